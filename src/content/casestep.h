@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/cstring.h"
+#include "scene/model/stepframe.h"
+
+/// One step of a use case: its source lines (never empty; the first is the listing item's
+/// string) and its frames (frame 0 the complete picture, the others overlays).
+class CCaseStep {
+public:
+    CCaseStep() = default;
+    explicit CCaseStep(const CString& firstLine) : m_lines{firstLine} {}
+    /// Copies the lines and only frame 0.
+    CCaseStep(const CCaseStep& other);
+    CCaseStep& operator=(const CCaseStep& other);
+    CCaseStep(CCaseStep&&) noexcept = default;
+    CCaseStep& operator=(CCaseStep&&) noexcept = default;
+    ~CCaseStep() = default;
+
+    /// Frame i; when i is not below the frame count, one empty frame is appended and the
+    /// last frame is returned, whatever i was.
+    CStepFrame& FrameAt(int i);
+    void DuplicateFirstFrame();
+    void CopyFramesFrom(const CCaseStep& src, BOOL firstOnly);
+    void FreeFrames() { m_frames.clear(); }
+    int FrameCount() const { return int(m_frames.size()); }
+
+    std::vector<CString> m_lines;
+    std::vector<CStepFrame> m_frames;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "content/casestep.h"
+#include "scene/model/drawobject.h"
+#include "scene/model/placement.h"
+
+/// Index the next parsed case takes; a new document resets it to 0.
+extern int CaseIndexCounter;
+
+/// A demonstration builder: lays out every step of the case under construction.
+using CaseBuilder = void (*)();
+/// Binds the builders to case indices; an index without one builds nothing. The table
+/// must outlive every build.
+void SetCaseBuilders(const std::vector<CaseBuilder>* table);
+
+/// One use case of the tutorial: its script text and, once built, its storyboard.
+class CUseCase {
+public:
+    /// Parses the case whose "BEGIN_CASE" line stands at script[beginLine].
+    CUseCase(const char* const* script, int beginLine);
+    CUseCase(const CUseCase& other);
+    CUseCase& operator=(const CUseCase&) = delete;
+    virtual ~CUseCase();
+
+    /// Builds the storyboard on the first call; later calls only reset the position.
+    void Build();
+    bool IsBuilt() const;
+
+    int m_currentStep = 0;
+    int m_previousStep = 0;
+    CDrawBitmap m_background;
+    std::vector<CCaseStep> m_steps;
+    std::vector<CPlacement> m_placements;
+    CString m_title;
+    int m_caseIndex = 0;
+    CString m_name;
+};
+
+/// The case the scene-builder operations work on; set by Build, reset when that case goes.
+CUseCase* CaseUnderConstruction();
+void SetCaseUnderConstruction(CUseCase* useCase);
+
+/// Removes, in every frame, each line (not the first object) whose rectangle a later
+/// object of the same frame repeats.
+void PruneRepeatedLines(CStepFrame& frame);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class CDocument;
+
+/// A view of a document: it hears the document's broadcasts.
+class CView {
+public:
+    virtual ~CView() = default;
+    /// Called for every broadcast the view did not send itself; hint 0 is the initial update.
+    virtual void OnUpdate(CView* sender, long hint) = 0;
+};
+
+/// A document that keeps its views and broadcasts numbered hints to them. It does not own
+/// the views; a view removes itself before it goes away.
+class CDocument {
+public:
+    virtual ~CDocument() = default;
+
+    void AddView(CView* view);
+    void RemoveView(CView* view);
+    const std::vector<CView*>& Views() const { return m_views; }
+
+    /// Tells every view but the sender. A view added or removed meanwhile takes effect for
+    /// the next broadcast.
+    void UpdateAllViews(CView* sender, long hint);
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+private:
+    std::vector<CView*> m_views;
+    bool m_modified = false;
+};
+
+/// Shows a busy cursor for its lifetime, through a hook the shell installs; without a hook
+/// (tests, the storyboard dump) it does nothing.
+class CWaitCursor {
+public:
+    using Hook = std::function<void(bool busy)>;
+    static void SetHook(Hook hook);
+
+    CWaitCursor();
+    ~CWaitCursor();
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};

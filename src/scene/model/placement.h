@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/windef.h"
+
+/// Size of one grid cell in logical units: 24, except while the Quick Start pages are laid
+/// out on a finer grid of 8. Conversions read it when they run.
+extern int g_cellSize;
+
+/// Position of a spreadsheet-like cell name ("b2", "BA6"): one or two letters in either case
+/// and a decimal row. Throws CInvalidArgException for an empty name.
+POINT CellPosition(const CString& cell);
+
+/// A position with a style, passed to every scene-builder operation.
+class CPlacement {
+public:
+    CPlacement(const CString& cell, int mode, int side);
+    CPlacement(POINT pt, int mode, int side);
+
+    void SetCell(const CString& cell);
+    void NextRow() { m_y += g_cellSize; }
+    void PrevRow() { m_y -= g_cellSize; }
+    void RowsDown(int n) { m_y += n * g_cellSize; }
+    void RowsUp(int n) { m_y -= n * g_cellSize; }
+    CPlacement Below(int n) const;
+    CPlacement Above(int n) const;
+    POINT Point() const { return {m_x, m_y}; }
+    void SetX(int x) { m_x = x; }
+    void SetY(int y) { m_y = y; }
+
+    friend bool operator==(const CPlacement&, const CPlacement&) = default;
+
+    int m_origin = -1;
+    int m_mode = 0;
+    int m_side = 0;
+    COLORREF m_textColour = 0;
+    COLORREF m_fillColour; ///< the canvas background when the placement was made
+    int m_widthCells = 2;
+    int m_heightCells = 5;
+    CString m_text;
+    int m_x = 0;
+    int m_y = 0;
+};
+
+/// The placement of cell "I6", mode 0, side 2, made at program start.
+const CPlacement& DefaultPlacement();
+
+void PrintTo(const CPlacement& p, std::ostream* os);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "scene/model/drawobject.h"
+
+/// One picture: owned draw objects painted first to last.
+struct CStepFrame {
+    std::vector<std::unique_ptr<CDrawObject>> m_objects;
+
+    CStepFrame() = default;
+    CStepFrame(CStepFrame&&) noexcept = default;
+    CStepFrame& operator=(CStepFrame&&) noexcept = default;
+
+    /// A frame of clones of every object of another.
+    static CStepFrame ClonedFrom(const CStepFrame& other);
+
+    int Count() const { return int(m_objects.size()); }
+    CDrawObject& operator[](int index) const { return *m_objects[std::size_t(index)]; }
+    /// Takes ownership; returns the new object's position.
+    int Add(std::unique_ptr<CDrawObject> object);
+};
