@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include "platform/cstring.h"
 #include "platform/windef.h"
 
@@ -8,20 +10,24 @@
 extern int g_cellSize;
 
 /// Position of a spreadsheet-like cell name ("b2", "BA6"): one or two letters in either case
-/// and a decimal row. Throws CInvalidArgException for an empty name.
+/// and a decimal row read like atoi (no digits: row 0). "AA" is column 0 like "A". Throws
+/// CInvalidArgException for an empty name; other names are not checked.
 POINT CellPosition(const CString& cell);
 
 /// A position with a style, passed to every scene-builder operation.
 class CPlacement {
 public:
+    /// Throws CInvalidArgException for an empty cell name.
     CPlacement(const CString& cell, int mode, int side);
     CPlacement(POINT pt, int mode, int side);
 
+    /// Moves to a cell; the style is kept.
     void SetCell(const CString& cell);
     void NextRow() { m_y += g_cellSize; }
     void PrevRow() { m_y -= g_cellSize; }
     void RowsDown(int n) { m_y += n * g_cellSize; }
     void RowsUp(int n) { m_y -= n * g_cellSize; }
+    /// A copy n rows further down (Below) or up (Above); this placement is unchanged.
     CPlacement Below(int n) const;
     CPlacement Above(int n) const;
     POINT Point() const { return {m_x, m_y}; }
@@ -34,7 +40,7 @@ public:
     int m_mode = 0;
     int m_side = 0;
     COLORREF m_textColour = 0;
-    COLORREF m_fillColour; ///< the canvas background when the placement was made
+    COLORREF m_fillColour = 0; ///< the canvas background when the placement was made
     int m_widthCells = 2;
     int m_heightCells = 5;
     CString m_text;
@@ -42,7 +48,8 @@ public:
     int m_y = 0;
 };
 
-/// The placement of cell "I6", mode 0, side 2, made at program start.
+/// The placement of cell "I6" on the grid of 24 (192, 144), mode 0, side 2, filled with the
+/// system window colour: what the program made at start, whenever it is first asked for.
 const CPlacement& DefaultPlacement();
 
 void PrintTo(const CPlacement& p, std::ostream* os);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "scene/model/drawobject.h"
 
-/// One picture: owned draw objects painted first to last.
+/// One picture: owned draw objects painted first to last, so later ones lie on top.
 struct CStepFrame {
     std::vector<std::unique_ptr<CDrawObject>> m_objects;
 
@@ -13,7 +14,7 @@ struct CStepFrame {
     CStepFrame(CStepFrame&&) noexcept = default;
     CStepFrame& operator=(CStepFrame&&) noexcept = default;
 
-    /// A frame of clones of every object of another.
+    /// A frame of clones of every object of another, in order.
     static CStepFrame ClonedFrom(const CStepFrame& other);
 
     int Count() const { return int(m_objects.size()); }
@@ -21,3 +22,8 @@ struct CStepFrame {
     /// Takes ownership; returns the new object's position.
     int Add(std::unique_ptr<CDrawObject> object);
 };
+
+/// The same objects, in the same order.
+bool operator==(const CStepFrame& a, const CStepFrame& b);
+/// One line per object, "i: <Describe>".
+void PrintTo(const CStepFrame& frame, std::ostream* os);
