@@ -21,9 +21,12 @@ public:
     /// Frame i; when i is not below the frame count, one empty frame is appended and the
     /// last frame is returned, whatever i was.
     CStepFrame& FrameAt(int i);
+    /// Appends a frame of clones of frame 0. Precondition: the step has a frame 0.
     void DuplicateFirstFrame();
+    /// Replaces this step's frames by clones of those of src; only frame 0 when firstOnly is 1.
     void CopyFramesFrom(const CCaseStep& src, BOOL firstOnly);
-    void FreeFrames() { m_frames.clear(); }
+    /// Destroys every object of every frame and leaves the step without frames.
+    void FreeFrames();
     int FrameCount() const { return int(m_frames.size()); }
 
     std::vector<CString> m_lines;
