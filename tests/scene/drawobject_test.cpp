@@ -1,0 +1,230 @@
+#include "scene/model/drawobject.h"
+
+#include "platform/recordingdc.h"
+#include "scene/model/stepframe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kGreen = 0x0000FF00;
+
+CPlacement At(int x, int y, int mode = 0) {
+    return CPlacement(POINT{x, y}, mode, 2);
+}
+
+std::string Drawn(CDrawObject& object, CRecordingDC dc = CRecordingDC()) {
+    object.Draw(dc);
+    return dc.Text();
+}
+
+/// Paints on a green case background, like every built-in case.
+class DrawObjectOnCase : public testing::Test {
+protected:
+    void SetUp() override { SetBackgroundObject(&m_background); }
+    void TearDown() override { SetBackgroundObject(nullptr); }
+
+    CDrawBitmap m_background{RECT{}, 0, SRCCOPY, kGreen};
+};
+
+TEST(DrawLine, HorizontalRectangleIsWidenedOnlyAtConstruction) {
+    CDrawLine line(At(10, 50), At(90, 50), "", 0);
+    EXPECT_EQ(line.m_rect, (RECT{10, 49, 90, 51}));
+    line.SetEnds(At(10, 50), At(90, 50));
+    EXPECT_EQ(line.m_rect, (RECT{10, 50, 90, 50}));
+    EXPECT_EQ(CDrawLine(At(50, 90), At(50, 10), "", 0).m_rect, (RECT{50, 10, 50, 90}));
+}
+
+TEST(DrawLine, TopLeftIsTheStartPlacementNotTheRectangleCorner) {
+    CPlacement start = At(90, 10, 1);
+    start.m_text = "kept";
+    const CDrawLine line(start, At(10, 70), "", 0);
+    EXPECT_EQ(line.m_rect, (RECT{10, 10, 90, 70}));
+    EXPECT_EQ(line.GetTopLeft(), start);
+    EXPECT_EQ(line.GetCentre().Point(), (POINT{50, 40}));
+}
+
+TEST(DrawObject, SideFacingTakesTheLeftEdgeOnATie) {
+    const CDrawRectangle box(RECT{48, 10, 168, 35}, "", 0);
+    EXPECT_EQ(box.GetSideFacing(At(400, 0)).Point(), (POINT{168, 22}));
+    EXPECT_EQ(box.GetSideFacing(At(108, 0)).Point(), (POINT{48, 22}));
+    EXPECT_EQ(box.GetSideFacing(At(109, 0)).Point(), (POINT{168, 22}));
+    const CPlacement side = box.GetSideFacing(At(0, 0));
+    EXPECT_EQ(side.m_mode, 0);
+    EXPECT_EQ(side.m_side, 2);
+}
+
+TEST(DrawObject, MoveToKeepsTheSize) {
+    CDrawCircle circle(RECT{0, 0, 48, 24}, "7", 0);
+    circle.MoveTo(At(100, 200));
+    EXPECT_EQ(circle.m_rect, (RECT{100, 200, 148, 224}));
+}
+
+TEST_F(DrawObjectOnCase, CircleAndRectanglePaintWithTheCanvasPenAndACentredLabel) {
+    CDrawCircle circle(RECT{0, 0, 48, 24}, "42", 0x0000FF);
+    EXPECT_EQ(Drawn(circle), "Ellipse (0,0,48,24) pen=000000 brush=FFFFFF\n"
+                             "TextOut (16,4) \"42\" text=0000FF bk=FFFFFF font=default\n");
+    CDrawRectangle box(RECT{0, 0, 48, 24}, "", 0);
+    EXPECT_EQ(Drawn(box), "Rectangle (0,0,48,24) pen=000000 brush=FFFFFF\n");
+}
+
+TEST_F(DrawObjectOnCase, HiddenObjectsPaintNothingButAHiddenLinePaintsInTheBackground) {
+    CDrawCircle circle(RECT{0, 0, 48, 24}, "42", 0);
+    CDrawRectangle box(RECT{0, 0, 48, 24}, "42", 0);
+    CDrawText text(RECT{0, 0, 48, 120}, "hi", 0, 0xFFFFFF, 1, 0, 4);
+    CDrawLine line(At(0, 0), At(30, 40), "label", 0);
+    for (CDrawObject* object : std::initializer_list<CDrawObject*>{&circle, &box, &text, &line})
+        object->SetState(0);
+    EXPECT_EQ(Drawn(circle) + Drawn(box) + Drawn(text), "");
+    EXPECT_EQ(line.m_colour, kGreen);
+    EXPECT_EQ(Drawn(line), "Line (0,0)-(30,40) pen=00FF00\n");
+    line.SetState(1);
+    EXPECT_EQ(Drawn(line), "Line (0,0)-(30,40) pen=000000\n");
+}
+
+TEST_F(DrawObjectOnCase, BaseObjectErasesOnlyAsAVisibleEraser) {
+    CDrawObject marker(RECT{1, 2, 3, 4}, "", 0);
+    EXPECT_EQ(Drawn(marker), "");
+    CDrawObject eraser(marker);
+    eraser.m_eraseBackground = 1;
+    EXPECT_EQ(Drawn(eraser), "FillSolidRect (1,2,3,4) 00FF00\n");
+    eraser.SetState(0);
+    EXPECT_EQ(Drawn(eraser), "");
+}
+
+TEST_F(DrawObjectOnCase, TextBoxFramedWithItsOwnPenAndFontAndRestoresThem) {
+    CDrawText text(RECT{0, 0, 96, 48}, "a\nb", 0x0000FF, 0xFFFF00, 1, 0, 4);
+    CRecordingDC dc;
+    text.Draw(dc);
+    dc.Rectangle(RECT{});
+    EXPECT_EQ(dc.Text(), "Rectangle (0,0,96,48) pen=0000FF brush=FFFF00\n"
+                         "DrawText (4,4,92,44) \"a\\nb\" text=0000FF bk=FFFF00 "
+                         "font=Times New Roman/120/100\n"
+                         "Rectangle (0,0,0,0) pen=000000 brush=FFFFFF\n");
+    EXPECT_EQ(dc.GetFont(), CFont());
+}
+
+TEST_F(DrawObjectOnCase, UnframedTextBoxFillsAndMayUseTheCanvasFont) {
+    CDrawText text(RECT{0, 0, 96, 48}, "x", 0, 0xFFFF00, 0, 1, 0);
+    EXPECT_EQ(Drawn(text), "FillSolidRect (0,0,96,48) FFFF00\n"
+                           "DrawText (0,0,96,48) \"x\" text=000000 bk=FFFF00 font=default\n");
+}
+
+TEST(DrawBitmap, FirstPaintTakesThePictureSize) {
+    CDrawBitmap bitmap(RECT{10, 20, 10, 20}, 144, SRCAND, kGreen);
+    CRecordingDC dc;
+    dc.AddBitmap(144, {300, 200});
+    bitmap.Draw(dc);
+    EXPECT_EQ(dc.Text(), "Bitmap 144 at (10,20) rop=8800C6\n");
+    EXPECT_EQ(bitmap.m_rect, (RECT{10, 20, 310, 220}));
+
+    CDrawBitmap missing(RECT{10, 20, 10, 20}, 999, SRCCOPY, kGreen);
+    EXPECT_EQ(Drawn(missing), "");
+    EXPECT_EQ(missing.m_rect, (RECT{10, 20, 10, 20}));
+}
+
+TEST(DrawBitmap, MoveRecordsAPathThatAdvanceAndDrawWalk) {
+    CDrawBitmap bitmap(RECT{0, 0, 10, 10}, 0, SRCCOPY, 0);
+    EXPECT_FALSE(bitmap.Advance(1));
+    bitmap.MoveTo(At(100, 0));
+    bitmap.MoveTo(At(200, 0));
+    EXPECT_EQ(bitmap.m_rect, (RECT{0, 0, 10, 10})) << "moving only records the point";
+
+    EXPECT_TRUE(bitmap.Advance(1));
+    EXPECT_EQ(bitmap.m_rect.left, 100);
+    EXPECT_TRUE(bitmap.Advance(1));
+    EXPECT_EQ(bitmap.m_rect.left, 200);
+    EXPECT_FALSE(bitmap.Advance(1)) << "past the end it starts over";
+    EXPECT_EQ(bitmap.m_pathIndex, 0);
+    EXPECT_EQ(bitmap.m_rect.left, 100);
+
+    // Going back jumps to the last point, and from the end to the first.
+    EXPECT_FALSE(bitmap.Advance(-1));
+    EXPECT_EQ(bitmap.m_pathIndex, 2);
+    EXPECT_EQ(bitmap.m_rect.left, 200);
+    EXPECT_FALSE(bitmap.Advance(-1));
+    EXPECT_EQ(bitmap.m_pathIndex, 0);
+    EXPECT_EQ(bitmap.m_rect.left, 100);
+
+    bitmap.m_pathIndex = 1;
+    CRecordingDC dc;
+    bitmap.Draw(dc);
+    EXPECT_EQ(bitmap.m_rect, (RECT{200, 0, 210, 10})) << "drawing shows the current point";
+    bitmap.m_pathIndex = 7;
+    EXPECT_FALSE(bitmap.Advance(1));
+    EXPECT_EQ(bitmap.m_pathIndex, 7);
+}
+
+TEST(DrawBitmap, CopiesStartWithoutAPath) {
+    CDrawBitmap bitmap(RECT{0, 0, 10, 10}, 150, SRCAND, kGreen);
+    bitmap.MoveTo(At(100, 0));
+    bitmap.m_pathIndex = 1;
+    const auto clone = CloneDrawObject(bitmap);
+    ASSERT_EQ(clone->GetKind(), 5);
+    const auto& copy = static_cast<const CDrawBitmap&>(*clone);
+    EXPECT_TRUE(copy.m_path.empty());
+    EXPECT_EQ(copy.m_pathIndex, 0);
+    EXPECT_EQ(Describe(copy), "bitmap visible (0,0,10,10) \"\" colour=00FF00 id=150 "
+                              "rop=8800C6 path=[] index=0");
+
+    CDrawBitmap assigned(RECT{}, 0, SRCCOPY, 0);
+    assigned.MoveTo(At(5, 5));
+    assigned = bitmap;
+    EXPECT_TRUE(assigned.m_path.empty());
+    EXPECT_EQ(assigned.m_pathIndex, 1) << "assignment keeps the index";
+    EXPECT_EQ(assigned.m_bitmapId, 150u);
+}
+
+TEST(CloneDrawObject, CopiesEveryKindExactly) {
+    CDrawObject eraser(RECT{1, 2, 3, 4}, "", 0);
+    eraser.m_eraseBackground = 1;
+    CDrawCircle circle(RECT{0, 0, 48, 24}, "7", 0xFF);
+    circle.SetState(0);
+    CDrawLine line(At(0, 5), At(40, 5, 1), "", 0x123456);
+    CDrawText text(RECT{0, 0, 96, 48}, "t", 0xFF, 0xFF00, 1, 0, 3);
+    for (const CDrawObject* object :
+         std::initializer_list<const CDrawObject*>{&eraser, &circle, &line, &text}) {
+        const auto clone = CloneDrawObject(*object);
+        ASSERT_NE(clone, nullptr);
+        EXPECT_EQ(*clone, *object) << Describe(*object);
+        EXPECT_EQ(Describe(*clone), Describe(*object));
+    }
+}
+
+TEST(CloneDrawObject, TextBoxCopyMakesItsPenAndBrushFromTheCurrentColours) {
+    CDrawText text(RECT{0, 0, 96, 48}, "t", 0xFF, 0xFF00, 1, 0, 3);
+    text.m_colour = 0xC8C8C8;
+    const auto clone = CloneDrawObject(text);
+    const auto& copy = static_cast<const CDrawText&>(*clone);
+    EXPECT_EQ(copy.m_pen, (CPen{1, 0xC8C8C8}));
+    EXPECT_EQ(copy.m_brush, (CBrush{0xFF00}));
+    EXPECT_EQ(copy.m_font, (CFont{"Times New Roman", 120, 100}));
+}
+
+TEST(CloneDrawObject, UnknownKindGivesNull) {
+    struct Foreign : CDrawCircle {
+        using CDrawCircle::CDrawCircle;
+        int GetKind() const override { return 6; }
+    };
+    EXPECT_EQ(CloneDrawObject(Foreign(RECT{}, "", 0)), nullptr);
+}
+
+TEST(Describe, PrintsOneLinePerKind) {
+    CDrawObject marker(RECT{1, 2, 3, 4}, "", 0);
+    CDrawLine line(At(10, 50), At(90, 50), "", 0);
+    line.SetState(0);
+    CDrawText text(RECT{0, 0, 96, 48}, "say \"hi\"\n", 0xFF, 0xFFFFFF, 1, 0, 4);
+    CStepFrame frame;
+    frame.Add(std::make_unique<CDrawObject>(marker));
+    frame.Add(std::make_unique<CDrawLine>(line));
+    frame.Add(std::make_unique<CDrawText>(text));
+    std::ostringstream os;
+    PrintTo(frame, &os);
+    EXPECT_EQ(os.str(), "0: marker visible (1,2,3,4) \"\" colour=000000\n"
+                        "1: line hidden (10,49,90,51) \"\" colour=FFFFFF from=(10,50) to=(90,50)\n"
+                        "2: text visible (0,0,96,48) \"say \\\"hi\\\"\\n\" colour=0000FF "
+                        "fill=FFFFFF framed=1 canvasFont=0 margin=4\n");
+    EXPECT_EQ(CStepFrame::ClonedFrom(frame), frame);
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "scene/model/drawobject.h"
+#include "scene/model/placement.h"
+
+#include "platform/exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CellCase {
+    const char* name;
+    POINT expected;
+};
+
+class CellName : public testing::TestWithParam<CellCase> {};
+
+TEST_P(CellName, GivesTheGridPosition) {
+    EXPECT_EQ(CellPosition(GetParam().name), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CellName,
+    testing::Values(CellCase{"A0", {0, 0}}, CellCase{"b2", {24, 48}}, CellCase{"B2", {24, 48}},
+                    CellCase{"I6", {192, 144}}, CellCase{"ba6", {26 * 24, 144}},
+                    CellCase{"BA6", {26 * 24, 144}}, CellCase{"bZ1", {51 * 24, 24}},
+                    CellCase{"CA1", {52 * 24, 24}}, CellCase{"bd25", {29 * 24, 600}},
+                    // "AA" is column 0, like "A".
+                    CellCase{"AA3", {0, 72}}, CellCase{"A3", {0, 72}},
+                    // The row is read like atoi: leading digits only, none gives row 0.
+                    CellCase{"C", {48, 0}}, CellCase{"D12x", {72, 288}}));
+
+TEST(CellName, EmptyNameIsAnInvalidArgument) {
+    EXPECT_THROW(CellPosition(""), CInvalidArgException);
+    EXPECT_THROW(CPlacement("", 0, 2), CInvalidArgException);
+    CPlacement p(POINT{5, 6}, 0, 2);
+    EXPECT_THROW(p.SetCell(""), CInvalidArgException);
+    EXPECT_EQ(p.Point(), (POINT{5, 6}));
+}
+
+TEST(CellName, ReadsTheGridSizeWhenConverted) {
+    g_cellSize = 8;
+    const CPlacement fine("b2", 0, 2);
+    g_cellSize = 24;
+    EXPECT_EQ(fine.Point(), (POINT{8, 16}));
+    EXPECT_EQ(CPlacement("b2", 0, 2).Point(), (POINT{24, 48}));
+}
+
+TEST(Placement, FillColourIsTheBackgroundAtConstruction) {
+    CDrawBitmap background(RECT{}, 0, SRCCOPY, 0x0000FF00);
+    SetBackgroundObject(&background);
+    const CPlacement made("A1", 0, 2);
+    SetBackgroundObject(nullptr);
+    EXPECT_EQ(made.m_fillColour, 0x0000FF00u);
+    EXPECT_EQ(CPlacement("A1", 0, 2).m_fillColour, kSystemWindowColour);
+}
+
+TEST(Placement, MovedCopiesLeaveTheOriginal) {
+    CPlacement p("c3", 1, 3);
+    EXPECT_EQ(p.Below(2).Point(), (POINT{48, 120}));
+    EXPECT_EQ(p.Above(1).Point(), (POINT{48, 48}));
+    EXPECT_EQ(p.Point(), (POINT{48, 72}));
+    p.NextRow();
+    p.RowsDown(2);
+    p.PrevRow();
+    EXPECT_EQ(p.m_y, 72 + 2 * 24);
+    EXPECT_EQ(p.m_mode, 1);
+    EXPECT_EQ(p.m_side, 3);
+}
+
+TEST(Placement, DefaultIsCellI6OnTheStartGridWhateverTheStateWhenFirstAsked) {
+    // Whether or not an earlier test made it, it must not depend on the grid or the case of
+    // the moment.
+    CDrawBitmap background(RECT{}, 0, SRCCOPY, 0x0000FF00);
+    SetBackgroundObject(&background);
+    g_cellSize = 8;
+    const CPlacement p = DefaultPlacement();
+    g_cellSize = 24;
+    SetBackgroundObject(nullptr);
+    CPlacement expected(POINT{192, 144}, 0, 2);
+    expected.m_fillColour = kSystemWindowColour;
+    EXPECT_EQ(p, expected);
+}
+
+} // namespace
