@@ -1,0 +1,386 @@
+#include "scene/dataview.h"
+
+#include <gtest/gtest.h>
+
+#include "content/scriptreader.h"
+#include "platform/recordingdc.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kScript[] = {
+    "CHAPTER Tests", "BEGIN_CASE", "TITLE = Demo title", "NAME = Demo", "CODE_TEXT =", "int a;",
+    "int b;",        "int c;",     "END_CASE",           nullptr};
+
+constexpr RECT kClient{0, 0, 640, 480};
+constexpr UINT kPictureId = 144;
+
+/// A window that paints at once what was invalidated, into a recording context whose clip
+/// box is the bounding box of the invalidated rectangles inside the client area, and keeps
+/// a journal of what the canvas asked of it.
+class CFakeWindow : public CCanvasWindow {
+public:
+    RECT GetClientRect() const override { return kClient; }
+    void InvalidateRect(const RECT& rect) override {
+        m_journal.push_back("invalidate " + Text(rect));
+        const RECT visible = IntersectRect(rect, kClient);
+        if (visible.IsEmpty())
+            return;
+        m_dirty = m_dirty.IsEmpty() ? visible : Union(m_dirty, visible);
+    }
+    void Invalidate() override {
+        m_journal.push_back("invalidate all");
+        m_dirty = kClient;
+    }
+    void UpdateWindow() override {
+        if (m_dirty.IsEmpty())
+            return;
+        Paint(m_dirty);
+    }
+    void ShowAboutBox() override { m_journal.push_back("about"); }
+
+    /// What the window system does when the marked region's paint comes due.
+    std::string Paint(RECT clip) {
+        CRecordingDC dc(clip);
+        dc.AddBitmap(kPictureId, {100, 50});
+        dc.AddBitmap(5, {10, 10});
+        m_view->OnDraw(dc);
+        m_dirty = {};
+        m_journal.push_back("paint " + Text(clip));
+        m_lastPaint = dc.Text();
+        return m_lastPaint;
+    }
+    std::string PendingPaint() { return m_dirty.IsEmpty() ? std::string() : Paint(m_dirty); }
+
+    static std::string Text(const RECT& r) {
+        std::ostringstream os;
+        os << r;
+        return os.str();
+    }
+    static RECT Union(const RECT& a, const RECT& b) {
+        return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+    }
+
+    CDataView* m_view = nullptr;
+    RECT m_dirty{};
+    std::vector<std::string> m_journal;
+    std::string m_lastPaint;
+};
+
+/// Stands for the code list: hears the canvas's requests and announces step changes.
+class CHintSpy : public CView {
+public:
+    void OnUpdate(CView*, long hint) override { m_hints.push_back(hint); }
+    std::vector<long> m_hints;
+};
+
+std::unique_ptr<CDrawObject> Box(int left, const char* label) {
+    return std::make_unique<CDrawRectangle>(RECT{left, 100, left + 20, 120}, label, 0);
+}
+
+CStepFrame FrameOf(std::vector<std::unique_ptr<CDrawObject>> objects) {
+    CStepFrame frame;
+    for (auto& object : objects)
+        frame.Add(std::move(object));
+    return frame;
+}
+
+template <typename... T> std::vector<std::unique_ptr<CDrawObject>> Objects(T&&... objects) {
+    std::vector<std::unique_ptr<CDrawObject>> list;
+    (list.push_back(std::forward<T>(objects)), ...);
+    return list;
+}
+
+class DataViewTest : public ::testing::Test {
+protected:
+    DataViewTest() {
+        RegisterScript(m_doc, kScript);
+        m_doc.AddView(&m_codeList);
+        m_window.m_view = &m_view;
+        m_view.OnInitialUpdate();
+        m_window.PendingPaint();
+        m_window.m_journal.clear();
+    }
+    ~DataViewTest() override { m_doc.RemoveView(&m_codeList); }
+
+    CUseCase& SelectDemo() {
+        EXPECT_EQ(m_doc.SelectUseCase("Demo"), HINT_CASE_SELECTED);
+        m_doc.UpdateAllViews(&m_codeList, HINT_CASE_SELECTED);
+        return m_doc.GetCurrentUseCase();
+    }
+
+    /// Step 0: base {A, B}, overlay 1 {A}, overlay 2 {B}. Step 1: base {A, B, C}, overlay 1
+    /// {C}. Step 2 has no frames.
+    CUseCase& SelectAnimatedDemo() {
+        CUseCase& useCase = SelectDemo();
+        auto& step0 = useCase.m_steps[0].m_frames;
+        step0.push_back(FrameOf(Objects(Box(10, "A"), Box(40, "B"))));
+        step0.push_back(FrameOf(Objects(Box(10, "A"))));
+        step0.push_back(FrameOf(Objects(Box(40, "B"))));
+        auto& step1 = useCase.m_steps[1].m_frames;
+        step1.push_back(FrameOf(Objects(Box(10, "A"), Box(40, "B"), Box(70, "C"))));
+        step1.push_back(FrameOf(Objects(Box(70, "C"))));
+        m_window.PendingPaint();
+        return useCase;
+    }
+
+    /// What the code list does when it selects a step.
+    void GoToStep(int step) {
+        CUseCase& useCase = m_doc.GetCurrentUseCase();
+        useCase.m_previousStep = useCase.m_currentStep;
+        useCase.m_currentStep = step;
+        m_doc.UpdateAllViews(&m_codeList, HINT_STEP_CHANGED);
+    }
+
+    std::string Journal() {
+        std::string text;
+        for (const auto& line : m_window.m_journal)
+            text += line + '\n';
+        m_window.m_journal.clear();
+        return text;
+    }
+
+    CLumoDoc m_doc;
+    CFakeWindow m_window;
+    CDataView m_view{m_doc, m_window};
+    CHintSpy m_codeList;
+};
+
+TEST_F(DataViewTest, WelcomePageWithoutCase) {
+    EXPECT_EQ(m_window.Paint(kClient),
+              "FillSolidRect (0,0,640,480) FFFFFF\n"
+              "FillSolidRect (0,0,640,480) FFFFFF\n"
+              "TextOut (60,3) \"Welcome to ZOD Arovavav !\" text=000000 bk=FFFFFF "
+              "font=Times New Roman/220/700\n"
+              "TextOut (60,50) \"To begin, select a topic from the tree.\" text=000000 "
+              "bk=FFFFFF font=Times New Roman/110/0\n"
+              "TextOut (60,70) \"If necessary, resize window frames for best fit on your "
+              "screen.\" text=000000 bk=FFFFFF font=Times New Roman/110/0\n"
+              "TextOut (60,100) \"This tutorial is using examples from Edvo Tamblor's book\" "
+              "text=000000 bk=FFFFFF font=Times New Roman/110/0\n"
+              "TextOut (60,120) \"The C++ Programming Language, Third Edition.\" text=000000 "
+              "bk=FFFFFF font=Times New Roman/110/0\n"
+              "TextOut (60,150) \"For more information, visit us on the web:\" text=000000 "
+              "bk=FFFFFF font=Times New Roman/110/0\n"
+              "TextOut (60,170) \"" +
+                  std::string(kMakerWebAddress) +
+                  "\" text=000000 bk=FFFFFF font=Times New Roman/110/0\n");
+}
+
+TEST_F(DataViewTest, WithoutCaseOnlyTheLeftClickActsAndOpensTheAboutBox) {
+    m_view.OnRButtonUp();
+    for (UINT key : {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN})
+        m_view.OnKeyDown(key);
+    EXPECT_EQ(Journal(), "");
+    m_view.OnLButtonUp();
+    EXPECT_EQ(Journal(), "about\n");
+    EXPECT_TRUE(m_codeList.m_hints.empty());
+}
+
+TEST_F(DataViewTest, OpeningStateShowsOnlyTheTitleOnTheCaseBackground) {
+    SelectAnimatedDemo();
+    EXPECT_EQ(m_window.Paint({0, 0, 300, 200}),
+              "FillSolidRect (0,0,300,200) FFFFFF\n"
+              "FillSolidRect (0,0,300,200) 00FF00\n"
+              "TextOut (25,3) \"Demo title\" text=000000 bk=00FF00 font=Times New Roman/220/700\n");
+}
+
+TEST_F(DataViewTest, OverlaysPlayOneATickEachRepaintingOnlyItsObjects) {
+    SelectAnimatedDemo();
+    Journal();
+    GoToStep(0);
+    EXPECT_EQ(m_view.ShownFrame(), 1u);
+    EXPECT_EQ(m_view.PaintedFrame(), 0u);
+    // Step 0 starts from overlay 1 on an empty canvas: there is no previous base.
+    EXPECT_EQ(m_window.PendingPaint(),
+              "FillSolidRect (0,0,640,480) FFFFFF\n"
+              "FillSolidRect (0,0,640,480) 00FF00\n"
+              "TextOut (25,3) \"Demo title\" text=000000 bk=00FF00 font=Times New Roman/220/700\n"
+              "Rectangle (10,100,30,120) pen=000000 brush=FFFFFF\n"
+              "TextOut (16,102) \"A\" text=000000 bk=FFFFFF font=default\n");
+    EXPECT_EQ(m_view.PaintedFrame(), 1u);
+    Journal();
+
+    m_view.OnTimer();
+    EXPECT_EQ(Journal(), "invalidate (40,100,60,120)\npaint (40,100,60,120)\n");
+    EXPECT_NE(m_window.m_lastPaint.find("Rectangle (40,100,60,120)"), std::string::npos);
+    EXPECT_EQ(m_window.m_lastPaint.find("Rectangle (10,100,30,120)"), std::string::npos);
+    EXPECT_EQ(m_view.ShownFrame(), 2u);
+
+    // Past the last overlay the animation ends without a repaint.
+    m_view.OnTimer();
+    EXPECT_EQ(Journal(), "");
+    EXPECT_TRUE(m_view.IsIdle());
+    EXPECT_EQ(m_view.PaintedFrame(), 1u);
+}
+
+TEST_F(DataViewTest, FirstOverlayOfALaterStepLiesOverThePreviousBase) {
+    SelectAnimatedDemo();
+    GoToStep(0);
+    m_window.PendingPaint();
+    m_view.OnTimer();
+    m_view.OnTimer();
+    GoToStep(1);
+    const std::string paint = m_window.PendingPaint();
+    const auto a = paint.find("Rectangle (10,100,30,120)");
+    const auto b = paint.find("Rectangle (40,100,60,120)");
+    const auto c = paint.find("Rectangle (70,100,90,120)");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    ASSERT_NE(c, std::string::npos);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+}
+
+TEST_F(DataViewTest, InputDuringAnAnimationIsIgnoredAndActsOnceIdle) {
+    SelectAnimatedDemo();
+    GoToStep(0);
+    m_view.OnLButtonUp(); // the first paint is still to come
+    m_window.PendingPaint();
+    m_view.OnLButtonUp();
+    m_view.OnRButtonUp();
+    m_view.OnKeyDown(VK_RIGHT);
+    EXPECT_EQ(m_codeList.m_hints, (std::vector<long>{}));
+    m_view.OnTimer();
+    m_view.OnTimer();
+    ASSERT_TRUE(m_view.IsIdle());
+    m_view.OnLButtonUp();
+    m_view.OnRButtonUp();
+    EXPECT_EQ(m_codeList.m_hints, (std::vector<long>{HINT_NEXT_STEP, HINT_PREV_STEP}));
+}
+
+struct KeyCase {
+    UINT key;
+    long hint; ///< 0: none
+};
+
+class DataViewKeyTest : public DataViewTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DataViewKeyTest, ArrowKeysAskForTheNextOrPreviousStep) {
+    SelectAnimatedDemo();
+    m_view.OnKeyDown(GetParam().key);
+    const std::vector<long> expected =
+        GetParam().hint ? std::vector<long>{GetParam().hint} : std::vector<long>{};
+    EXPECT_EQ(m_codeList.m_hints, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DataViewKeyTest,
+                         ::testing::Values(KeyCase{VK_LEFT, HINT_PREV_STEP},
+                                           KeyCase{VK_UP, HINT_PREV_STEP},
+                                           KeyCase{VK_RIGHT, HINT_NEXT_STEP},
+                                           KeyCase{VK_DOWN, HINT_NEXT_STEP}, KeyCase{13, 0},
+                                           KeyCase{36, 0}));
+
+TEST_F(DataViewTest, StepWithOnlyItsBaseIsDrawnOverThePreviousBaseAndEndsIdle) {
+    CUseCase& useCase = SelectAnimatedDemo();
+    useCase.m_steps[1].m_frames.resize(1);
+    GoToStep(0);
+    m_window.PendingPaint();
+    m_view.OnTimer();
+    m_view.OnTimer();
+    GoToStep(1);
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_NE(paint.find("Rectangle (70,100,90,120)"), std::string::npos);
+    EXPECT_TRUE(m_view.IsIdle());
+}
+
+TEST_F(DataViewTest, StepWithoutFramesShowsThePreviousBaseAndEndsIdle) {
+    SelectAnimatedDemo();
+    GoToStep(1);
+    m_window.PendingPaint();
+    m_view.OnTimer();
+    GoToStep(2);
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_NE(paint.find("Rectangle (70,100,90,120)"), std::string::npos);
+    EXPECT_TRUE(m_view.IsIdle());
+    // A later full repaint shows the background and the title alone.
+    EXPECT_EQ(m_window.Paint(kClient).find("Rectangle"), std::string::npos);
+}
+
+TEST_F(DataViewTest, ResizeDuringAnAnimationStopsItAndTheNextPaintShowsTheBase) {
+    SelectAnimatedDemo();
+    GoToStep(0);
+    m_window.PendingPaint();
+    m_view.OnSize();
+    EXPECT_TRUE(m_view.IsIdle());
+    const std::string paint = m_window.Paint(kClient);
+    EXPECT_NE(paint.find("Rectangle (10,100,30,120)"), std::string::npos);
+    EXPECT_NE(paint.find("Rectangle (40,100,60,120)"), std::string::npos);
+    Journal();
+    m_view.OnTimer();
+    EXPECT_EQ(Journal(), "");
+}
+
+TEST_F(DataViewTest, OverlayOutsideTheWindowDoesNotHoldUpTheAnimation) {
+    CUseCase& useCase = SelectAnimatedDemo();
+    useCase.m_steps[0].m_frames[2] = FrameOf(Objects(Box(700, "far")));
+    useCase.m_steps[0].m_frames.push_back(FrameOf(Objects(Box(40, "B"))));
+    GoToStep(0);
+    m_window.PendingPaint();
+    m_view.OnTimer(); // overlay 2 lies outside: nothing is painted
+    EXPECT_EQ(m_view.ShownFrame(), 2u);
+    EXPECT_EQ(m_view.PaintedFrame(), 2u);
+    Journal();
+    m_view.OnTimer();
+    EXPECT_EQ(Journal(), "invalidate (40,100,60,120)\npaint (40,100,60,120)\n");
+}
+
+TEST_F(DataViewTest, CaseWithABackgroundPictureIsNeverAnimated) {
+    CUseCase& useCase = SelectAnimatedDemo();
+    useCase.m_background.m_bitmapId = kPictureId;
+    useCase.m_background.m_rect = {200, 100, 200, 100};
+    GoToStep(0);
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_TRUE(m_view.IsIdle());
+    EXPECT_EQ(paint.substr(0, paint.find("TextOut")), "FillSolidRect (0,0,640,480) FFFFFF\n"
+                                                      "Bitmap 144 at (200,100) rop=CC0020\n"
+                                                      "FillSolidRect (0,0,640,100) 00FF00\n"
+                                                      "FillSolidRect (0,150,640,480) 00FF00\n"
+                                                      "FillSolidRect (0,100,200,150) 00FF00\n"
+                                                      "FillSolidRect (300,100,640,150) 00FF00\n");
+    // Frame 0, the whole picture, rather than overlay 1.
+    EXPECT_NE(paint.find("Rectangle (40,100,60,120)"), std::string::npos);
+}
+
+class DataViewBitmapPathTest : public DataViewTest {
+protected:
+    /// Step 1's overlay holds a bitmap that walks a path of three points, then a box.
+    void SetUpWalkingBitmap() {
+        CUseCase& useCase = SelectAnimatedDemo();
+        auto walker = std::make_unique<CDrawBitmap>(RECT{0, 200, 0, 200}, 5, SRCCOPY, 0);
+        for (int x : {10, 20, 30})
+            walker->MoveTo(CPlacement(POINT{x, 200}, 0, 2));
+        useCase.m_steps[1].m_frames[1] = FrameOf(Objects(std::move(walker), Box(70, "C")));
+    }
+};
+
+TEST_F(DataViewBitmapPathTest, MovingBitmapMakesTheNextTickRepaintEverything) {
+    SetUpWalkingBitmap();
+    GoToStep(0);
+    m_window.PendingPaint();
+    m_view.OnTimer();
+    m_view.OnTimer();
+    GoToStep(1);
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_NE(paint.find("Bitmap 5 at (10,200)"), std::string::npos);
+    // Drawing stops at the object that moved.
+    EXPECT_EQ(paint.find("Rectangle (70,100,90,120)"), std::string::npos);
+    Journal();
+    m_view.OnTimer(); // the overlays are over; the moving bitmap still wants a full repaint
+    EXPECT_EQ(Journal(), "invalidate all\npaint (0,0,640,480)\n");
+}
+
+TEST_F(DataViewBitmapPathTest, GoingBackShowsTheBitmapAtTheEndOfItsPath) {
+    SetUpWalkingBitmap();
+    m_doc.GetCurrentUseCase().m_currentStep = 2;
+    GoToStep(1);
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_NE(paint.find("Bitmap 5 at (30,200)"), std::string::npos);
+    EXPECT_NE(paint.find("Rectangle (70,100,90,120)"), std::string::npos);
+}
+
+} // namespace
