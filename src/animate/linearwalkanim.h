@@ -1,0 +1,186 @@
+#pragma once
+
+#include <iterator>
+#include <type_traits>
+
+#include "animate/animargs.h"
+#include "visual/astream.h"
+#include "visual/dataiterator.h"
+#include "visual/datavalue.h"
+#include "visual/datavector.h"
+
+// The algorithms that walk a range once from first to last (search, count, visit, copy,
+// transform), written out over instrumented iterators: the walking arrow moves down one row
+// per element, every element read is marked with it, every element written plays the
+// assignment picture, an appended element is drawn in the target's column.
+// Iterators follow the calling protocol of animate/animargs.h; a returned iterator is a new
+// copy made before the parameters are destroyed.
+
+// ---- Function objects of the demonstrations (taken by value, as the library does) --------
+
+/// Writes each value it is handed and an end of line to the stream, and counts them.
+template <class T> struct print {
+    explicit print(astream& out) : os(&out) {}
+    /// `x` is the undrawn by-value copy of the element.
+    void operator()(CDataValue<T> x) {
+        *os << x << g_endl;
+        ++count;
+    }
+    astream* os;
+    int count = 0;
+};
+
+/// Adds every value it is handed to its result.
+template <class T> struct Sum {
+    explicit Sum(T i = T(0)) : result(i) {}
+    void operator()(const CDataValue<T>& x) { result = result + x.m_value; }
+    T get_result() const { return result; }
+    T result;
+};
+
+/// Yields its counter on each call, then adds the step to it (the argument is ignored).
+template <class T> struct Populate {
+    explicit Populate(T t = T(0), T s = T(1)) : first(t), step(s) {}
+    T operator()(const CDataValue<T>&) { return Next(); }
+    T Next() {
+        T value = first;
+        first = first + step;
+        return value;
+    }
+    T first;
+    T step;
+};
+
+/// bind2nd( greater< T >(), bound ): true for values greater than an undrawn copy of the
+/// bound.
+template <class T> struct CGreaterBinder {
+    bool operator()(const CDataValue<T>& x) const { return x > m_bound; }
+    CDataValue<T> m_bound;
+};
+template <class T> CGreaterBinder<T> bind2nd_greater(const CDataValue<T>& bound) {
+    return CGreaterBinder<T>{bound};
+}
+
+/// The predicate function of the less_than_7 example.
+inline bool less_than_7(const CDataValue<int>& v) {
+    return v.m_value < 7;
+}
+
+/// True for x strictly inside (from, to) in both members, tested in the order
+/// from.first < x.first, from.second < x.second, x.first < to.first, x.second < to.second.
+template <class T> struct in_range {
+    in_range(const CDataValue<T>& lower, const CDataValue<T>& upper) : from(lower), to(upper) {}
+    bool operator()(const CDataValue<T>& x) const {
+        return from.m_value.first < x.m_value.first && from.m_value.second < x.m_value.second &&
+               x.m_value.first < to.m_value.first && x.m_value.second < to.m_value.second;
+    }
+    CDataValue<T> from;
+    CDataValue<T> to;
+};
+
+/// A back inserter on a vector picture: writing through it appends a copy of the value
+/// and redraws the column (the new circle flies in from the vector's origin, if set).
+template <class T> class CBackInserter {
+public:
+    explicit CBackInserter(CDataVector<T>& target) : m_target(&target) {}
+    void Append(const CDataValue<T>& value) { m_target->push_back(value); }
+    CDataVector<T>& Target() const { return *m_target; }
+
+private:
+    CDataVector<T>* m_target;
+};
+template <class T> CBackInserter<T> back_inserter(CDataVector<T>& target) {
+    return CBackInserter<T>(target);
+}
+
+/// std::reverse_iterator over CDataIterator<T>, lvalue or temporary.
+template <class I>
+concept ReverseDataIteratorArg = requires {
+    typename std::remove_cvref_t<I>::iterator_type;
+}
+&&DataIteratorArg<typename std::remove_cvref_t<I>::iterator_type>&& std::is_same_v<
+    std::remove_cvref_t<I>, std::reverse_iterator<typename std::remove_cvref_t<I>::iterator_type>>;
+
+// ---- The walks ---------------------------------------------------------------------------
+
+/// The first element equal to `value` (text: byte for byte; pairs: both members), or a copy
+/// of last.
+template <class I1, class I2>
+requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find(I1&& first, I2&& last,
+                                                                       const ElemOf<I1>& value);
+
+/// The first element for which pred holds (a binder or less_than_7), or a copy of last.
+template <class I1, class I2, class Pred>
+requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find_if(I1&& first, I2&& last,
+                                                                          Pred pred);
+
+/// The first element for which pred(*it, *(it + 1)) holds (greater<int>), or a copy of last.
+template <class I1, class I2, class Pred>
+requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>>
+anim_adjacent_find(I1&& first, I2&& last, Pred pred);
+
+/// The number of elements equal to `value`; the whole range is always walked.
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+int anim_count(I1&& first, I2&& last, const ElemOf<I1>& value);
+
+/// The first position where pred(*first1, *first2) fails (less<int>), as (first1, first2);
+/// (last1, its partner) when it never fails. The second range must be long enough.
+template <class I1, class I2, class I3, class Pred>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CIterPair<ElemOf<I1>>
+anim_mismatch(I1&& first1, I2&& last1, I3&& first2, Pred pred);
+
+/// Hands every element to fn (print<int>, Sum<int>) and returns fn.
+template <class I1, class I2, class Fn>
+requires SameElemIterators<I1, I2> Fn anim_for_each(I1&& first, I2&& last, Fn fn);
+
+/// Assigns newValue to every element equal to oldValue (the assignment picture).
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_replace(I1&& first, I2&& last, const CDataValue<ElemOf<I1>>& oldValue,
+                  const CDataValue<ElemOf<I1>>& newValue);
+
+/// Copies [first, last) to dest, element by element; returns dest one past the last write.
+template <class I1, class I2, class I3>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+anim_copy(I1&& first, I2&& last, I3&& dest);
+
+/// The same over reverse iterators: each element read is the one before rfirst's base
+/// (a temporary copy of the base steps up, is dereferenced and destroyed); dest is marked
+/// first.
+template <class R1, class R2, class I3>
+requires ReverseDataIteratorArg<R1> && ReverseDataIteratorArg<R2> && DataIteratorArg<I3>
+    CDataIterator<ElemOf<I3>> anim_copy(R1&& rfirst, R2&& rlast, I3&& dest);
+
+/// Copies [first, last) to dest from the back; returns dest one past the last write.
+template <class I1, class I2, class I3>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+anim_reverse_copy(I1&& first, I2&& last, I3&& dest);
+
+/// Writes op(*first) into dest for every element (Populate<int>); returns dest one past the
+/// last write.
+template <class I1, class I2, class I3, class Op>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+anim_transform(I1&& first, I2&& last, I3&& dest, Op op);
+
+/// The same on plain element storage: no arrows, no marks; only drawn elements animate.
+template <class Op>
+void anim_transform(CDataValue<int>* first, CDataValue<int>* last, CDataValue<int>* dest, Op op);
+
+/// Assigns each int of a plain array to the next element of the storage; no arrows.
+void anim_copy_from_array(const int* first, const int* last, CDataValue<int>* dest);
+
+/// Appends every element to the back inserter's vector; returns the inserter.
+template <class I1, class I2>
+requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
+anim_copy_to_back(I1&& first, I2&& last, CBackInserter<ElemOf<I1>> back);
+
+/// Appends op(*first1, *first2) for every element of the first range (multiplies<int>).
+template <class I1, class I2, class I3, class Op>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CBackInserter<ElemOf<I1>>
+anim_transform_to_back(I1&& first1, I2&& last1, I3&& first2, CBackInserter<ElemOf<I1>> back, Op op);
+
+/// Appends the elements for which pred holds (in_range); returns the inserter.
+template <class I1, class I2, class Pred>
+requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
+anim_copy_if_to_back(I1&& first, I2&& last, CBackInserter<ElemOf<I1>> back, Pred pred);

@@ -1,0 +1,3 @@
+#include "visual/datavalue.h"
+
+CDataValue<CString> g_endl("\n");

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <compare>
+#include <utility>
+#include <vector>
+
+#include "platform/cstring.h"
+#include "scene/model/placement.h"
+#include "scene/scenebuilder.h"
+
+/// Which marks a dereference sets on an element (`CDataValue::Mark`).
+constexpr int kMarkRead = 0;
+constexpr int kMarkWrite = 1;
+constexpr int kMarkBoth = 2;
+
+/// The grey a drawn value's label takes while a new value travels into it.
+constexpr COLORREF kOverwriteGrey = 0x00C8C8C8;
+
+/// An element value that draws itself: once drawn it is a labelled circle, and assigning
+/// into it plays the travel / grey / relabel picture along the iterator arrows that last
+/// marked source and target. T is int, char, CString or std::pair<int, int>.
+///
+/// Copies are undrawn (temporaries leave no trace); destroying a drawn value hides its
+/// circle in a new frame. There is deliberately no move: a moved-from drawn value would
+/// have to give its circle away, and the library's refills must show undrawn copies.
+template <class T> class CDataValue {
+public:
+    using value_type = T;
+
+    CDataValue() : m_value() {}
+    CDataValue(const T& value) : m_value(value) {}
+    /// Text from a string literal.
+    CDataValue(const char* text) requires std::is_same_v<T, CString> : m_value(text) {}
+    /// The pair instantiation's constructor from first and second.
+    CDataValue(int first, int second) requires std::is_same_v<T, std::pair<int, int>>
+        : m_value(first, second) {}
+    /// An undrawn copy of the value and its origin; marks, name and circle are not copied.
+    CDataValue(const CDataValue& other) : m_value(other.m_value), m_origin(other.m_origin) {}
+    /// The assignment picture; nothing happens on self-assignment. Marks, origin, place and
+    /// name of the target stay.
+    CDataValue& operator=(const CDataValue& src);
+    /// Hides the circle (a new frame) when the value is drawn.
+    ~CDataValue();
+
+    /// Draws the circle on `at` (its width, text colour and text as the name); when `at`
+    /// carries an origin the circle flies in from that object. Returns the circle's index.
+    int Draw(const CPlacement& at);
+    /// Hides the circle now, exactly as destruction would, and leaves the value undrawn.
+    /// Containers use it to destroy elements in the order they promise (front to back),
+    /// whatever order the library vector would pick.
+    void Vanish();
+    /// Records the arrow that reads (side 0), writes (side 1) or both (side 2); other sides
+    /// change nothing. Draws nothing.
+    void Mark(int arrow, int side);
+    /// The value as text: "%d", the character, the text, or "( %d, %d )".
+    CString Label() const;
+    /// What the circle shows: the label, or "name == label" for a named value.
+    CString VisibleLabel() const;
+    bool IsDrawn() const { return m_circle != -1; }
+
+    /// Adds the other value's number and relabels the circle in the last frame (no travel;
+    /// the other value is not marked). Only for int.
+    CDataValue& operator+=(const CDataValue& other) requires std::is_same_v<T, int>;
+
+    /// Comparisons look at the values only and draw nothing.
+    friend bool operator==(const CDataValue& a, const CDataValue& b) {
+        return a.m_value == b.m_value;
+    }
+    friend auto operator<=>(const CDataValue& a, const CDataValue& b) {
+        return a.m_value <=> b.m_value;
+    }
+    friend bool operator==(const CDataValue& a, const T& b) { return a.m_value == b; }
+    friend auto operator<=>(const CDataValue& a, const T& b) { return a.m_value <=> b; }
+
+    T m_value;
+    int m_readArrow = -1;
+    int m_writeArrow = -1;
+    int m_origin = -1;
+    CPlacement m_place{POINT{0, 0}, 0, 2};
+    int m_circle = -1;
+    CString m_name;
+};
+
+/// The end-of-line value ("\n"); never drawn, the output box knows it by its label.
+extern CDataValue<CString> g_endl;
+
+/// Sets both marks of every element to `arrow` (-1 forgets them). Draws nothing.
+template <class T> void SetAllMarks(std::vector<CDataValue<T>>& elems, int arrow) {
+    for (CDataValue<T>& e : elems) {
+        e.m_readArrow = arrow;
+        e.m_writeArrow = arrow;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+template <class T> CDataValue<T>::~CDataValue() {
+    Vanish();
+}
+
+template <class T> void CDataValue<T>::Vanish() {
+    if (m_circle == -1)
+        return;
+    HideObject(m_circle);
+    m_circle = -1;
+}
+
+template <class T> CString CDataValue<T>::Label() const {
+    if constexpr (std::is_same_v<T, int>)
+        return CString::Formatted("%d", m_value);
+    else if constexpr (std::is_same_v<T, char>)
+        return CString(m_value);
+    else if constexpr (std::is_same_v<T, CString>)
+        return m_value;
+    else
+        return CString::Formatted("( %d, %d )", m_value.first, m_value.second);
+}
+
+template <class T> CString CDataValue<T>::VisibleLabel() const {
+    if (m_name.IsEmpty())
+        return Label();
+    return m_name + " == " + Label();
+}
+
+template <class T> void CDataValue<T>::Mark(int arrow, int side) {
+    if (side == kMarkRead || side == kMarkBoth)
+        m_readArrow = arrow;
+    if (side == kMarkWrite || side == kMarkBoth)
+        m_writeArrow = arrow;
+}
+
+template <class T> int CDataValue<T>::Draw(const CPlacement& at) {
+    m_place = at;
+    m_name = at.m_text;
+    if (at.m_origin == -1) {
+        m_circle = AddCircle(at, at.m_widthCells, VisibleLabel(), at.m_textColour);
+        return m_circle;
+    }
+    // The circle appears empty first; its label arrives with the travel from the origin.
+    m_circle = AddCircle(at, at.m_widthCells, CString(), at.m_textColour);
+    m_origin = at.m_origin;
+    CPlacement from = ObjectSideFacing(m_origin, ObjectCentre(m_circle));
+    CPlacement to = ObjectSideFacing(m_circle, from);
+    AnimateTravel(from, to, 3);
+    SetObjectText(m_circle, VisibleLabel(), kSameFrame);
+    return m_circle;
+}
+
+template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src) {
+    if (&src == this)
+        return *this;
+    m_value = src.m_value;
+    COLORREF colour = 0;
+    if (IsDrawn())
+        colour = SetObjectColour(m_circle, kOverwriteGrey);
+
+    // (0, 0) stands for "no reading label point".
+    CPlacement readLabel(POINT{0, 0}, 0, 2);
+    if (src.IsDrawn() && src.m_readArrow != -1) {
+        CPlacement elemEnd = ObjectTopLeft(src.m_readArrow);
+        readLabel = LineEnd(src.m_readArrow);
+        AnimateTravel(elemEnd, readLabel, 3);
+    }
+    if (!IsDrawn())
+        return *this;
+
+    if (m_writeArrow != -1) {
+        CPlacement writeLabel = LineEnd(m_writeArrow);
+        CPlacement elemEnd = ObjectTopLeft(m_writeArrow);
+        POINT p = readLabel.Point();
+        if (p != POINT{0, 0} && p != writeLabel.Point() && p.x == writeLabel.m_x)
+            AnimateTravel(readLabel, writeLabel, 3);
+        AnimateTravel(writeLabel, elemEnd, 3);
+    } else if (m_origin != -1) {
+        CPlacement from = ObjectSideFacing(m_origin, ObjectCentre(m_circle));
+        AnimateTravel(from, ObjectSideFacing(m_circle, from), 3);
+    }
+    SetObjectColour(m_circle, colour);
+    SetObjectText(m_circle, VisibleLabel(), kSameFrame);
+    return *this;
+}
+
+template <class T>
+CDataValue<T>& CDataValue<T>::operator+=(const CDataValue& other) requires std::is_same_v<T, int> {
+    m_value += other.m_value;
+    if (IsDrawn())
+        SetObjectText(m_circle, VisibleLabel(), kSameFrame);
+    return *this;
+}
