@@ -1,0 +1,328 @@
+#include "scene/scenebuilder.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+CUseCase& Case() {
+    return *CaseUnderConstruction();
+}
+
+CCaseStep& Step() {
+    CUseCase& useCase = Case();
+    return useCase.m_steps[std::size_t(useCase.m_currentStep)];
+}
+
+std::vector<CStepFrame>& Frames() {
+    return Step().m_frames;
+}
+
+CStepFrame& Base() {
+    return Frames().front();
+}
+
+CStepFrame& EnsureBase() {
+    if (Frames().empty())
+        Frames().emplace_back();
+    return Base();
+}
+
+CStepFrame& LastFrame() {
+    return Frames().back();
+}
+
+CStepFrame& AppendFrame() {
+    return Frames().emplace_back();
+}
+
+void OpenOverlayIf(bool condition) {
+    if (condition)
+        AppendFrame();
+}
+
+bool HasOnlyBase() {
+    return Frames().size() == 1;
+}
+
+CDrawObject& Object(int index) {
+    return Base()[index];
+}
+
+void AppendClone(const CDrawObject& object) {
+    LastFrame().Add(CloneDrawObject(object));
+}
+
+RECT CellsRect(const CPlacement& at, int widthCells, int heightCells) {
+    return {at.m_x, at.m_y, at.m_x + widthCells * g_cellSize, at.m_y + heightCells * g_cellSize};
+}
+
+/// The new object in a new overlay and a separate copy in frame 0; returns the copy's index.
+template <typename Kind, typename... Args> int AddShown(const Args&... args) {
+    EnsureBase();
+    AppendFrame().Add(std::make_unique<Kind>(args...));
+    return Base().Add(std::make_unique<Kind>(args...));
+}
+
+/// A dot of the travel, or the invisible marker that clears one, centred on (x, y).
+RECT DotRect(int x, int y, int radius) {
+    return {x - radius, y - radius, x + radius, y + radius};
+}
+
+/// One move along a travel: the fixed step, then, on a slanted course, a correction that
+/// pulls y back onto the straight line the truncated steps drift from.
+struct CTravelCourse {
+    int x1 = 0;
+    int y1 = 0;
+    int dx = 0;
+    int dy = 0;
+    int stepX = 0;
+    int stepY = 0;
+
+    void Advance(int& cx, int& cy) const {
+        cx += stepX;
+        cy += stepY;
+        if (dx != 0 && dy != 0)
+            cy += int((y1 - cy) - double(x1 - cx) * dy / dx);
+    }
+};
+
+} // namespace
+
+int AddCircle(const CPlacement& at, int widthCells, const CString& label, COLORREF labelColour) {
+    return AddShown<CDrawCircle>(CellsRect(at, widthCells, 1), label, labelColour);
+}
+
+int AddRectangle(const CPlacement& at, int widthCells, const CString& label, COLORREF labelColour) {
+    return AddShown<CDrawRectangle>(CellsRect(at, widthCells, 1), label, labelColour);
+}
+
+int AddText(const CPlacement& at, BOOL framed, BOOL canvasFont, int margin) {
+    return AddShown<CDrawText>(CellsRect(at, at.m_widthCells, at.m_heightCells), at.m_text,
+                               at.m_textColour, at.m_fillColour, BYTE(framed), BYTE(canvasFont),
+                               margin);
+}
+
+int AddLine(const CPlacement& from, const CPlacement& to, const CString& label, COLORREF colour) {
+    return AddShown<CDrawLine>(from, to, label, colour);
+}
+
+int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp) {
+    constexpr COLORREF kGreen = 0x0000FF00;
+    return EnsureBase().Add(std::make_unique<CDrawBitmap>(RECT{at.m_x, at.m_y, at.m_x, at.m_y},
+                                                          bitmapId, rasterOp, kGreen));
+}
+
+void ShowObject(int index) {
+    CDrawObject& object = Object(index);
+    object.SetState(1);
+    AppendClone(object);
+}
+
+void HideObject(int index) {
+    CDrawObject& object = Object(index);
+    object.SetState(0);
+    AppendFrame();
+    AppendErasure(object);
+}
+
+void RepaintObject(int index) {
+    OpenOverlayIf(HasOnlyBase());
+    AppendClone(Object(index));
+}
+
+void SetObjectText(int index, const CString& text, BOOL newFrame) {
+    OpenOverlayIf(newFrame == kNewFrame || HasOnlyBase());
+    CDrawObject& object = Object(index);
+    object.m_label = text;
+    AppendClone(object);
+}
+
+COLORREF SetObjectColour(int index, COLORREF colour) {
+    OpenOverlayIf(HasOnlyBase());
+    CDrawObject& object = Object(index);
+    const COLORREF previous = object.m_colour;
+    object.m_colour = colour;
+    AppendClone(object);
+    return previous;
+}
+
+void MoveObject(int index, const CPlacement& to, BOOL newFrame) {
+    OpenOverlayIf(newFrame == kNewFrame || HasOnlyBase());
+    CDrawObject& object = Object(index);
+    AppendErasure(object);
+    object.MoveTo(to);
+    AppendClone(object);
+}
+
+void MoveLine(int index, const CPlacement& from, const CPlacement& to) {
+    OpenOverlayIf(HasOnlyBase());
+    auto& line = static_cast<CDrawLine&>(Object(index));
+    // The moved copy goes in first and the erasure of the old place after it; both copies are
+    // taken while the line still stands where it was, and only then re-placed.
+    auto moved = std::make_unique<CDrawLine>(line);
+    CDrawLine& movedCopy = *moved;
+    LastFrame().Add(std::move(moved));
+    AppendErasure(line);
+    movedCopy.SetEnds(from, to);
+    line.SetEnds(from, to);
+}
+
+void NextStep() {
+    CUseCase& useCase = Case();
+    const CCaseStep& previous = useCase.m_steps[std::size_t(useCase.m_currentStep)];
+    ++useCase.m_currentStep;
+    CCaseStep& step = useCase.m_steps[std::size_t(useCase.m_currentStep)];
+    step.FreeFrames();
+    if (!previous.m_frames.empty())
+        step.m_frames.push_back(CStepFrame::ClonedFrom(previous.m_frames.front()));
+}
+
+void SkipStep() {
+    CUseCase& useCase = Case();
+    ++useCase.m_currentStep;
+    useCase.m_steps[std::size_t(useCase.m_currentStep)].FreeFrames();
+}
+
+void DuplicateFirstFrame() {
+    Step().DuplicateFirstFrame();
+}
+
+void SetBackground(const CPlacement& at, UINT bitmapId, COLORREF colour, DWORD rasterOp) {
+    Case().m_background =
+        CDrawBitmap(CellsRect(at, at.m_widthCells, at.m_heightCells), bitmapId, rasterOp, colour);
+}
+
+int PushPlacement(const CPlacement& p) {
+    auto& placements = Case().m_placements;
+    placements.push_back(p);
+    return -int(placements.size()) - 1;
+}
+
+CPlacement ResolvePlacement(int handle, CPlacement hint) {
+    if (handle == -1) {
+        auto& placements = Case().m_placements;
+        if (placements.empty())
+            return DefaultPlacement();
+        CPlacement last = placements.back();
+        placements.pop_back();
+        return last;
+    }
+    if (handle < -1)
+        return Case().m_placements[std::size_t(-handle - 2)];
+    CPlacement side = Object(handle).GetSideFacing(hint);
+    side.m_mode = 1;
+    side.m_side = 2;
+    return side;
+}
+
+CPlacement ObjectTopLeft(int index) {
+    return Object(index).GetTopLeft();
+}
+
+CPlacement ObjectCentre(int index) {
+    return Object(index).GetCentre();
+}
+
+CPlacement ObjectSideFacing(int index, const CPlacement& towards) {
+    return Object(index).GetSideFacing(towards);
+}
+
+CPlacement LineEnd(int index) {
+    return static_cast<const CDrawLine&>(Object(index)).m_end;
+}
+
+void AnimateTravel(CPlacement from, CPlacement to, int trail) {
+    CTravelCourse course;
+    course.x1 = to.m_x;
+    course.y1 = to.m_y;
+    course.dx = to.m_x - from.m_x;
+    course.dy = to.m_y - from.m_y;
+    const double dist = std::sqrt(double(course.dx) * course.dx + double(course.dy) * course.dy);
+    const double unit = std::sqrt(2.0 * g_cellSize * g_cellSize);
+    const double n = dist / unit;
+    // Between equal positions n is 0: there is no dot to step to, and dx / n would be 0 / 0.
+    if (n > 0) {
+        course.stepX = int(course.dx / n);
+        course.stepY = int(course.dy / n);
+    }
+    const int radius = g_cellSize / 3;
+    CCaseStep& step = Step();
+    const int k0 = step.FrameCount();
+
+    // Dot i shows in frame k0 + i ...
+    int cx = from.m_x;
+    int cy = from.m_y;
+    for (int i = 0; i < n; ++i) {
+        AppendFrame().Add(std::make_unique<CDrawCircle>(DotRect(cx, cy, radius), "", 0));
+        course.Advance(cx, cy);
+    }
+    const RECT finalDot = DotRect(to.m_x, to.m_y, radius);
+    AppendFrame().Add(std::make_unique<CDrawCircle>(finalDot, "", 0));
+
+    // ... and is cleared trail + 1 frames later, so that trail + 1 dots show at a time.
+    cx = from.m_x;
+    cy = from.m_y;
+    int f = k0 + trail;
+    const CDrawObject* firstMarker = nullptr;
+    for (int i = 0; i < n; ++i) {
+        ++f;
+        CStepFrame& frame = step.FrameAt(f);
+        const int at = frame.Add(std::make_unique<CDrawObject>(DotRect(cx, cy, radius), "", 0));
+        if (!firstMarker)
+            firstMarker = &frame[at];
+        course.Advance(cx, cy);
+    }
+
+    // The cleanup paints over the whole course and the final dot; RepaintOverlaps then
+    // restores what the cleared rectangles at both ends wiped out.
+    ++f;
+    CStepFrame& cleanup = step.FrameAt(f);
+    cleanup.Add(std::make_unique<CDrawLine>(from, to, "", BackgroundColour()));
+    const int finalMarker = cleanup.Add(std::make_unique<CDrawObject>(finalDot, "", 0));
+    RepaintOverlaps(cleanup[finalMarker]);
+    if (firstMarker)
+        RepaintOverlaps(*firstMarker);
+}
+
+void AppendErasure(const CDrawObject& object) {
+    if (object.GetKind() == 3) {
+        RepaintOverlaps(object);
+        std::unique_ptr<CDrawObject> clone = CloneDrawObject(object);
+        clone->SetState(HasVisibleTwin(object) ? 1 : 0);
+        LastFrame().Add(std::move(clone));
+        return;
+    }
+    auto eraser = std::make_unique<CDrawObject>(object.m_rect, object.m_label, object.m_colour);
+    eraser->m_state = object.m_state;
+    eraser->m_label.Empty();
+    eraser->m_eraseBackground = 1;
+    eraser->SetState(1);
+    // The repaints go first and the eraser last, so the whole rectangle ends up cleared.
+    RepaintOverlaps(*eraser);
+    LastFrame().Add(std::move(eraser));
+}
+
+void RepaintOverlaps(const CDrawObject& object) {
+    // Only the objects frame 0 has now: when frame 0 is itself the last frame, the copies
+    // appended here must not be visited again.
+    const CStepFrame& base = Base();
+    const RECT rect = object.m_rect;
+    const int count = base.Count();
+    for (int i = 0; i < count; ++i) {
+        const CDrawObject& o = base[i];
+        if (Intersects(o.m_rect, rect) || (o.GetKind() == 3 && o.GetState() == 1))
+            AppendClone(o);
+    }
+}
+
+bool HasVisibleTwin(const CDrawObject& line) {
+    const CStepFrame& base = Base();
+    int count = 0;
+    for (int i = 0; i < base.Count(); ++i) {
+        const CDrawObject& o = base[i];
+        if (o.GetKind() == 3 && o.GetState() == 1 && o.m_rect == line.m_rect)
+            ++count;
+    }
+    return count > 1;
+}
