@@ -38,10 +38,14 @@ public:
     CString m_name;
 };
 
-/// The case the scene-builder operations work on; set by Build, reset when that case goes.
+/// The case the scene-builder operations work on; set by Build, null once that case is
+/// destroyed.
 CUseCase* CaseUnderConstruction();
+/// Makes a case the one the scene-builder operations work on, and its background the
+/// canvas background; null clears both.
 void SetCaseUnderConstruction(CUseCase* useCase);
 
-/// Removes, in every frame, each line (not the first object) whose rectangle a later
-/// object of the same frame repeats.
+/// Removes from a frame, and destroys, each line whose rectangle a later object of the frame
+/// repeats, so that the last copy alone paints the place; object 0 is never removed and
+/// repeats nothing. The others keep their order.
 void PruneRepeatedLines(CStepFrame& frame);

@@ -1,0 +1,126 @@
+#include "content/lumodoc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scriptreader.h"
+#include "content/tutorialscript.h"
+
+namespace {
+
+/// A document with two registered cases, "first" (index 0) and "second" (index 1), whose
+/// builders log their runs and draw one frame.
+class Document : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s_log.clear();
+        m_doc.OnNewDocument();
+        SetCaseBuilders(&m_builders);
+        RegisterScript(m_doc, m_script);
+    }
+    void TearDown() override {
+        SetCaseBuilders(nullptr);
+        CWaitCursor::SetHook(nullptr);
+        CaseIndexCounter = 0;
+    }
+
+    static void Builder() {
+        CUseCase* useCase = CaseUnderConstruction();
+        s_log +=
+            "build " + useCase->m_name.str() + " " + std::to_string(useCase->m_caseIndex) + "; ";
+        useCase->m_steps[0].FrameAt(0);
+    }
+
+    const char* m_script[11] = {"CHAPTER first", "BEGIN_CASE", "NAME = first",  "CODE_TEXT =", "a",
+                                "END_CASE",      "BEGIN_CASE", "NAME = second", "CODE_TEXT =", "b",
+                                nullptr};
+    std::vector<CaseBuilder> m_builders{Builder, Builder};
+    CLumoDoc m_doc;
+    inline static std::string s_log;
+};
+
+TEST_F(Document, RegistersEveryCaseOnceFirstNameWins) {
+    ASSERT_EQ(m_doc.Registry().size(), 2u);
+    EXPECT_EQ(m_doc.Registry().at("second").m_caseIndex, 1);
+
+    const char* clash[] = {"BEGIN_CASE", "NAME = first", "TITLE = later", nullptr};
+    EXPECT_EQ(RegisterScript(m_doc, clash), 1);
+    EXPECT_EQ(m_doc.Registry().size(), 2u);
+    EXPECT_EQ(m_doc.Registry().at("first").m_title, "");
+    EXPECT_EQ(m_doc.Registry().at("first").m_caseIndex, 0);
+}
+
+TEST_F(Document, SelectingBuildsOnceAndResetsThePosition) {
+    CWaitCursor::SetHook([](bool busy) { s_log += busy ? "busy; " : "idle; "; });
+
+    EXPECT_EQ(m_doc.SelectUseCase("first"), HINT_CASE_SELECTED);
+    EXPECT_EQ(s_log, "busy; build first 0; idle; ");
+    ASSERT_TRUE(m_doc.HasCurrentUseCase());
+    CUseCase& useCase = m_doc.GetCurrentUseCase();
+    EXPECT_EQ(&useCase, &m_doc.Registry().at("first"));
+    EXPECT_EQ(useCase.m_currentStep, -1);
+    EXPECT_EQ(useCase.m_previousStep, -1);
+    EXPECT_EQ(m_doc.GetCurrentName(), "first");
+
+    useCase.m_currentStep = 0;
+    useCase.m_previousStep = 0;
+    EXPECT_EQ(m_doc.SelectUseCase("first"), HINT_CASE_SELECTED);
+    EXPECT_EQ(s_log, "busy; build first 0; idle; busy; idle; ") << "not built again";
+    EXPECT_EQ(useCase.m_currentStep, -1);
+    EXPECT_EQ(useCase.m_previousStep, -1);
+    EXPECT_EQ(useCase.m_steps[0].FrameCount(), 1);
+}
+
+TEST_F(Document, UnregisteredOrEmptyNamesSelectNothing) {
+    ASSERT_EQ(m_doc.SelectUseCase("first"), HINT_CASE_SELECTED);
+    s_log.clear();
+    for (const char* name : {"First", "", "CHAPTER first", "first "}) {
+        EXPECT_EQ(m_doc.SelectUseCase(name), HINT_NO_CASE) << name;
+        EXPECT_FALSE(m_doc.HasCurrentUseCase());
+        EXPECT_EQ(m_doc.GetCurrentName(), "");
+        EXPECT_EQ(m_doc.SelectUseCase(m_doc.GetCurrentName()), HINT_NO_CASE);
+    }
+    EXPECT_EQ(s_log, "");
+}
+
+TEST_F(Document, ACaseRegisteredUnderTheEmptyNameCannotBeSelected) {
+    const char* unnamed[] = {"BEGIN_CASE", "TITLE = t", nullptr};
+    RegisterScript(m_doc, unnamed);
+    ASSERT_EQ(m_doc.Registry().count(""), 1u);
+    EXPECT_EQ(m_doc.SelectUseCase(""), HINT_NO_CASE);
+}
+
+TEST_F(Document, NewDocumentRestartsIndicesAndRebuilds) {
+    m_doc.SelectUseCase("second");
+    EXPECT_EQ(s_log, "build second 1; ");
+
+    EXPECT_TRUE(m_doc.OnNewDocument());
+    EXPECT_TRUE(m_doc.Registry().empty());
+    EXPECT_EQ(CaseIndexCounter, 0);
+    EXPECT_EQ(m_doc.GetCurrentName(), "");
+    EXPECT_EQ(CaseUnderConstruction(), nullptr) << "the built case is gone";
+    EXPECT_EQ(GetBackgroundObject(), nullptr);
+
+    RegisterScript(m_doc, m_script);
+    EXPECT_EQ(m_doc.Registry().at("second").m_caseIndex, 1);
+    m_doc.SelectUseCase("second");
+    EXPECT_EQ(s_log, "build second 1; build second 1; ");
+}
+
+TEST(DocumentWithBuiltInScript, RegistersAll29CasesAndQuickStartByChapterTitle) {
+    CLumoDoc doc;
+    doc.OnNewDocument();
+    EXPECT_EQ(RegisterScript(doc, TutorialScript), 29);
+    EXPECT_EQ(doc.Registry().size(), 29u);
+    EXPECT_EQ(doc.SelectUseCase("Quick Start"), HINT_CASE_SELECTED);
+    EXPECT_EQ(doc.GetCurrentUseCase().m_caseIndex, 0);
+    EXPECT_EQ(doc.SelectUseCase("STL Containers"), HINT_NO_CASE);
+    EXPECT_EQ(doc.SelectUseCase("copy_if"), HINT_CASE_SELECTED);
+    EXPECT_EQ(doc.GetCurrentUseCase().m_caseIndex, 28);
+    EXPECT_FALSE(doc.GetCurrentUseCase().IsBuilt()) << "no builders are bound here";
+    CaseIndexCounter = 0;
+}
+
+} // namespace
