@@ -1,0 +1,41 @@
+#include "demos/casebuilders.h"
+
+const std::vector<CaseBuilder>& DemoCaseBuilders() {
+    // Indexed by case index, which is the order of the cases in the script.
+    static const std::vector<CaseBuilder> builders{
+        nullptr, // 0 Quick Start
+        nullptr, // 1 Container types
+        nullptr, // 2 Container iterators
+        nullptr, // 3 Element access
+        nullptr, // 4 Vector constructors
+        nullptr, // 5 Stack operations
+        nullptr, // 6 List operations
+        nullptr, // 7 less_than_7
+        nullptr, // 8 Sum
+        nullptr, // 9 Populate
+        nullptr, // 10 Standard Predicate
+        nullptr, // 11 multiplies
+        nullptr, // 12 back_insert_iterator
+        nullptr, // 13 back inserter 2nd example
+        nullptr, // 14 reverse_iterator
+        nullptr, // 15 adjacent_find
+        nullptr, // 16 count
+        nullptr, // 17 copy
+        nullptr, // 18 reverse_copy
+        nullptr, // 19 replace
+        nullptr, // 20 reverse
+        nullptr, // 21 next_permutation
+        nullptr, // 22 for_each
+        nullptr, // 23 find
+        nullptr, // 24 find_if
+        nullptr, // 25 sort, lower/upper_bound
+        nullptr, // 26 sort, equal_range
+        nullptr, // 27 sort, binary_search
+        nullptr, // 28 copy_if
+    };
+    return builders;
+}
+
+void InstallCaseBuilders() {
+    SetCaseBuilders(&DemoCaseBuilders());
+}

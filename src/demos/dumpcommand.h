@@ -1,0 +1,9 @@
+#pragma once
+
+#include <ostream>
+
+/// Handles `--dump "CASE NAME"` and `--dump-all`: parses the built-in script, builds the
+/// chosen case (every case, in script order) and writes its storyboard to out. Returns 0
+/// on success, 2 for an unknown case name or a malformed request (the reason goes to
+/// stderr), 1 when a build throws, and -1 when the arguments are no dump request at all.
+int RunStoryboardDump(int argc, char** argv, std::ostream& out);
