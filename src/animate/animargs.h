@@ -24,3 +24,13 @@ template <class T> using CIterPair = std::pair<CDataIterator<T>, CDataIterator<T
 template <class I1, class I2>
 concept SameElemIterators =
     DataIteratorArg<I1> && DataIteratorArg<I2> && std::is_same_v<ElemOf<I1>, ElemOf<I2>>;
+
+namespace anim_detail {
+
+/// The copy the library makes when it asks an iterator for its value or distance type: an
+/// arrow drawn and removed again at once.
+template <class T> void ThrowAwayCopy(const CDataIterator<T>& it) {
+    const CDataIterator<T> copy(it);
+}
+
+} // namespace anim_detail

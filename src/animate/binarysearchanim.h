@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "animate/animargs.h"
 #include "visual/dataiterator.h"
 
@@ -32,3 +34,113 @@ requires SameElemIterators<I1, I2> CIterPair<int> anim_equal_range(I1&& first, I
 template <class I1, class I2>
 requires SameElemIterators<I1, I2>
 bool anim_binary_search(I1&& first, I2&& last, const int& value);
+
+// ---------------------------------------------------------------------------------------------
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+int anim_distance(I1&& firstArg, I2&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    const It last = ByValue(std::forward<I2>(lastArg));
+    const It first = ByValue(std::forward<I1>(firstArg));
+    int n = 0;
+    n = n + int(last - first);
+    return n;
+}
+
+namespace anim_detail {
+
+/// The search loop of lower_bound (upper = false) and upper_bound (upper = true).
+template <class I1, class I2>
+CDataIterator<int> BoundLoop(I1&& firstArg, I2&& lastArg, const int& value, bool upper) {
+    using It = CDataIterator<int>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    int count = anim_distance(first, last);
+    while (count > 0) {
+        const int half = count / 2;
+        It mid(first);
+        mid += half;
+        const bool goesRight = upper ? !(value < *mid) : *mid < value;
+        if (goesRight) {
+            ++mid;
+            first = mid;
+            count = count - half - 1;
+        } else {
+            count = half;
+        }
+    }
+    return It(first);
+}
+
+template <class I1, class I2>
+CIterPair<int> EqualRangeLoop(I1&& firstArg, I2&& lastArg, const int& value) {
+    using It = CDataIterator<int>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    int count = anim_distance(first, last);
+    while (count > 0) {
+        const int half = count / 2;
+        It mid(first);
+        mid += half;
+        if (*mid < value) {
+            ++mid;
+            first = mid;
+            count = count - half - 1;
+        } else if (value < *mid) {
+            count = half;
+        } else {
+            // The run of equal elements straddles mid: find both of its ends.
+            It first2 = anim_lower_bound(first, mid, value);
+            first += count;
+            It upperLast(first);
+            ++mid;
+            It upperFirst(mid);
+            It last2 = anim_upper_bound(std::move(upperFirst), std::move(upperLast), value);
+            return CIterPair<int>(first2, last2);
+        }
+    }
+    return CIterPair<int>(first, first);
+}
+
+} // namespace anim_detail
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2> CDataIterator<int> anim_lower_bound(I1&& firstArg, I2&& lastArg,
+                                                                       const int& value) {
+    using It = CDataIterator<int>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    anim_detail::ThrowAwayCopy(first);
+    return anim_detail::BoundLoop(first, last, value, false);
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2> CDataIterator<int> anim_upper_bound(I1&& firstArg, I2&& lastArg,
+                                                                       const int& value) {
+    using It = CDataIterator<int>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    anim_detail::ThrowAwayCopy(first);
+    return anim_detail::BoundLoop(first, last, value, true);
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2> CIterPair<int> anim_equal_range(I1&& firstArg, I2&& lastArg,
+                                                                   const int& value) {
+    using It = CDataIterator<int>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    anim_detail::ThrowAwayCopy(first);
+    return anim_detail::EqualRangeLoop(first, last, value);
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+bool anim_binary_search(I1&& firstArg, I2&& lastArg, const int& value) {
+    using It = CDataIterator<int>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    first = anim_lower_bound(first, last, value);
+    return first != last && !(value < *first);
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "animate/animargs.h"
 #include "animate/randomsource.h"
 #include "animate/sortanim.h"
@@ -31,3 +35,117 @@ void anim_reverse(I1&& first, I2&& last);
 template <class I1, class I2>
 requires SameElemIterators<I1, I2>
 bool anim_next_permutation(I1&& first, I2&& last);
+
+// ---------------------------------------------------------------------------------------------
+
+namespace anim_detail {
+
+/// k for the i-th exchange of a shuffle: a 15-bit number, widened (low bits all ones, as
+/// the library does without drawing again) only when i exceeds it, modulo i.
+inline std::uint32_t ShufflePartner(std::uint32_t i) {
+    constexpr std::uint32_t kRandomBits = 15;
+    constexpr std::uint32_t kRandomMax = (1u << kRandomBits) - 1;
+    std::uint32_t bound = kRandomMax;
+    std::uint32_t r = std::uint32_t(RandomSource().Next()) & kRandomMax;
+    for (; bound < i && bound != ~0u; bound = bound << kRandomBits | kRandomMax)
+        r = r << kRandomBits | kRandomMax;
+    return r % i;
+}
+
+template <class I1, class I2> void ShuffleLoop(I1&& firstArg, I2&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    It next(first);
+    std::uint32_t i = 2;
+    for (++next; next != last; ++i, ++next) {
+        const std::uint32_t k = ShufflePartner(i);
+        // The partner's temporary is made before the copy of next (arguments last to first).
+        It b = first + int(k);
+        It a(next);
+        anim_iter_swap(std::move(a), std::move(b));
+    }
+}
+
+template <class I1, class I2> void ReverseLoop(I1&& firstArg, I2&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first < last; ++first) {
+        --last;
+        anim_iter_swap(first, last);
+    }
+}
+
+} // namespace anim_detail
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_random_shuffle(I1&& firstArg, I2&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    if (first == last)
+        return;
+    anim_detail::ThrowAwayCopy(first);
+    anim_detail::ShuffleLoop(first, last);
+}
+
+inline void anim_random_shuffle(CDataValue<int>* first, CDataValue<int>* last) {
+    if (first == last)
+        return;
+    std::uint32_t i = 2;
+    for (CDataValue<int>* next = first + 1; next != last; ++i, ++next) {
+        CDataValue<int>& partner = first[anim_detail::ShufflePartner(i)];
+        const CDataValue<int> saved(*next);
+        *next = partner;
+        partner = saved;
+    }
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_reverse(I1&& firstArg, I2&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    anim_detail::ReverseLoop(first, last);
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+bool anim_next_permutation(I1&& firstArg, I2&& lastArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    It next(last);
+    if (first == last || first == --next)
+        return false;
+    // next1 is made afresh for every position, as the library's loop-local copy.
+    std::optional<It> next1(std::in_place, next);
+    for (;;) {
+        CDataValue<T>& right = **next1;
+        --next;
+        CDataValue<T>& left = *next;
+        if (left < right) {
+            It mid(last);
+            for (;;) {
+                CDataValue<T>& pivot = *next;
+                --mid;
+                CDataValue<T>& candidate = *mid;
+                if (pivot < candidate)
+                    break;
+            }
+            anim_iter_swap(next, mid);
+            anim_reverse(*next1, last);
+            return true;
+        }
+        if (next == first) {
+            anim_reverse(first, last);
+            return false;
+        }
+        next1.reset();
+        next1.emplace(next);
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <iterator>
+#include <functional>
+#include <utility>
 #include <type_traits>
 
 #include "animate/animargs.h"
@@ -8,6 +9,7 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+#include "visual/reverseiterator.h"
 
 // The algorithms that walk a range once from first to last (search, count, visit, copy,
 // transform), written out over instrumented iterators: the walking arrow moves down one row
@@ -93,13 +95,13 @@ template <class T> CBackInserter<T> back_inserter(CDataVector<T>& target) {
     return CBackInserter<T>(target);
 }
 
-/// std::reverse_iterator over CDataIterator<T>, lvalue or temporary.
+/// A CReverseIterator<T> argument, named or temporary.
 template <class I>
 concept ReverseDataIteratorArg = requires {
-    typename std::remove_cvref_t<I>::iterator_type;
+    typename std::remove_cvref_t<I>::elem_type;
 }
-&&DataIteratorArg<typename std::remove_cvref_t<I>::iterator_type>&& std::is_same_v<
-    std::remove_cvref_t<I>, std::reverse_iterator<typename std::remove_cvref_t<I>::iterator_type>>;
+&&std::is_same_v<std::remove_cvref_t<I>,
+                 CReverseIterator<typename std::remove_cvref_t<I>::elem_type>>;
 
 // ---- The walks ---------------------------------------------------------------------------
 
@@ -184,3 +186,228 @@ anim_transform_to_back(I1&& first1, I2&& last1, I3&& first2, CBackInserter<ElemO
 template <class I1, class I2, class Pred>
 requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
 anim_copy_if_to_back(I1&& first, I2&& last, CBackInserter<ElemOf<I1>> back, Pred pred);
+
+// ---------------------------------------------------------------------------------------------
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find(I1&& firstArg, I2&& lastArg,
+                                                                       const ElemOf<I1>& value) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++first) {
+        if ((*first).m_value == value)
+            break;
+    }
+    return It(first);
+}
+
+template <class I1, class I2, class Pred>
+requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find_if(I1&& firstArg,
+                                                                          I2&& lastArg, Pred pred) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++first) {
+        if (pred(*first))
+            break;
+    }
+    return It(first);
+}
+
+template <class I1, class I2, class Pred>
+requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>>
+anim_adjacent_find(I1&& firstArg, I2&& lastArg, Pred pred) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    // prev starts on no element; its first assignment draws its arrow.
+    It prev;
+    for (;;) {
+        prev = first;
+        if (prev == last)
+            break;
+        ++first;
+        if (first == last)
+            break;
+        CDataValue<T>& next = *first;
+        CDataValue<T>& previous = *prev;
+        if (pred(previous, next))
+            return It(prev);
+    }
+    return It(last);
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+int anim_count(I1&& firstArg, I2&& lastArg, const ElemOf<I1>& value) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    int n = 0;
+    for (; first != last; ++first) {
+        if ((*first).m_value == value)
+            ++n;
+    }
+    return n;
+}
+
+template <class I1, class I2, class I3, class Pred>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CIterPair<ElemOf<I1>>
+anim_mismatch(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg, Pred pred) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It first2 = ByValue(std::forward<I3>(first2Arg));
+    It last1 = ByValue(std::forward<I2>(last1Arg));
+    It first1 = ByValue(std::forward<I1>(first1Arg));
+    while (first1 != last1) {
+        CDataValue<T>& b = *first2;
+        CDataValue<T>& a = *first1;
+        if (!pred(a, b))
+            break;
+        ++first1;
+        ++first2;
+    }
+    return CIterPair<T>(first1, first2);
+}
+
+template <class I1, class I2, class Fn>
+requires SameElemIterators<I1, I2> Fn anim_for_each(I1&& firstArg, I2&& lastArg, Fn fn) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++first)
+        fn(*first);
+    return fn;
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_replace(I1&& firstArg, I2&& lastArg, const CDataValue<ElemOf<I1>>& oldValue,
+                  const CDataValue<ElemOf<I1>>& newValue) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++first) {
+        if ((*first).m_value == oldValue.m_value)
+            *first = newValue;
+    }
+}
+
+template <class I1, class I2, class I3>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+anim_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It dest = ByValue(std::forward<I3>(destArg));
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++dest, ++first) {
+        CDataValue<T>& source = *first;
+        CDataValue<T>& target = *dest;
+        target = source;
+    }
+    return It(dest);
+}
+
+template <class R1, class R2, class I3>
+requires ReverseDataIteratorArg<R1> && ReverseDataIteratorArg<R2> && DataIteratorArg<I3>
+    CDataIterator<ElemOf<I3>> anim_copy(R1&& firstArg, R2&& lastArg, I3&& destArg) {
+    using T = ElemOf<I3>;
+    using It = CDataIterator<T>;
+    It dest = ByValue(std::forward<I3>(destArg));
+    CReverseIterator<T> last(std::forward<R2>(lastArg));
+    CReverseIterator<T> first(std::forward<R1>(firstArg));
+    for (; first != last; ++dest, ++first) {
+        CDataValue<T>& target = *dest;
+        CDataValue<T>& source = *first;
+        target = source;
+    }
+    return It(dest);
+}
+
+template <class I1, class I2, class I3>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+anim_reverse_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It dest = ByValue(std::forward<I3>(destArg));
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++dest) {
+        CDataValue<T>& target = *dest;
+        --last;
+        CDataValue<T>& source = *last;
+        target = source;
+    }
+    return It(dest);
+}
+
+template <class I1, class I2, class I3, class Op>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+anim_transform(I1&& firstArg, I2&& lastArg, I3&& destArg, Op op) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It dest = ByValue(std::forward<I3>(destArg));
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++first, ++dest) {
+        const CDataValue<T> value(op(*first));
+        *dest = value;
+    }
+    return It(dest);
+}
+
+template <class Op>
+void anim_transform(CDataValue<int>* first, CDataValue<int>* last, CDataValue<int>* dest, Op op) {
+    for (; first != last; ++first, ++dest)
+        *dest = CDataValue<int>(op(*first));
+}
+
+inline void anim_copy_from_array(const int* first, const int* last, CDataValue<int>* dest) {
+    for (; first != last; ++first, ++dest)
+        *dest = CDataValue<int>(*first);
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
+anim_copy_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++first)
+        back.Append(*first);
+    return back;
+}
+
+template <class I1, class I2, class I3, class Op>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CBackInserter<ElemOf<I1>>
+anim_transform_to_back(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg,
+                       CBackInserter<ElemOf<I1>> back, Op op) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It first2 = ByValue(std::forward<I3>(first2Arg));
+    It last1 = ByValue(std::forward<I2>(last1Arg));
+    It first1 = ByValue(std::forward<I1>(first1Arg));
+    for (; first1 != last1; ++first1, ++first2) {
+        CDataValue<T>& b = *first2;
+        CDataValue<T>& a = *first1;
+        const CDataValue<T> product(op(a.m_value, b.m_value));
+        back.Append(product);
+    }
+    return back;
+}
+
+template <class I1, class I2, class Pred>
+requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
+anim_copy_if_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back, Pred pred) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    for (; first != last; ++first) {
+        if (pred(*first))
+            back.Append(*first);
+    }
+    return back;
+}

@@ -80,3 +80,401 @@ void anim_sort_heap(I1&& first, I2&& last);
 template <class I1, class I2>
 requires SameElemIterators<I1, I2>
 void anim_iter_swap(I1&& a, I2&& b);
+
+// ---------------------------------------------------------------------------------------------
+// Where a call passes a temporary (it++, it - 1, first + k) the by-value parameters are made
+// here, in the order the library makes them, and handed over with std::move: the callee then
+// takes them over instead of copying them again. Do not "simplify" these into direct calls:
+// the order of the arrows they draw is what the user watches.
+
+namespace anim_detail {
+
+/// The largest range left to the insertion sort; above this a median of nine is taken.
+constexpr int kInsertionSortMax = 32;
+constexpr int kMedianOfNineAbove = 40;
+
+/// nxt of a rotate cycle: cur + shift, or first when that is last.
+template <class T>
+CDataIterator<T> FirstCycleNext(const CDataIterator<T>& cur, int shift,
+                                const CDataIterator<T>& first, const CDataIterator<T>& last) {
+    const CDataIterator<T> probe = cur + shift;
+    if (probe == last)
+        return CDataIterator<T>(first);
+    const CDataIterator<T> second = cur + shift;
+    return CDataIterator<T>(second);
+}
+
+/// The cycle layer of the rotate: gcd(count, shift) cycles through a saved value.
+template <class I1, class I2, class I3>
+void RotateCycles(I1&& firstArg, I2&& midArg, I3&& lastArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I3>(lastArg));
+    It mid = ByValue(std::forward<I2>(midArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    const int shift = int(mid - first);
+    const int count = int(last - first);
+    int a = count;
+    int b = shift;
+    while (b != 0) {
+        const int r = a % b;
+        a = b;
+        b = r;
+    }
+    const int gcd = a;
+    if (gcd >= count)
+        return;
+    for (int c = gcd; c > 0; --c) {
+        It hole = first + c;
+        It cur(hole);
+        CDataValue<T> saved(*hole);
+        It nxt = FirstCycleNext(cur, shift, first, last);
+        while (nxt != hole) {
+            CDataValue<T>& source = *nxt;
+            CDataValue<T>& target = *cur;
+            target = source;
+            cur = nxt;
+            if (shift < last - nxt)
+                nxt = nxt + shift;
+            else
+                nxt = first + (shift - int(last - nxt));
+        }
+        *cur = saved;
+        // nxt, saved, cur and hole go in that order (reverse declaration).
+    }
+}
+
+/// The dispatch layer: asks first for its distance and value types, then runs the cycles.
+template <class I1, class I2, class I3>
+void RotateDispatch(I1&& firstArg, I2&& midArg, I3&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I3>(lastArg));
+    It mid = ByValue(std::forward<I2>(midArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    ThrowAwayCopy(first);
+    ThrowAwayCopy(first);
+    RotateCycles(first, mid, last);
+}
+
+} // namespace anim_detail
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_iter_swap(I1&& aArg, I2&& bArg) {
+    using T = ElemOf<I1>;
+    CDataIterator<T> b = ByValue(std::forward<I2>(bArg));
+    CDataIterator<T> a = ByValue(std::forward<I1>(aArg));
+    CDataValue<T>& second = *b;
+    CDataValue<T>& first = *a;
+    const CDataValue<T> saved(first);
+    first = second;
+    second = saved;
+}
+
+template <class I1, class I2, class I3>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+void anim_rotate(I1&& firstArg, I2&& midArg, I3&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I3>(lastArg));
+    It mid = ByValue(std::forward<I2>(midArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    if (first == mid || mid == last)
+        return;
+    anim_detail::RotateDispatch(first, mid, last);
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_insertion_sort(I1&& firstArg, I2&& lastArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    if (first == last)
+        return;
+    It next(first);
+    for (;;) {
+        ++next;
+        if (next == last)
+            break;
+        CDataValue<T>& front = *first;
+        CDataValue<T>& value = *next;
+        if (value < front) {
+            // A new smallest element: rotate the block [first, next] by one.
+            It next1(next);
+            ++next1;
+            anim_rotate(first, next, next1);
+            continue;
+        }
+        It dest(next);
+        {
+            It dest0(dest);
+            for (;;) {
+                CDataValue<T>& moving = *next;
+                --dest0;
+                CDataValue<T>& left = *dest0;
+                if (!(moving < left))
+                    break;
+                dest = dest0;
+            }
+        }
+        if (dest != next) {
+            It next1(next);
+            ++next1;
+            anim_rotate(dest, next, next1);
+        }
+    }
+}
+
+template <class I1, class I2, class I3>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+void anim_med3(I1&& firstArg, I2&& midArg, I3&& lastArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I3>(lastArg));
+    It mid = ByValue(std::forward<I2>(midArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    if (*mid < *first)
+        anim_iter_swap(mid, first);
+    if (*last < *mid)
+        anim_iter_swap(last, mid);
+    if (*mid < *first)
+        anim_iter_swap(mid, first);
+}
+
+template <class I1, class I2, class I3>
+requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+void anim_median(I1&& firstArg, I2&& midArg, I3&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I3>(lastArg));
+    It mid = ByValue(std::forward<I2>(midArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    const int n = int(last - first);
+    if (n <= anim_detail::kMedianOfNineAbove) {
+        anim_med3(first, mid, last);
+        return;
+    }
+    const int step = (n + 1) / 8;
+    {
+        It c = first + 2 * step;
+        It b = first + step;
+        It a(first);
+        anim_med3(std::move(a), std::move(b), std::move(c));
+    }
+    {
+        It c = mid + step;
+        It b(mid);
+        It a = mid - step;
+        anim_med3(std::move(a), std::move(b), std::move(c));
+    }
+    {
+        It c(last);
+        It b = last - step;
+        It a = last - 2 * step;
+        anim_med3(std::move(a), std::move(b), std::move(c));
+    }
+    {
+        It c = last - step;
+        It b(mid);
+        It a = first + step;
+        anim_med3(std::move(a), std::move(b), std::move(c));
+    }
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2> CIterPair<ElemOf<I1>> anim_unguarded_partition(I1&& firstArg,
+                                                                                  I2&& lastArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+
+    It mid = first + int(last - first) / 2;
+    anim_median(first, mid, last - 1);
+    It pfirst(mid);
+    It plast = pfirst + 1;
+
+    while (first < pfirst && !(*(pfirst - 1) < *pfirst) && !(*pfirst < *(pfirst - 1)))
+        --pfirst;
+    while (plast < last && !(*plast < *pfirst) && !(*pfirst < *plast))
+        ++plast;
+
+    It gfirst(plast);
+    It glast(pfirst);
+    for (;;) {
+        for (; gfirst < last; ++gfirst) {
+            if (*pfirst < *gfirst)
+                continue;
+            if (*gfirst < *pfirst)
+                break;
+            It b(gfirst);
+            It a(plast++);
+            anim_iter_swap(std::move(a), std::move(b));
+        }
+        for (; first < glast; --glast) {
+            if (*(glast - 1) < *pfirst)
+                continue;
+            if (*pfirst < *(glast - 1))
+                break;
+            It b = glast - 1;
+            --pfirst;
+            It a(pfirst);
+            anim_iter_swap(std::move(a), std::move(b));
+        }
+        if (glast == first && gfirst == last)
+            return CIterPair<T>(pfirst, plast);
+
+        if (glast == first) {
+            // No room below: rotate the pivot run upwards.
+            if (plast != gfirst)
+                anim_iter_swap(pfirst, plast);
+            ++plast;
+            It b(gfirst++);
+            It a(pfirst++);
+            anim_iter_swap(std::move(a), std::move(b));
+        } else if (gfirst == last) {
+            // No room above: rotate the pivot run downwards.
+            --pfirst;
+            --glast;
+            if (glast != pfirst)
+                anim_iter_swap(glast, pfirst);
+            anim_iter_swap(pfirst, --plast);
+        } else {
+            --glast;
+            It b(glast);
+            It a(gfirst++);
+            anim_iter_swap(std::move(a), std::move(b));
+        }
+    }
+}
+
+template <DataIteratorArg I>
+void anim_push_heap(I&& firstArg, int hole, int top, CDataValue<ElemOf<I>> saved) {
+    using It = CDataIterator<ElemOf<I>>;
+    It first = ByValue(std::forward<I>(firstArg));
+    for (int i = (hole - 1) / 2; top < hole && *(first + i) < saved; i = (hole - 1) / 2) {
+        {
+            It source = first + i;
+            It target = first + hole;
+            *target = *source;
+        }
+        hole = i;
+    }
+    *(first + hole) = saved;
+}
+
+template <DataIteratorArg I>
+void anim_adjust_heap(I&& firstArg, int hole, int bottom, CDataValue<ElemOf<I>> saved) {
+    using It = CDataIterator<ElemOf<I>>;
+    It first = ByValue(std::forward<I>(firstArg));
+    const int top = hole;
+    int i = 2 * hole + 2;
+    for (; i < bottom; i = 2 * i + 2) {
+        {
+            // The right operand of a comparison is made first, as for arguments.
+            It left = first + (i - 1);
+            It right = first + i;
+            if (*right < *left)
+                --i;
+        }
+        {
+            It source = first + i;
+            It target = first + hole;
+            *target = *source;
+        }
+        hole = i;
+    }
+    if (i == bottom) {
+        {
+            It source = first + (bottom - 1);
+            It target = first + hole;
+            *target = *source;
+        }
+        hole = bottom - 1;
+    }
+    anim_push_heap(first, hole, top, CDataValue<ElemOf<I>>(saved));
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_make_heap(I1&& firstArg, I2&& lastArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    if (last - first < 2)
+        return;
+    anim_detail::ThrowAwayCopy(first);
+    anim_detail::ThrowAwayCopy(first);
+    const int bottom = int(last - first);
+    for (int hole = bottom / 2; hole > 0;) {
+        --hole;
+        // The iterator that reads the saved value lives until the statement ends.
+        anim_adjust_heap(first, hole, bottom, CDataValue<T>(*(first + hole)));
+    }
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_pop_heap(I1&& firstArg, I2&& lastArg) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    if (last - first < 2)
+        return;
+    anim_detail::ThrowAwayCopy(first);
+    CDataValue<T> saved(*(last - 1));
+    *(last - 1) = *first;
+    anim_adjust_heap(first, 0, int((last - 1) - first), CDataValue<T>(saved));
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_sort_heap(I1&& firstArg, I2&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    while (last - first >= 2) {
+        anim_pop_heap(first, last);
+        --last;
+    }
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_sort_loop(I1&& firstArg, I2&& lastArg, int ideal) {
+    using T = ElemOf<I1>;
+    using It = CDataIterator<T>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    int count = int(last - first);
+    for (; count > anim_detail::kInsertionSortMax && ideal > 0; count = int(last - first)) {
+        CIterPair<T> mid = anim_unguarded_partition(first, last);
+        ideal /= 2;
+        ideal += ideal / 2;
+        // The smaller side recurses, the larger one loops; a tie recurses on the right.
+        if (mid.first - first < last - mid.second) {
+            anim_sort_loop(first, mid.first, ideal);
+            first = mid.second;
+        } else {
+            anim_sort_loop(mid.second, last, ideal);
+            last = mid.first;
+        }
+    }
+    if (count > anim_detail::kInsertionSortMax) {
+        anim_make_heap(first, last);
+        anim_sort_heap(first, last);
+    } else if (count > 1) {
+        anim_insertion_sort(first, last);
+    }
+}
+
+template <class I1, class I2>
+requires SameElemIterators<I1, I2>
+void anim_sort(I1&& firstArg, I2&& lastArg) {
+    using It = CDataIterator<ElemOf<I1>>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    anim_sort_loop(first, last, int(last - first));
+}
