@@ -44,9 +44,10 @@ public:
 
     /// Height in pixels of item index (0 <= index < GetCount()): 18 per source line.
     int MeasureItem(int index) const;
-    /// Paints item index into rect, text at one pixel from its top-left corner. A negative
-    /// index (an empty list drawing its focus) paints only the background. Leaves the
-    /// context's background colour at the item's fill colour.
+    /// Paints item index (below GetCount()) into rect, text from one pixel inside its
+    /// top-left corner, tab stops counted from rect.left. A negative index (an empty list
+    /// drawing its focus) paints only the background. Leaves the context's background
+    /// colour at the item's fill colour and the list font selected.
     void DrawItem(CDC& dc, int index, const RECT& rect, CItemState state);
 
     /// The greatest right end of a line drawn since the last clear, relative to the item.
