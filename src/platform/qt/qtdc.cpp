@@ -1,0 +1,217 @@
+#include "platform/qt/qtdc.h"
+
+#include "platform/qt/bitmapresources.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPolygon>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QColor ToQColor(COLORREF colour) {
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+QString ToQString(const CString& text) {
+    return QString::fromLatin1(text.c_str());
+}
+
+QRect ToQRect(const RECT& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+// The outline of a GDI rectangle or ellipse lies inside the rectangle, whose right and bottom
+// edges are excluded; a one-pixel Qt outline of QRect(x, y, w, h) covers w + 1 pixels.
+QRect OutlineRect(const RECT& r) {
+    return QRect(r.left, r.top, r.Width() - 1, r.Height() - 1);
+}
+
+// Floor division, so that tab stops left of the origin still fall on the grid.
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+/// The pixels of a one-pixel segment from `from` towards `to`, the end pixel excluded.
+QPolygon LinePixels(POINT from, POINT to) {
+    QPolygon pixels;
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
+    int error = dx + dy;
+    int x = from.x;
+    int y = from.y;
+    while (x != to.x || y != to.y) {
+        pixels.append(QPoint(x, y));
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+int PointTenthsToPixels(int tenths) {
+    return (tenths * 96 + 360) / 720;
+}
+
+QFont ToQFont(const CFont& font) {
+    QFont qfont = QGuiApplication::font();
+    if (!font.face.IsEmpty())
+        qfont = QFont(ToQString(font.face));
+    if (font.pointSizeTenths > 0)
+        qfont.setPixelSize(PointTenthsToPixels(font.pointSizeTenths));
+    // Weight 0 asks for the face's normal weight, as the zeroed font descriptions do.
+    if (font.weight > 0)
+        qfont.setWeight(QFont::Weight(std::clamp(font.weight, 1, 1000)));
+    else
+        qfont.setWeight(QFont::Normal);
+    return qfont;
+}
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+CQtDC::CQtDC(QPainter& painter) : m_painter(painter) {}
+
+CQtDC::CQtDC(QPaintDevice& device)
+    : m_ownPainter(std::make_unique<QPainter>(&device)), m_painter(*m_ownPainter) {}
+
+CQtDC::~CQtDC() = default;
+
+void CQtDC::PrepareShape() {
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(ToQColor(GetPen().colour), GetPen().width);
+    // A flat cap leaves the end pixel of a line unset, as the canvas's lines expect.
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_painter.setPen(pen);
+    m_painter.setBrush(ToQColor(GetBrush().colour));
+}
+
+void CQtDC::PrepareText() {
+    m_painter.setFont(ToQFont(GetFont()));
+    m_painter.setPen(ToQColor(GetTextColor()));
+}
+
+void CQtDC::FillSolidRect(const RECT& rect, COLORREF colour) {
+    m_painter.fillRect(ToQRect(rect), ToQColor(colour));
+}
+
+void CQtDC::Rectangle(const RECT& rect) {
+    PrepareShape();
+    m_painter.drawRect(OutlineRect(rect));
+}
+
+void CQtDC::Ellipse(const RECT& rect) {
+    PrepareShape();
+    m_painter.drawEllipse(OutlineRect(rect));
+}
+
+void CQtDC::Line(POINT from, POINT to) {
+    PrepareShape();
+    if (GetPen().width > 1) {
+        m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        return;
+    }
+    // Qt's own thin lines may drop the start pixel instead of the end one, depending on the
+    // direction; the scene repaints lines in both directions, so set the pixels ourselves.
+    m_painter.drawPoints(LinePixels(from, to));
+}
+
+void CQtDC::TextOut(int x, int y, const CString& text) {
+    PrepareText();
+    const QFontMetrics metrics = m_painter.fontMetrics();
+    const QString qtext = ToQString(text);
+    m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
+                       ToQColor(GetBkColor()));
+    m_painter.drawText(x, y + metrics.ascent(), qtext);
+}
+
+void CQtDC::DrawTextInRect(const CString& text, const RECT& rect) {
+    PrepareText();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QString qtext = ToQString(text);
+    const QRect box = ToQRect(rect);
+    // Opaque text: the lines sit on the background colour, inside the rectangle only.
+    const QRect used = m_painter.boundingRect(box, flags, qtext).intersected(box);
+    m_painter.fillRect(used, ToQColor(GetBkColor()));
+    m_painter.drawText(box, flags, qtext);
+}
+
+SIZE CQtDC::TabbedTextOut(int x, int y, const CString& text, int tabOrigin) {
+    PrepareText();
+    const QFontMetrics metrics = m_painter.fontMetrics();
+    const int tabStop = std::max(1, 8 * metrics.averageCharWidth());
+    const QColor background = ToQColor(GetBkColor());
+    const QStringList pieces = ToQString(text).split(QLatin1Char('\t'));
+    int cursor = x;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            // The gap up to the next stop is part of the opaque text.
+            const int next = tabOrigin + (FloorDiv(cursor - tabOrigin, tabStop) + 1) * tabStop;
+            m_painter.fillRect(QRect(cursor, y, next - cursor, metrics.height()), background);
+            cursor = next;
+        }
+        const int width = metrics.horizontalAdvance(pieces[i]);
+        m_painter.fillRect(QRect(cursor, y, width, metrics.height()), background);
+        m_painter.drawText(cursor, y + metrics.ascent(), pieces[i]);
+        cursor += width;
+    }
+    return {cursor - x, metrics.height()};
+}
+
+SIZE CQtDC::GetTextExtent(const CString& text) {
+    m_painter.setFont(ToQFont(GetFont()));
+    const QFontMetrics metrics = m_painter.fontMetrics();
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+std::optional<SIZE> CQtDC::DrawBitmap(POINT topLeft, UINT bitmapId, DWORD rasterOp) {
+    const QImage image = LoadBitmapResource(bitmapId);
+    if (image.isNull())
+        return std::nullopt;
+    m_painter.save();
+    m_painter.setCompositionMode(rasterOp == SRCAND ? QPainter::RasterOp_SourceAndDestination
+                                                    : QPainter::CompositionMode_Source);
+    m_painter.drawImage(QPoint(topLeft.x, topLeft.y), image);
+    m_painter.restore();
+    return SIZE{image.width(), image.height()};
+}
+
+void CQtDC::DrawFocusRect(const RECT& rect) {
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Inverting a dotted outline makes it visible on any item colour; drawing it twice
+    // removes it again, as a focus rectangle does.
+    QPen pen(Qt::white, 1);
+    pen.setDashPattern({1.0, 1.0});
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    m_painter.drawRect(OutlineRect(rect));
+    m_painter.restore();
+}
+
+RECT CQtDC::GetClipBox() const {
+    const QRect box =
+        m_painter.hasClipping()
+            ? m_painter.clipBoundingRect().toAlignedRect()
+            : QRect(QPoint(0, 0), QSize(m_painter.device()->width(), m_painter.device()->height()));
+    return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+}

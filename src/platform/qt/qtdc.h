@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/dc.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <memory>
+
+class QPaintDevice;
+
+/// Pixel size of a font given in tenths of a point, at the 96 DPI the tutorial was laid out
+/// for, rounded like the original's conversion (220 -> 29, 110 -> 15, 100 -> 13).
+int PointTenthsToPixels(int tenths);
+
+/// Our font description as a QFont: an empty face is the application's interface font.
+QFont ToQFont(const CFont& font);
+
+/// Maps the Windows faces the tutorial names to the metric-compatible fonts installed here,
+/// so that text keeps the widths the layouts were made for. Safe to call more than once.
+void InstallFontSubstitutions();
+
+/// A device context that draws with a QPainter, on a widget or an image. Shapes are drawn
+/// without antialiasing, so that pixel edges match the rectangles the scene computes.
+class CQtDC : public CDC {
+public:
+    /// Draws with a painter that stays the caller's; its clip region is the clip box.
+    explicit CQtDC(QPainter& painter);
+    /// Opens its own painter on the device for its lifetime.
+    explicit CQtDC(QPaintDevice& device);
+    ~CQtDC() override;
+    CQtDC(const CQtDC&) = delete;
+    CQtDC& operator=(const CQtDC&) = delete;
+
+    void FillSolidRect(const RECT& rect, COLORREF colour) override;
+    void Rectangle(const RECT& rect) override;
+    void Ellipse(const RECT& rect) override;
+    void Line(POINT from, POINT to) override;
+    void TextOut(int x, int y, const CString& text) override;
+    void DrawTextInRect(const CString& text, const RECT& rect) override;
+    SIZE TabbedTextOut(int x, int y, const CString& text, int tabOrigin) override;
+    SIZE GetTextExtent(const CString& text) override;
+    std::optional<SIZE> DrawBitmap(POINT topLeft, UINT bitmapId, DWORD rasterOp) override;
+    void DrawFocusRect(const RECT& rect) override;
+    RECT GetClipBox() const override;
+
+private:
+    void PrepareShape();
+    void PrepareText();
+
+    std::unique_ptr<QPainter> m_ownPainter;
+    QPainter& m_painter;
+};
