@@ -1,5 +1,7 @@
 #include "demos/casebuilders.h"
 
+#include "demos/algorithms3.h"
+
 const std::vector<CaseBuilder>& DemoCaseBuilders() {
     // Indexed by case index, which is the order of the cases in the script.
     static const std::vector<CaseBuilder> builders{
@@ -28,10 +30,10 @@ const std::vector<CaseBuilder>& DemoCaseBuilders() {
         nullptr, // 22 for_each
         nullptr, // 23 find
         nullptr, // 24 find_if
-        nullptr, // 25 sort, lower/upper_bound
-        nullptr, // 26 sort, equal_range
-        nullptr, // 27 sort, binary_search
-        nullptr, // 28 copy_if
+        BuildSortLowerUpperBound, // 25 sort, lower/upper_bound
+        BuildSortEqualRange, // 26 sort, equal_range
+        BuildSortBinarySearch, // 27 sort, binary_search
+        BuildCopyIf, // 28 copy_if
     };
     return builders;
 }
