@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 /// The pseudo-random source of the shuffles and of every demonstration that draws a random
 /// number: 15-bit numbers (0 to 32767) by the C library's rand() formula, seeded like
@@ -21,5 +22,9 @@ private:
 
 /// The generator of the calling thread.
 CRandomSource& RandomSource();
-/// Seeds it with the current time in seconds, as srand(time(nullptr)).
+/// Seeds it with the current time in seconds, as srand(time(nullptr)), or with the seed
+/// fixed by FixClockSeed.
 void SeedRandomFromClock();
+/// Makes SeedRandomFromClock on this thread use `seed` instead of the clock, so that a test
+/// can build a demonstration that seeds itself and know its order; nullopt restores the clock.
+void FixClockSeed(std::optional<std::uint32_t> seed);
