@@ -1,0 +1,112 @@
+#include "shell/canvaswidget.h"
+
+#include "platform/qt/qtdc.h"
+#include "shell/aboutdlg.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+UINT VirtualKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        return 0;
+    }
+}
+
+QRect ToQRect(const RECT& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+} // namespace
+
+CCanvasWidget::CCanvasWidget(CLumoDoc& doc, QWidget* parent) : QWidget(parent), m_view(doc, *this) {
+    // Every paint covers each pixel of its region from the buffer: no erase, no flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(1, 1);
+    m_timer.setInterval(CDataView::kTimerPeriod);
+    connect(&m_timer, &QTimer::timeout, this, &CCanvasWidget::Tick);
+    m_timer.start();
+}
+
+RECT CCanvasWidget::GetClientRect() const {
+    return {0, 0, width(), height()};
+}
+
+void CCanvasWidget::InvalidateRect(const RECT& rect) {
+    const QRect area = ToQRect(rect).intersected(this->rect());
+    if (area.isEmpty())
+        return;
+    m_dirty += area;
+    update(area);
+}
+
+void CCanvasWidget::Invalidate() {
+    m_dirty = rect();
+    update();
+}
+
+void CCanvasWidget::UpdateWindow() {
+    if (!m_dirty.isEmpty())
+        repaint(m_dirty);
+}
+
+void CCanvasWidget::ShowAboutBox() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CCanvasWidget::paintEvent(QPaintEvent* event) {
+    if (m_buffer.size() != size()) {
+        m_buffer = QImage(size(), QImage::Format_RGB32);
+        m_buffer.fill(Qt::white);
+    }
+    const QRegion region = event->region();
+    m_dirty -= region;
+    {
+        // The canvas draws everything it has; the clip keeps the paint to the region, so an
+        // overlay touches only its own objects' rectangles.
+        QPainter painter(&m_buffer);
+        painter.setClipRegion(region);
+        CQtDC dc(painter);
+        m_view.OnDraw(dc);
+    }
+    QPainter screen(this);
+    screen.setClipRegion(region);
+    screen.drawImage(0, 0, m_buffer);
+}
+
+void CCanvasWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_view.OnSize();
+}
+
+void CCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_view.OnLButtonUp();
+    else if (event->button() == Qt::RightButton)
+        m_view.OnRButtonUp();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CCanvasWidget::keyPressEvent(QKeyEvent* event) {
+    const UINT key = VirtualKey(event->key());
+    if (key != 0) {
+        m_view.OnKeyDown(key);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scene/dataview.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+/// The demo canvas on screen: the window of a CDataView. It paints through an off-screen
+/// image, clipped to the invalidated region, and drives the canvas's 100 ms tick.
+class CCanvasWidget : public QWidget, public CCanvasWindow {
+    Q_OBJECT
+
+public:
+    CCanvasWidget(CLumoDoc& doc, QWidget* parent = nullptr);
+
+    CDataView& View() { return m_view; }
+    void OnInitialUpdate() { m_view.OnInitialUpdate(); }
+
+    /// The off-screen image every paint draws into before it reaches the screen.
+    QImage& Buffer() { return m_buffer; }
+    /// The 100 ms animation timer, running from creation on.
+    QTimer& AnimationTimer() { return m_timer; }
+
+    RECT GetClientRect() const override;
+    void InvalidateRect(const RECT& rect) override;
+    void Invalidate() override;
+    void UpdateWindow() override;
+    void ShowAboutBox() override;
+
+public slots:
+    /// One tick of the animation timer.
+    void Tick() { m_view.OnTimer(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QImage m_buffer;
+    /// What the canvas invalidated and is not painted yet.
+    QRegion m_dirty;
+    QTimer m_timer;
+    CDataView m_view;
+};

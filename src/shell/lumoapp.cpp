@@ -1,0 +1,51 @@
+#include "shell/lumoapp.h"
+
+#include "demos/casebuilders.h"
+#include "platform/qt/qtdc.h"
+#include "shell/mainframe.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+void ShowWaitCursor(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+CLumoApp::CLumoApp() {
+    QCoreApplication::setOrganizationName(kSettingsKey);
+    QCoreApplication::setApplicationName(kAppTitle);
+    InstallFontSubstitutions();
+    InstallCaseBuilders();
+    CWaitCursor::SetHook(ShowWaitCursor);
+}
+
+CLumoApp::~CLumoApp() {
+    // The views leave the document as they go, so the window goes first.
+    m_frame.reset();
+    m_doc.reset();
+    CWaitCursor::SetHook({});
+}
+
+bool CLumoApp::InitInstance(const QStringList& arguments, bool show) {
+    m_doc = std::make_unique<CLumoDoc>();
+    m_frame = std::make_unique<CMainFrame>(*m_doc);
+    const QStringList files = arguments.mid(1);
+    const bool ready =
+        files.isEmpty() ? m_frame->OnNewDocument() : m_frame->OpenDocumentFile(files.first());
+    if (!ready)
+        return false;
+    if (!show)
+        return true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_frame->resize(screen->size());
+    m_frame->show();
+    return true;
+}

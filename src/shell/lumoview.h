@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/lumodoc.h"
+#include "platform/document.h"
+
+#include <QTreeWidget>
+
+/// The topic tree: the root, one item per chapter and under it one item per use case. Its
+/// initial update reads the script and registers every case in the document; choosing an
+/// item selects the case of that name and tells the other views.
+class CLumoView : public QTreeWidget, public CView {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kRootText = "Korvel C++ ZOD Arovavav";
+
+    explicit CLumoView(CLumoDoc& doc, QWidget* parent = nullptr);
+    ~CLumoView() override;
+
+    /// Rebuilds the items and the registry from the script; selects no case.
+    void OnInitialUpdate();
+    /// The tree only speaks; it has nothing to show for the others' hints.
+    void OnUpdate(CView* sender, long hint) override;
+
+    bool IsLoading() const { return m_loading; }
+
+private slots:
+    void OnSelectionChanged(QTreeWidgetItem* current);
+
+private:
+    void CreateImages();
+
+    CLumoDoc& m_doc;
+    bool m_imagesReady = false;
+    QIcon m_folderIcon;
+    QIcon m_caseIcon;
+    bool m_loading = false;
+};

@@ -1,0 +1,234 @@
+#include "shell/mainframe.h"
+
+#include "shell/aboutdlg.h"
+#include "shell/appicon.h"
+#include "shell/canvaswidget.h"
+#include "shell/codeview.h"
+#include "shell/lumoview.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStatusBar>
+
+CMainFrame::CMainFrame(CLumoDoc& doc, QWidget* parent) : QMainWindow(parent), m_doc(doc) {
+    setWindowTitle(kAppTitle);
+    setWindowIcon(ApplicationIcon());
+    setAcceptDrops(true);
+    CreatePanes();
+    CreateStatusBar();
+    CreateCommands();
+    m_recentFiles.Load();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreatePanes() {
+    m_outer = new QSplitter(Qt::Horizontal, this);
+    m_outer->setChildrenCollapsible(false);
+    m_tree = new CLumoView(m_doc, m_outer);
+    m_inner = new QSplitter(Qt::Vertical, m_outer);
+    m_inner->setChildrenCollapsible(false);
+    m_canvas = new CCanvasWidget(m_doc, m_inner);
+    m_codeView = new CCodeView(m_doc, m_inner);
+    // When the window grows, the canvas takes the new room: the tree and the list keep theirs.
+    m_outer->setStretchFactor(0, 0);
+    m_outer->setStretchFactor(1, 1);
+    m_inner->setStretchFactor(0, 1);
+    m_inner->setStretchFactor(1, 0);
+    setCentralWidget(m_outer);
+}
+
+void CMainFrame::CreateStatusBar() {
+    // The message pane shows "Ready", and a highlighted menu item's prompt in its place.
+    statusBar()->addWidget(new QLabel("Ready"), 1);
+    // Qt cannot read the lock keys' state on every platform; the indicators are shown as the
+    // framework shows them while the locks are off.
+    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
+        auto* label = new QLabel(indicator);
+        label->setEnabled(false);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("SCRL") + 8);
+        statusBar()->addPermanentWidget(label);
+    }
+}
+
+QAction* CMainFrame::AddCommand(const QString& text, const QList<QKeySequence>& keys,
+                                const QString& tip) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setStatusTip(tip);
+    addAction(action);
+    return action;
+}
+
+void CMainFrame::CreateCommands() {
+    QMenu* file = menuBar()->addMenu("&File");
+    QAction* exit = file->addAction("E&xit");
+    exit->setStatusTip("Quit the application; prompts to save documents");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* view = menuBar()->addMenu("&View");
+    m_statusBarAction = view->addAction("&Status Bar");
+    m_statusBarAction->setCheckable(true);
+    m_statusBarAction->setChecked(true);
+    m_statusBarAction->setStatusTip("Show or hide the status bar");
+    connect(m_statusBarAction, &QAction::toggled, statusBar(), &QWidget::setVisible);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    QAction* about = help->addAction("&About Tutorial...");
+    about->setStatusTip("Display program information, version number and copyright");
+    connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+
+    connect(AddCommand("&New", {QKeySequence("Ctrl+N")}, "Create a new document"),
+            &QAction::triggered, this, &CMainFrame::OnNewDocument);
+    connect(AddCommand("&Open...", {QKeySequence("Ctrl+O")}, "Open an existing document"),
+            &QAction::triggered, this, &CMainFrame::OnFileOpen);
+    connect(AddCommand("&Save", {QKeySequence("Ctrl+S")}, "Save the active document"),
+            &QAction::triggered, this, &CMainFrame::SaveDocument);
+    // The edit commands exist for their keys but have nothing to act on.
+    AddCommand("&Undo", {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")},
+               "Undo the last action")
+        ->setEnabled(false);
+    AddCommand("Cu&t", {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")},
+               "Cut the selection and put it on the Clipboard")
+        ->setEnabled(false);
+    AddCommand("&Copy", {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")},
+               "Copy the selection and put it on the Clipboard")
+        ->setEnabled(false);
+    AddCommand("&Paste", {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")},
+               "Insert Clipboard contents")
+        ->setEnabled(false);
+    connect(AddCommand("Next Pane", {QKeySequence(Qt::Key_F6)}, "Switch to the next window pane"),
+            &QAction::triggered, this, &CMainFrame::OnNextPane);
+    connect(AddCommand("Previous Pane", {QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+                       "Switch back to the previous window pane"),
+            &QAction::triggered, this, &CMainFrame::OnPrevPane);
+}
+
+void CMainFrame::InitialUpdateViews() {
+    m_tree->OnInitialUpdate();
+    m_canvas->OnInitialUpdate();
+    m_codeView->OnInitialUpdate();
+}
+
+bool CMainFrame::OnNewDocument() {
+    if (!m_doc.OnNewDocument())
+        return false;
+    m_pathName.clear();
+    InitialUpdateViews();
+    return true;
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        const QString reason = QFileInfo(path).isDir() ? "It is a folder." : file.errorString();
+        QMessageBox::warning(this, kAppTitle,
+                             QString("Cannot open the document \"%1\".\n%2").arg(path, reason));
+        return false;
+    }
+    // The documents carry no content: opening keeps the registry and restarts the views.
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.Add(m_pathName);
+    InitialUpdateViews();
+    m_doc.SetModifiedFlag(false);
+    return true;
+}
+
+bool CMainFrame::SaveDocument() {
+    QString path = m_pathName;
+    if (path.isEmpty()) {
+        path = QFileDialog::getSaveFileName(this, "Save As", "Korvel.kvl", kFileFilter);
+        if (path.isEmpty())
+            return false;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += ".kvl";
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QMessageBox::warning(
+            this, kAppTitle,
+            QString("Cannot save the document \"%1\".\n%2").arg(path, file.errorString()));
+        return false;
+    }
+    file.close();
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    m_recentFiles.Add(m_pathName);
+    m_doc.SetModifiedFlag(false);
+    return true;
+}
+
+void CMainFrame::OnFileOpen() {
+    const QString path = QFileDialog::getOpenFileName(this, "Open", QString(), kFileFilter);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CMainFrame::OnAppAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+QSize CMainFrame::ClientSize() const {
+    const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
+    return QSize(width(), height() - menuHeight);
+}
+
+void CMainFrame::SizePanes(QSize client) {
+    const int w = client.width();
+    const int h = client.height();
+    // The client height counts the status bar, which the code list gives up.
+    const int statusHeight = statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0;
+    m_outer->setSizes({w / 5, w - w / 5 - m_outer->handleWidth()});
+    m_inner->setSizes({4 * h / 7, h - statusHeight - 4 * h / 7 - m_inner->handleWidth()});
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_panesSized)
+        return;
+    m_panesSized = true;
+    SizePanes(ClientSize());
+}
+
+void CMainFrame::OnNextPane() {
+    SwitchPane(+1);
+}
+
+void CMainFrame::OnPrevPane() {
+    SwitchPane(-1);
+}
+
+void CMainFrame::SwitchPane(int delta) {
+    QWidget* const panes[] = {m_tree, m_canvas, m_codeView};
+    constexpr int count = 3;
+    int current = 0;
+    for (int i = 0; i < count; ++i)
+        if (panes[i]->hasFocus() || panes[i]->isAncestorOf(focusWidget()))
+            current = i;
+    panes[(current + delta + count) % count]->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            OpenDocumentFile(url.toLocalFile());
+            return;
+        }
+    }
+}

@@ -1,0 +1,83 @@
+// Pixels of the canvas's off-screen image: what each paint touched.
+#include "shellfixture.h"
+
+#include <QSplitter>
+
+namespace {
+
+class CanvasPixelTest : public ShellTest {
+protected:
+    /// Step 0 of the test case, with its first overlay painted.
+    void StartFirstStep() {
+        Choose("Container types");
+        ClickCanvas(Qt::LeftButton);
+        ASSERT_EQ(CanvasView().PaintedFrame(), 1u);
+    }
+    /// Every pixel that a paint since Scribble() has touched lies inside `area`.
+    bool TouchedOnlyInside(const QRect& area) {
+        const QImage& image = Canvas().Buffer();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != kMagenta && !area.contains(x, y))
+                    return false;
+        return true;
+    }
+    void Scribble() { Canvas().Buffer().fill(kMagenta); }
+    bool Untouched() { return TouchedOnlyInside(QRect()); }
+    bool FullyPainted() {
+        const QImage& image = Canvas().Buffer();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == kMagenta)
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(CanvasPixelTest, OverlayRepaintsOnlyTheRectanglesOfItsObjects) {
+    StartFirstStep();
+    EXPECT_TRUE(ShowsBox(kBoxA));
+    Scribble();
+    Canvas().Tick();
+    Settle();
+    EXPECT_TRUE(TouchedOnlyInside(kBoxB));
+    EXPECT_TRUE(ShowsBox(kBoxB));
+    EXPECT_EQ(Pixel(kBoxB.left() + 4, kBoxB.top() + 4), kWhite);
+
+    Canvas().Tick(); // past the last overlay nothing is repainted
+    Settle();
+    EXPECT_TRUE(Untouched() || TouchedOnlyInside(kBoxB));
+    EXPECT_TRUE(CanvasView().IsIdle());
+}
+
+TEST_F(CanvasPixelTest, FullRepaintShowsTheWholeBasePicture) {
+    StartFirstStep();
+    ASSERT_TRUE(FinishAnimation());
+    Scribble();
+    Canvas().repaint();
+    EXPECT_TRUE(FullyPainted());
+    EXPECT_TRUE(ShowsBox(kBoxA));
+    EXPECT_TRUE(ShowsBox(kBoxB));
+    EXPECT_EQ(Pixel(5, 300), kGreen);
+}
+
+TEST_F(CanvasPixelTest, ResizeDuringAnAnimationStopsItAndShowsTheBase) {
+    StartFirstStep();
+    ASSERT_FALSE(CanvasView().IsIdle());
+    EXPECT_FALSE(ShowsBox(kBoxB)); // only overlay 1 so far
+    QSplitter* inner = Frame().InnerSplitter();
+    const QList<int> sizes = inner->sizes();
+    inner->setSizes({sizes[0] - 40, sizes[1] + 40});
+    Settle();
+    EXPECT_TRUE(CanvasView().IsIdle());
+    EXPECT_TRUE(ShowsBox(kBoxA));
+    EXPECT_TRUE(ShowsBox(kBoxB));
+}
+
+TEST_F(ShellTest, PanesTakeAFifthOfTheWidthAndFourSeventhsOfTheHeight) {
+    ASSERT_EQ(Frame().ClientSize(), QSize(1024, 768));
+    EXPECT_EQ(Frame().TreeView()->width(), 1024 / 5);
+    EXPECT_EQ(Canvas().height(), 4 * 768 / 7);
+}
+
+} // namespace

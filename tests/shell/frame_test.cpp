@@ -1,0 +1,138 @@
+// The main window's commands: documents, the status bar, panes and the disabled edit keys.
+#include "shellfixture.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+class FrameTest : public ShellTest {
+protected:
+    /// Writes a document file with some bytes in it and returns its path.
+    QString MakeFile(const char* name, const QByteArray& content = "x") {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+    /// Closes the next modal box and keeps its text.
+    void AnswerNextMessageBox() {
+        QTimer::singleShot(0, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                m_message = box->text();
+                box->close();
+            }
+        });
+    }
+    QAction* Command(const QString& text) {
+        for (QAction* action : Frame().actions())
+            if (action->text() == text)
+                return action;
+        ADD_FAILURE() << text.toStdString();
+        return nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_message;
+};
+
+TEST_F(FrameTest, NewDocumentClearsTheRegistryAndRebuildsTheTree) {
+    Choose("Container types");
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(Doc().Registry().size(), 29u);
+    EXPECT_EQ(Doc().Registry().at("Container types").m_caseIndex, 1);
+    EXPECT_EQ(List().GetCount(), 0);
+    EXPECT_TRUE(ShowsWelcomePage());
+    Choose("Container types");
+    EXPECT_EQ(g_testBuilds, 2);
+}
+
+TEST_F(FrameTest, OpeningAFileKeepsTheBuiltCasesAndTheTitle) {
+    Choose("Container types");
+    const QString path = MakeFile("lesson.kvl");
+    ASSERT_TRUE(Frame().OpenDocumentFile(path));
+    EXPECT_EQ(Frame().windowTitle(), kAppTitle);
+    EXPECT_EQ(List().GetCount(), 0);
+    Choose("Sum");
+    Choose("Container types");
+    EXPECT_EQ(g_testBuilds, 1);
+    EXPECT_EQ(Frame().RecentFiles().Files().value(0), path);
+    EXPECT_EQ(QSettings().value("Recent File List/File1").toString(), path);
+}
+
+TEST_F(FrameTest, DroppedFileIsOpenedAsTheDocument) {
+    const QString path = MakeFile("dropped.kvl");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+    EXPECT_EQ(Frame().PathName(), path);
+}
+
+TEST_F(FrameTest, UnreadableFileIsReportedAndLeavesTheDocumentAsItWas) {
+    const QString first = MakeFile("first.kvl");
+    ASSERT_TRUE(Frame().OpenDocumentFile(first));
+    Choose("Container types");
+    AnswerNextMessageBox();
+    EXPECT_FALSE(Frame().OpenDocumentFile(m_dir.filePath("missing.kvl")));
+    EXPECT_TRUE(m_message.contains("missing.kvl")) << m_message.toStdString();
+    EXPECT_EQ(Frame().PathName(), first);
+    EXPECT_EQ(List().GetCount(), 6);
+    EXPECT_EQ(Doc().GetCurrentName(), "Container types");
+}
+
+TEST_F(FrameTest, SaveWritesAnEmptyFile) {
+    const QString path = MakeFile("saved.kvl", "old content");
+    ASSERT_TRUE(Frame().OpenDocumentFile(path));
+    QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
+TEST_F(FrameTest, ViewMenuHidesAndShowsTheStatusBar) {
+    QAction* toggle = Frame().StatusBarAction();
+    ASSERT_TRUE(toggle->isChecked());
+    const int codeHeight = CodeView().height();
+    toggle->trigger();
+    Settle();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_FALSE(Frame().statusBar()->isVisible());
+    EXPECT_GT(CodeView().height() + Canvas().height(), codeHeight + 4 * 768 / 7);
+    toggle->trigger();
+    EXPECT_TRUE(Frame().statusBar()->isVisible());
+}
+
+TEST_F(FrameTest, F6AndShiftF6MoveBetweenThePanes) {
+    Frame().activateWindow();
+    Frame().TreeView()->setFocus();
+    QTest::keyClick(&Frame(), Qt::Key_F6);
+    EXPECT_TRUE(Canvas().hasFocus());
+    QTest::keyClick(&Frame(), Qt::Key_F6);
+    EXPECT_TRUE(CodeView().hasFocus());
+    QTest::keyClick(&Frame(), Qt::Key_F6);
+    EXPECT_TRUE(Frame().TreeView()->hasFocus());
+    QTest::keyClick(&Frame(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(CodeView().hasFocus());
+}
+
+TEST_F(FrameTest, EditCommandsExistWithTheirKeysAndAreDisabled) {
+    for (const char* text : {"&Undo", "Cu&t", "&Copy", "&Paste"}) {
+        QAction* action = Command(text);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(action->isEnabled()) << text;
+        EXPECT_EQ(action->shortcuts().size(), 2) << text;
+    }
+}
+
+} // namespace
