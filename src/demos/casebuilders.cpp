@@ -1,14 +1,15 @@
 #include "demos/casebuilders.h"
 
 #include "demos/algorithms3.h"
+#include "demos/containers.h"
 
 const std::vector<CaseBuilder>& DemoCaseBuilders() {
     // Indexed by case index, which is the order of the cases in the script.
     static const std::vector<CaseBuilder> builders{
         nullptr, // 0 Quick Start
-        nullptr, // 1 Container types
-        nullptr, // 2 Container iterators
-        nullptr, // 3 Element access
+        BuildContainerTypes, // 1 Container types
+        BuildContainerIterators, // 2 Container iterators
+        BuildElementAccess, // 3 Element access
         nullptr, // 4 Vector constructors
         nullptr, // 5 Stack operations
         nullptr, // 6 List operations
