@@ -2,6 +2,7 @@
 
 #include "demos/algorithms3.h"
 #include "demos/containers.h"
+#include "demos/containers2.h"
 
 const std::vector<CaseBuilder>& DemoCaseBuilders() {
     // Indexed by case index, which is the order of the cases in the script.
@@ -10,9 +11,9 @@ const std::vector<CaseBuilder>& DemoCaseBuilders() {
         BuildContainerTypes, // 1 Container types
         BuildContainerIterators, // 2 Container iterators
         BuildElementAccess, // 3 Element access
-        nullptr, // 4 Vector constructors
-        nullptr, // 5 Stack operations
-        nullptr, // 6 List operations
+        BuildVectorConstructors, // 4 Vector constructors
+        BuildStackOperations, // 5 Stack operations
+        BuildListOperations, // 6 List operations
         nullptr, // 7 less_than_7
         nullptr, // 8 Sum
         nullptr, // 9 Populate
