@@ -3,11 +3,12 @@
 #include "demos/algorithms3.h"
 #include "demos/containers.h"
 #include "demos/containers2.h"
+#include "demos/quickstart.h"
 
 const std::vector<CaseBuilder>& DemoCaseBuilders() {
     // Indexed by case index, which is the order of the cases in the script.
     static const std::vector<CaseBuilder> builders{
-        nullptr, // 0 Quick Start
+        BuildQuickStart, // 0 Quick Start
         BuildContainerTypes, // 1 Container types
         BuildContainerIterators, // 2 Container iterators
         BuildElementAccess, // 3 Element access
