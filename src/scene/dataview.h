@@ -5,7 +5,7 @@
 #include "platform/document.h"
 
 /// The maker's web address, shown on the welcome page and in the About box.
-inline constexpr const char* kMakerWebAddress = "http://www.korvel-vistrel.example/tutorial";
+inline constexpr const char* kMakerWebAddress = "http://www.korvel.example/";
 
 /// Virtual key codes of the arrow keys, as the canvas's key handler takes them.
 constexpr UINT VK_LEFT = 37;

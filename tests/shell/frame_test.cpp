@@ -1,9 +1,12 @@
 // The main window's commands: documents, the status bar, panes and the disabled edit keys.
 #include "shellfixture.h"
 
+#include "shell/aboutdlg.h"
+
 #include <QAction>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
@@ -124,6 +127,24 @@ TEST_F(FrameTest, F6AndShiftF6MoveBetweenThePanes) {
     EXPECT_TRUE(Frame().TreeView()->hasFocus());
     QTest::keyClick(&Frame(), Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_TRUE(CodeView().hasFocus());
+}
+
+TEST_F(FrameTest, LeftClickOnTheCanvasWithoutCaseOpensTheAboutBox) {
+    QString title;
+    QString address;
+    bool readOnly = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
+            title = about->windowTitle();
+            address = about->WebAddress()->text();
+            readOnly = about->WebAddress()->isReadOnly();
+            about->accept();
+        }
+    });
+    ClickCanvas(Qt::LeftButton);
+    EXPECT_EQ(title, "About Korvel C++ Library Vistrel");
+    EXPECT_EQ(address, kMakerWebAddress);
+    EXPECT_TRUE(readOnly);
 }
 
 TEST_F(FrameTest, EditCommandsExistWithTheirKeysAndAreDisabled) {

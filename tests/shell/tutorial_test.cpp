@@ -1,6 +1,9 @@
 // The tutorial as the user drives it: the tree, the canvas and the code list together.
 #include "shellfixture.h"
 
+#include <QScrollBar>
+#include <QSplitter>
+
 #include <functional>
 #include <string>
 
@@ -62,6 +65,19 @@ TEST_F(ShellTest, ChoosingACaseAgainResetsItWithoutRebuildingIt) {
     EXPECT_EQ(List().GetCount(), 6);
     EXPECT_EQ(List().GetCurSel(), -1);
     EXPECT_TRUE(ShowsTitleOnGreen());
+}
+
+TEST_F(ShellTest, CodeListScrollsSidewaysAsFarAsItsWidestLineEverDrawn) {
+    QSplitter* outer = Frame().OuterSplitter();
+    outer->setSizes({1024 - 300, 300});
+    Settle();
+    Choose("Container types");
+    CodeView().repaint();
+    const int extent = CodeView().horizontalScrollBar()->maximum();
+    EXPECT_GT(extent, 0);
+    Choose("STL Containers");
+    CodeView().repaint();
+    EXPECT_EQ(CodeView().horizontalScrollBar()->maximum(), extent);
 }
 
 struct StepInput {
