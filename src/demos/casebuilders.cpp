@@ -1,28 +1,27 @@
 #include "demos/casebuilders.h"
 
 #include "demos/algorithms3.h"
-#include "demos/containers.h"
-#include "demos/containers2.h"
-#include "demos/quickstart.h"
+#include "demos/functionobjects.h"
+#include "demos/iteratoradaptors.h"
 
 const std::vector<CaseBuilder>& DemoCaseBuilders() {
     // Indexed by case index, which is the order of the cases in the script.
     static const std::vector<CaseBuilder> builders{
-        BuildQuickStart, // 0 Quick Start
-        BuildContainerTypes, // 1 Container types
-        BuildContainerIterators, // 2 Container iterators
-        BuildElementAccess, // 3 Element access
-        BuildVectorConstructors, // 4 Vector constructors
-        BuildStackOperations, // 5 Stack operations
-        BuildListOperations, // 6 List operations
-        nullptr, // 7 less_than_7
-        nullptr, // 8 Sum
-        nullptr, // 9 Populate
-        nullptr, // 10 Standard Predicate
-        nullptr, // 11 multiplies
-        nullptr, // 12 back_insert_iterator
-        nullptr, // 13 back inserter 2nd example
-        nullptr, // 14 reverse_iterator
+        nullptr, // 0 Quick Start
+        nullptr, // 1 Container types
+        nullptr, // 2 Container iterators
+        nullptr, // 3 Element access
+        nullptr, // 4 Vector constructors
+        nullptr, // 5 Stack operations
+        nullptr, // 6 List operations
+        BuildLessThan7, // 7 less_than_7
+        BuildSum, // 8 Sum
+        BuildPopulate, // 9 Populate
+        BuildStandardPredicate, // 10 Standard Predicate
+        BuildMultiplies, // 11 multiplies
+        BuildBackInsertIterator, // 12 back_insert_iterator
+        BuildBackInserterSecondExample, // 13 back inserter 2nd example
+        BuildReverseIterator, // 14 reverse_iterator
         nullptr, // 15 adjacent_find
         nullptr, // 16 count
         nullptr, // 17 copy
