@@ -3,17 +3,20 @@
 #include "demos/algorithms3.h"
 #include "demos/functionobjects.h"
 #include "demos/iteratoradaptors.h"
+#include "demos/containers.h"
+#include "demos/containers2.h"
+#include "demos/quickstart.h"
 
 const std::vector<CaseBuilder>& DemoCaseBuilders() {
     // Indexed by case index, which is the order of the cases in the script.
     static const std::vector<CaseBuilder> builders{
-        nullptr, // 0 Quick Start
-        nullptr, // 1 Container types
-        nullptr, // 2 Container iterators
-        nullptr, // 3 Element access
-        nullptr, // 4 Vector constructors
-        nullptr, // 5 Stack operations
-        nullptr, // 6 List operations
+        BuildQuickStart, // 0 Quick Start
+        BuildContainerTypes, // 1 Container types
+        BuildContainerIterators, // 2 Container iterators
+        BuildElementAccess, // 3 Element access
+        BuildVectorConstructors, // 4 Vector constructors
+        BuildStackOperations, // 5 Stack operations
+        BuildListOperations, // 6 List operations
         BuildLessThan7, // 7 less_than_7
         BuildSum, // 8 Sum
         BuildPopulate, // 9 Populate
