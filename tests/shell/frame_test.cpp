@@ -72,6 +72,32 @@ TEST_F(FrameTest, OpeningAFileKeepsTheBuiltCasesAndTheTitle) {
     EXPECT_EQ(QSettings().value("Recent File List/File1").toString(), path);
 }
 
+TEST_F(FrameTest, FileNamedOnTheCommandLineIsOpenedAndAMissingOneEndsTheStart) {
+    const QString path = MakeFile("argument.kvl");
+    CLumoApp opened;
+    ASSERT_TRUE(opened.InitInstance({"lumo", path}, false));
+    EXPECT_EQ(opened.MainFrame().PathName(), path);
+    EXPECT_EQ(opened.Document().Registry().size(), 29u);
+    CLumoApp failed;
+    AnswerNextMessageBox();
+    EXPECT_FALSE(failed.InitInstance({"lumo", m_dir.filePath("missing.kvl")}, false));
+    EXPECT_FALSE(m_message.isEmpty());
+}
+
+TEST(RecentFileListTest, KeepsTheNewestFourWithoutDuplicates) {
+    QTemporaryDir dir;
+    CRecentFileList list(4);
+    for (const char* name : {"a.kvl", "b.kvl", "c.kvl", "d.kvl", "e.kvl", "c.kvl"})
+        list.Add(dir.filePath(name));
+    QStringList names;
+    for (const QString& file : list.Files())
+        names << QFileInfo(file).fileName();
+    EXPECT_EQ(names, QStringList({"c.kvl", "e.kvl", "d.kvl", "b.kvl"}));
+    CRecentFileList reloaded(4);
+    reloaded.Load();
+    EXPECT_EQ(reloaded.Files(), list.Files());
+}
+
 TEST_F(FrameTest, DroppedFileIsOpenedAsTheDocument) {
     const QString path = MakeFile("dropped.kvl");
     QMimeData data;
