@@ -1,5 +1,7 @@
 #include "demos/casebuilders.h"
 
+#include "demos/algorithms1.h"
+#include "demos/algorithms2.h"
 #include "demos/algorithms3.h"
 #include "demos/functionobjects.h"
 #include "demos/iteratoradaptors.h"
@@ -25,16 +27,16 @@ const std::vector<CaseBuilder>& DemoCaseBuilders() {
         BuildBackInsertIterator, // 12 back_insert_iterator
         BuildBackInserterSecondExample, // 13 back inserter 2nd example
         BuildReverseIterator, // 14 reverse_iterator
-        nullptr, // 15 adjacent_find
-        nullptr, // 16 count
-        nullptr, // 17 copy
-        nullptr, // 18 reverse_copy
-        nullptr, // 19 replace
-        nullptr, // 20 reverse
-        nullptr, // 21 next_permutation
-        nullptr, // 22 for_each
-        nullptr, // 23 find
-        nullptr, // 24 find_if
+        BuildAdjacentFind, // 15 adjacent_find
+        BuildCount, // 16 count
+        BuildCopy, // 17 copy
+        BuildReverseCopy, // 18 reverse_copy
+        BuildReplace, // 19 replace
+        BuildReverse, // 20 reverse
+        BuildNextPermutation, // 21 next_permutation
+        BuildForEach, // 22 for_each
+        BuildFind, // 23 find
+        BuildFindIf, // 24 find_if
         BuildSortLowerUpperBound, // 25 sort, lower/upper_bound
         BuildSortEqualRange, // 26 sort, equal_range
         BuildSortBinarySearch, // 27 sort, binary_search

@@ -1,0 +1,230 @@
+#include "demos/algorithms1.h"
+
+#include <functional>
+#include <iterator>
+#include <utility>
+
+#include "animate/linearwalkanim.h"
+#include "scene/model/placement.h"
+#include "scene/scenebuilder.h"
+#include "visual/astream.h"
+#include "visual/dataiterator.h"
+#include "visual/datavector.h"
+
+namespace {
+
+constexpr COLORREF kBlue = 0x00FF0000;
+constexpr int kSide = 2;
+/// Arrow modes carried by the placements of the label boxes (a box's own picture ignores
+/// them; the arrows pointing at a box always take mode 1 from its side).
+constexpr int kHorizontal = 0;
+constexpr int kPivoting = 1;
+
+/// Where the examples that print put their output box.
+const char* const kOutputCell = "s3";
+
+using IntPair = std::pair<int, int>;
+
+} // namespace
+
+int PushVectorPlacement(const char* cell, int widthCells, const char* name) {
+    CPlacement place(cell, kHorizontal, kSide);
+    place.m_widthCells = widthCells;
+    place.m_textColour = kBlue;
+    place.m_text = name;
+    return PushPlacement(place);
+}
+
+int AddLabelBox(const char* cell, int mode, int widthCells, const char* text) {
+    return AddRectangle(CPlacement(cell, mode, kSide), widthCells, text, 0);
+}
+
+std::vector<CDataValue<CString>> WordList() {
+    std::vector<CDataValue<CString>> words;
+    for (const char* word : {"She", "Sells", "Sea", "Shells", "by", "the", "Sea", "Shore"})
+        words.push_back(CDataValue<CString>(word));
+    return words;
+}
+
+void BuildAdjacentFind() {
+    // Step 0: v, filled from a plain array before it is drawn, so it appears at once.
+    static constexpr int kValues[] = {1, 2, 3, 4, 6, 5};
+    std::vector<CDataValue<int>> values(std::size(kValues));
+    anim_copy_from_array(std::begin(kValues), std::end(kValues), values.data());
+    PushVectorPlacement("B2", 3, "v");
+    CDataVector<int> v(values);
+
+    NextStep(); // vector<int>::iterator p = adjacent_find( v.begin(), v.end(), greater<int>() );
+    const int callBox = AddLabelBox("I4", kHorizontal, 5, "adjacent_find");
+    const int beginBox = AddLabelBox("I5", kHorizontal, 5, "begin( )");
+    const int endBox = AddLabelBox("I6", kHorizontal, 5, "end( )");
+    const int predicateBox = AddLabelBox("I7", kHorizontal, 5, "greater<int>()");
+    // p exists undrawn before the call; assigning the result draws it and moves its arrow
+    // onto the result's, which then goes with the temporary.
+    CDataIterator<int> p;
+    {
+        // The call copies its arguments from the last to the first and takes both over.
+        CDataIterator<int> last = v.end(endBox);
+        CDataIterator<int> first = v.begin(beginBox);
+        p = anim_adjacent_find(std::move(first), std::move(last), std::greater<CDataValue<int>>());
+    }
+    // The removal of the result's arrow, lying on p's, cleared p's pixels.
+    RepaintObject(p.m_arrow);
+
+    NextStep(); // (empty line)
+    HideObject(callBox);
+    SetObjectText(beginBox, "p", kNewFrame);
+    HideObject(endBox);
+    HideObject(predicateBox);
+    RepaintObject(p.m_arrow);
+
+    NextStep(); // }
+    HideObject(beginBox);
+    HideObject(p.m_arrow);
+}
+
+void BuildCount() {
+    // Step 0: v with the eight words.
+    std::vector<CDataValue<CString>> words = WordList();
+    PushVectorPlacement("B2", 3, "v");
+    CDataVector<CString> v(words);
+
+    NextStep(); // int cnt = count( v.begin(), v.end(), "Sea" );
+    const int boxes[] = {
+        AddLabelBox("I4", kHorizontal, 4, "count"),
+        AddLabelBox("I5", kHorizontal, 4, "begin( )"),
+        AddLabelBox("I6", kHorizontal, 4, "end( )"),
+        AddLabelBox("I7", kHorizontal, 4, "\"Sea\""),
+    };
+    const int beginBox = boxes[1];
+    const int endBox = boxes[2];
+    int found = 0;
+    {
+        CDataIterator<CString> last = v.end(endBox);
+        CDataIterator<CString> first = v.begin(beginBox);
+        found = anim_count(std::move(first), std::move(last), CString("Sea"));
+    }
+    CPlacement cntPlace("I9", kHorizontal, kSide);
+    cntPlace.m_widthCells = 4;
+    cntPlace.m_textColour = kBlue;
+    cntPlace.m_text = "cnt";
+    CDataValue<int> cnt(found);
+    cnt.Draw(cntPlace);
+
+    NextStep(); // (empty line)
+    for (int box : boxes)
+        HideObject(box);
+
+    NextStep(); // }
+    HideObject(cnt.m_circle);
+}
+
+void BuildForEach() {
+    NextStep(); // step 0 declared the print template; step 1 is an empty line
+    NextStep(); // int main() {
+    astream out(CPlacement(kOutputCell, kHorizontal, kSide));
+
+    NextStep(); // vector< int > vect( 4 )
+    PushVectorPlacement("b2", 2, "vect");
+    CDataVector<int> vect(4);
+
+    NextStep(); // vect[0] = 1; ... vect[3] = 8;
+    static constexpr int kValues[] = {1, 4, 2, 8};
+    for (std::size_t i = 0; i < std::size(kValues); ++i)
+        vect[i] = CDataValue<int>(kValues[i]);
+
+    NextStep(); // print<int> p = for_each( vect.begin(), vect.end(), print< int >( cout ) );
+    const int callBox = AddLabelBox("i3", kPivoting, 6, "for_each");
+    const int beginBox = AddLabelBox("i4", kPivoting, 6, " vect.begin( )");
+    const int endBox = AddLabelBox("i5", kPivoting, 6, " vect.end( )");
+    const int printBox = AddLabelBox("i6", kPivoting, 6, " print< int >( cout )");
+    const print<int> printer(out);
+    CDataIterator<int> last = vect.end(endBox);
+    CDataIterator<int> first = vect.begin(beginBox);
+    // The call takes both arrows over: first and last are left undrawn.
+    const print<int> p = anim_for_each(std::move(first), std::move(last), printer);
+
+    NextStep(); // cout << endl << p.count << " objects printed.";
+    SetObjectText(printBox, "p", kNewFrame);
+    HideObject(callBox);
+    HideObject(beginBox);
+    HideObject(endBox);
+    out << g_endl << p.count << " objects printed.";
+
+    NextStep(); // }
+    HideObject(printBox);
+}
+
+void BuildFind() {
+    astream out(CPlacement(kOutputCell, kHorizontal, kSide));
+
+    NextStep(); // vector< pair< int, int> > vect;
+    PushVectorPlacement("b2", 4, "vect");
+    CDataVector<IntPair> vect;
+
+    // One push_back a step.
+    static constexpr IntPair kPairs[] = {{10, 22}, {9, 5}, {8, 7}, {6, 1}, {7, 3}};
+    for (const IntPair& pair : kPairs) {
+        NextStep();
+        vect.push_back(CDataValue<IntPair>(pair.first, pair.second));
+    }
+
+    NextStep(); // (empty line)
+    NextStep(); // vector< int >::iterator result = find( vect.begin(), vect.end(), ... );
+    const int callBox = AddLabelBox("i3", kPivoting, 4, "find");
+    const int beginBox = AddLabelBox("i4", kPivoting, 4, " vect.begin()");
+    const int endBox = AddLabelBox("i5", kPivoting, 4, " vect.end()");
+    const int valueBox = AddLabelBox("i6", kPivoting, 4, "7");
+    const CDataValue<IntPair> sought(6, 1);
+    CDataIterator<IntPair> last = vect.end(endBox);
+    CDataIterator<IntPair> first = vect.begin(beginBox);
+    // The call takes both arrows over: first and last are left undrawn.
+    const CDataIterator<IntPair> result =
+        anim_find(std::move(first), std::move(last), sought.m_value);
+
+    NextStep(); // cout << "Result is: pair( " << p.first << ", " << p.second << " )";
+    HideObject(callBox);
+    SetObjectText(beginBox, "result", kSameFrame);
+    HideObject(endBox);
+    HideObject(valueBox);
+    // Dereferencing marks the element with result's arrow, along which its label travels.
+    out << "Result is: pair" << *result;
+
+    NextStep(); // }
+    HideObject(beginBox);
+}
+
+void BuildFindIf() {
+    astream out(CPlacement(kOutputCell, kHorizontal, kSide));
+
+    NextStep(); // vector<int> vect;
+    PushVectorPlacement("b2", 3, "vect");
+    CDataVector<int> vect;
+
+    NextStep(); // vect.push_back( -3 ); ... vect.push_back( -2 );
+    for (int value : {-3, 0, 3, -2})
+        vect.push_back(CDataValue<int>(value));
+
+    NextStep(); // (empty line)
+    NextStep(); // vector< int >::iterator result = find_if( ..., bind2nd( greater< int >(), 0 ) );
+    const int callBox = AddLabelBox("h3", kPivoting, 8, "find_if");
+    const int beginBox = AddLabelBox("h4", kPivoting, 8, " vect.begin( )");
+    const int endBox = AddLabelBox("h5", kPivoting, 8, " vect.end( )");
+    const int binderBox = AddLabelBox("h6", kPivoting, 8, " bind2nd( greater< int >( ), 0 )");
+    const CGreaterBinder<int> greaterThanZero = bind2nd_greater(CDataValue<int>(0));
+    CDataIterator<int> last = vect.end(endBox);
+    CDataIterator<int> first = vect.begin(beginBox);
+    // The call takes both arrows over: first and last are left undrawn.
+    const CDataIterator<int> result =
+        anim_find_if(std::move(first), std::move(last), greaterThanZero);
+
+    NextStep(); // cout << *result;
+    HideObject(callBox);
+    SetObjectText(beginBox, "result", kNewFrame);
+    HideObject(endBox);
+    HideObject(binderBox);
+    out << *result;
+
+    NextStep(); // }
+    HideObject(beginBox);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/cstring.h"
+#include "visual/datavalue.h"
+
+// Builders of the Algorithms chapter's walking searches and visits: adjacent_find, count,
+// for_each, find and find_if. Each draws the example's vector, labels the call and its
+// arguments with boxes, points the argument iterators at those boxes, runs the algorithm
+// animation and then relabels or hides the boxes to show the result. Each lays out every
+// step of its case under construction.
+
+/// "adjacent_find": on 1 2 3 4 6 5, p ends on the 6 (position 4), the first element greater
+/// than its successor.
+void BuildAdjacentFind();
+/// "count": "Sea" occurs twice among the eight words; the circle cnt == 2 shows it.
+void BuildCount();
+/// "for_each": print<int> writes 1, 4, 2, 8 a line each, then "4 objects printed.".
+void BuildForEach();
+/// "find": finds the pair ( 6, 1 ) at position 3 and prints "Result is: pair( 6, 1 )".
+void BuildFind();
+/// "find_if": finds 3, the first element greater than 0, and prints it.
+void BuildFindIf();
+
+// Pieces the copying and rearranging cases of the chapter share with these.
+
+/// Pushes the placement the next vector picture takes: its header at `cell`, `widthCells`
+/// wide, the name in blue. Returns the push handle.
+int PushVectorPlacement(const char* cell, int widthCells, const char* name);
+/// A rectangle with a black label at `cell` (mode and side 2 of its placement), one of the
+/// boxes that name the call and its arguments. Returns its object index.
+int AddLabelBox(const char* cell, int mode, int widthCells, const char* text);
+/// The library vector of the texts "She", "Sells", "Sea", "Shells", "by", "the", "Sea",
+/// "Shore", filled with push_back; none is drawn.
+std::vector<CDataValue<CString>> WordList();

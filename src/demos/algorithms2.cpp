@@ -1,0 +1,161 @@
+#include "demos/algorithms2.h"
+
+#include <utility>
+#include <vector>
+
+#include "animate/exchangeanim.h"
+#include "animate/linearwalkanim.h"
+#include "demos/algorithms1.h"
+#include "scene/scenebuilder.h"
+#include "visual/dataiterator.h"
+#include "visual/datavalue.h"
+#include "visual/datavector.h"
+
+namespace {
+
+constexpr int kHorizontal = 0;
+constexpr int kVectorWidth = 3;
+constexpr int kTextBoxWidth = 4;
+constexpr int kPermutationBoxWidth = 5;
+
+enum class CopyOrder { Forward, Backward };
+
+/// copy and reverse_copy differ only in the call: v2, as long as v, receives v's words.
+void BuildCopyCase(const char* algorithm, CopyOrder order) {
+    // Step 0: v with the eight words.
+    std::vector<CDataValue<CString>> words = WordList();
+    PushVectorPlacement("B2", kVectorWidth, "v");
+    CDataVector<CString> v(words);
+
+    NextStep(); // vector<string> v2( v.size() );
+    PushVectorPlacement("Q2", kVectorWidth, "v2");
+    CDataVector<CString> v2(words.size());
+
+    NextStep(); // copy( v.begin(), v.end(), v2.begin() ); or reverse_copy( ... );
+    const int boxes[] = {
+        AddLabelBox("I4", kHorizontal, kTextBoxWidth, algorithm),
+        AddLabelBox("I5", kHorizontal, kTextBoxWidth, "v.begin( )"),
+        AddLabelBox("I6", kHorizontal, kTextBoxWidth, "v.end( )"),
+        AddLabelBox("I7", kHorizontal, kTextBoxWidth, "v2.begin( )"),
+    };
+    {
+        // The call copies its arguments from the last to the first and takes them over.
+        CDataIterator<CString> dest = v2.begin(boxes[3]);
+        CDataIterator<CString> last = v.end(boxes[2]);
+        CDataIterator<CString> first = v.begin(boxes[1]);
+        // The returned iterator is not kept: its arrow goes at once.
+        if (order == CopyOrder::Forward) {
+            anim_copy(std::move(first), std::move(last), std::move(dest));
+        } else {
+            anim_reverse_copy(std::move(first), std::move(last), std::move(dest));
+            // The step ends showing its whole picture once more.
+            DuplicateFirstFrame();
+        }
+    }
+
+    NextStep(); // (empty line)
+    for (int box : boxes)
+        HideObject(box);
+
+    NextStep(); // }
+}
+
+} // namespace
+
+void BuildCopy() {
+    BuildCopyCase("copy", CopyOrder::Forward);
+}
+
+void BuildReverseCopy() {
+    BuildCopyCase("reverse_copy", CopyOrder::Backward);
+}
+
+void BuildReplace() {
+    // Step 0: v with the eight words.
+    std::vector<CDataValue<CString>> words = WordList();
+    PushVectorPlacement("B2", kVectorWidth, "v");
+    CDataVector<CString> v(words);
+
+    NextStep(); // replace( v.begin(), v.end(), "Sea", "Ocean" );
+    const int boxes[] = {
+        AddLabelBox("I4", kHorizontal, kTextBoxWidth, "replace"),
+        AddLabelBox("I5", kHorizontal, kTextBoxWidth, "v.begin( )"),
+        AddLabelBox("I6", kHorizontal, kTextBoxWidth, "v.end( )"),
+        AddLabelBox("I7", kHorizontal, kTextBoxWidth, "\"Sea\""),
+        AddLabelBox("I8", kHorizontal, kTextBoxWidth, "\"Ocean\""),
+    };
+    {
+        // The text arguments are made last to first too; they are never drawn.
+        const CDataValue<CString> newText("Ocean");
+        const CDataValue<CString> oldText("Sea");
+        CDataIterator<CString> last = v.end(boxes[2]);
+        CDataIterator<CString> first = v.begin(boxes[1]);
+        anim_replace(std::move(first), std::move(last), oldText, newText);
+    }
+
+    NextStep(); // (empty line)
+    for (int box : boxes)
+        HideObject(box);
+
+    NextStep(); // }
+}
+
+void BuildReverse() {
+    // Step 0: v with the eight words.
+    std::vector<CDataValue<CString>> words = WordList();
+    PushVectorPlacement("B2", kVectorWidth, "v");
+    CDataVector<CString> v(words);
+
+    NextStep(); // reverse( v.begin(), v.end() );
+    const int boxes[] = {
+        AddLabelBox("I4", kHorizontal, kTextBoxWidth, "reverse"),
+        AddLabelBox("I5", kHorizontal, kTextBoxWidth, "v.begin( )"),
+        AddLabelBox("I6", kHorizontal, kTextBoxWidth, "v.end( )"),
+    };
+    {
+        CDataIterator<CString> last = v.end(boxes[2]);
+        CDataIterator<CString> first = v.begin(boxes[1]);
+        anim_reverse(std::move(first), std::move(last));
+    }
+
+    NextStep(); // (empty line)
+    for (int box : boxes)
+        HideObject(box);
+
+    NextStep(); // }
+}
+
+void BuildNextPermutation() {
+    NextStep(); // step 0 opened f(); vector<char> v;
+    PushVectorPlacement("B2", kVectorWidth, "v");
+    CDataVector<char> v;
+
+    // One push_back a step; the char vector leaves the redraw to its caller.
+    for (char letter : {'a', 'b', 'c'}) {
+        NextStep();
+        v.push_back(CDataValue<char>(letter));
+        v.Redraw();
+    }
+
+    NextStep(); // the first of four next_permutation( v.begin(), v.end() );
+    const int boxes[] = {
+        AddLabelBox("I4", kHorizontal, kPermutationBoxWidth, "next_permutation"),
+        AddLabelBox("I5", kHorizontal, kPermutationBoxWidth, "begin( )"),
+        AddLabelBox("I6", kHorizontal, kPermutationBoxWidth, "end( )"),
+    };
+    constexpr int kCalls = 4;
+    for (int call = 0; call < kCalls; ++call) {
+        if (call > 0)
+            NextStep();
+        CDataIterator<char> last = v.end(boxes[2]);
+        CDataIterator<char> first = v.begin(boxes[1]);
+        // The example ignores whether a next order existed.
+        anim_next_permutation(std::move(first), std::move(last));
+    }
+
+    NextStep(); // //...
+    for (int box : boxes)
+        HideObject(box);
+
+    NextStep(); // }
+}
