@@ -1,0 +1,176 @@
+#include "animate/sortanim.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "animate/animcase.h"
+#include "animate/referencesort.h"
+
+namespace {
+
+using lumo_test::Assignments;
+using lumo_test::CPicture;
+using lumo_test::CReferenceSort;
+using lumo_test::CScratchCase;
+using lumo_test::Joined;
+
+/// What a sort of `values` recorded: the column afterwards, the element assignments in
+/// order, and how many arrows it drew and left visible.
+struct SortRecord {
+    std::vector<int> result;
+    std::string assignments;
+    int arrowsDrawn = 0;
+    int arrowsLeft = 0;
+};
+
+SortRecord RecordSort(const std::vector<int>& values) {
+    CScratchCase scratch;
+    CPicture<int> picture(values);
+    const CDataIterator<int> last = picture.End();
+    const CDataIterator<int> first = picture.Begin();
+    const int lines = scratch.Lines();
+    const int frames = scratch.FrameCount();
+    anim_sort(first, last);
+    SortRecord record;
+    record.result = picture.Values();
+    record.assignments = Assignments(scratch.Step(), {picture.Column(scratch.Step())}, frames);
+    record.arrowsDrawn = scratch.Lines() - lines;
+    record.arrowsLeft = scratch.Lines(true) - 2;
+    return record;
+}
+
+struct PinnedSort {
+    const char* name;
+    std::vector<int> values;
+    const char* assignments;
+};
+
+class SortStoryboard : public testing::TestWithParam<PinnedSort> {};
+
+TEST_P(SortStoryboard, MovesEachElementIntoPlaceWithOneRotate) {
+    const PinnedSort& c = GetParam();
+    const SortRecord record = RecordSort(c.values);
+    std::vector<int> sorted = c.values;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(record.result, sorted);
+    EXPECT_EQ(record.assignments, c.assignments);
+    EXPECT_EQ(record.arrowsLeft, 0) << "every arrow of the sort is removed again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SortStoryboard,
+    testing::Values(
+        // Four rotates; the third is the cycle 1<-0, 0<-3, 3<-2, 2<-saved.
+        PinnedSort{"BinarySearchCase",
+                   {5, 4, 4, 2, 1},
+                   "v[1]=5<v[0] v[0]=4<- "
+                   "v[2]=5<v[1] v[1]=4<- "
+                   "v[1]=4<v[0] v[0]=2<v[3] v[3]=5<v[2] v[2]=4<- "
+                   "v[1]=2<v[0] v[0]=1<v[4] v[4]=5<v[3] v[3]=4<v[2] v[2]=4<-"},
+        PinnedSort{"LowerUpperBoundCase", {1, 2, 4, 5, 4}, "v[4]=5<v[3] v[3]=4<-"},
+        PinnedSort{"EqualRangeCase", {1, 2, 3, 4, 5, 4}, "v[5]=5<v[4] v[4]=4<-"},
+        PinnedSort{"AlreadySorted", {1, 2, 2, 3, 7, 9}, ""},
+        PinnedSort{"ManyEqualValuesAreOnePivotRun", std::vector<int>(50, 3), ""}),
+    [](const testing::TestParamInfo<PinnedSort>& info) { return info.param.name; });
+
+TEST(SortArrows, SortedInputComparesEveryElementAndMakesOnlyTheScanArrows) {
+    for (int n : {0, 1, 2, 5, 9}) {
+        std::vector<int> values(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            values[std::size_t(i)] = i;
+        const SortRecord record = RecordSort(values);
+        // Parameters of sort, sort loop and insertion sort, next, and dest and dest0 of
+        // every pass; fewer than two elements reach no insertion sort at all.
+        EXPECT_EQ(record.arrowsDrawn, n < 2 ? 4 : 7 + 2 * (n - 1)) << n;
+        EXPECT_EQ(record.arrowsLeft, 0) << n;
+        EXPECT_EQ(record.assignments, "") << n;
+    }
+}
+
+TEST(SortText, FruitEndsInByteOrderAfterFiveRotates) {
+    CScratchCase scratch;
+    CPicture<CString> fruit(
+        {"apple", "apple", "pear", "watermelon", "lemon", "orange", "Grapefruit", "peach", "lime"});
+    const CDataIterator<CString> last = fruit.End();
+    const CDataIterator<CString> first = fruit.Begin();
+    const int frames = scratch.FrameCount();
+    anim_sort(first, last);
+    EXPECT_EQ(fruit.Values(), (std::vector<CString>{"Grapefruit", "apple", "apple", "lemon", "lime",
+                                                    "orange", "peach", "pear", "watermelon"}));
+    EXPECT_EQ(Assignments(scratch.Step(), {fruit.Column(scratch.Step())}, frames),
+              "v[3]=pear<v[2] v[2]=lemon<v[4] v[4]=watermelon<- "
+              "v[4]=pear<v[3] v[3]=orange<v[5] v[5]=watermelon<- "
+              "v[1]=apple<v[0] v[0]=Grapefruit<v[6] v[6]=watermelon<v[5] v[5]=pear<v[4] "
+              "v[4]=orange<v[3] v[3]=lemon<v[2] v[2]=apple<- "
+              "v[6]=pear<v[5] v[5]=peach<v[7] v[7]=watermelon<- "
+              "v[5]=orange<v[4] v[4]=lime<v[8] v[8]=watermelon<v[7] v[7]=pear<v[6] "
+              "v[6]=peach<-");
+}
+
+// Over many random inputs the animated sort sorts as the library does, removes every arrow
+// it drew, and assigns the elements in exactly the order of the plain introsort, which
+// partitions ranges above 32 elements.
+TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm) {
+    std::mt19937 random(1965);
+    int partitioned = 0;
+    for (int n : {0, 1, 2, 3, 7, 16, 31, 32, 33, 34, 41, 42, 57, 100, 150}) {
+        for (int distinct : {3, 1000000}) {
+            std::vector<int> values(static_cast<std::size_t>(n));
+            for (int& v : values)
+                v = int(random() % unsigned(distinct)) - distinct / 2;
+            const SortRecord record = RecordSort(values);
+            std::vector<int> sorted = values;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(record.result, sorted) << "n " << n << ", distinct " << distinct;
+            EXPECT_EQ(record.arrowsLeft, 0) << "n " << n;
+            CReferenceSort reference(values);
+            reference.Sort();
+            partitioned += reference.m_partitions;
+            EXPECT_EQ(record.assignments, Joined(reference.m_log))
+                << "n " << n << ", distinct " << distinct;
+        }
+    }
+    EXPECT_GT(partitioned, 10);
+}
+
+TEST(SortAgreement, AnInputThatExhaustsThePartitionBudgetIsHeapSorted) {
+    const std::vector<int> killer = lumo_test::PartitionKiller(120);
+    CReferenceSort reference(killer);
+    reference.Sort();
+    ASSERT_TRUE(reference.m_heapSorted) << "the adversary input must reach the heap sort";
+    const SortRecord record = RecordSort(killer);
+    std::vector<int> sorted = killer;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(record.result, sorted);
+    EXPECT_EQ(record.assignments, Joined(reference.m_log));
+    EXPECT_EQ(record.arrowsLeft, 0);
+}
+
+TEST(SortHeap, MakeHeapThenSortHeapSortsOnTheirOwn) {
+    CScratchCase scratch;
+    CPicture<int> picture({9, 1, 8, 2, 7, 3, 6, 4, 5, 5, 0});
+    const CDataIterator<int> last = picture.End();
+    const CDataIterator<int> first = picture.Begin();
+    anim_make_heap(first, last);
+    const std::vector<int> heap = picture.Values();
+    EXPECT_TRUE(std::is_heap(heap.begin(), heap.end()));
+    anim_sort_heap(first, last);
+    EXPECT_EQ(picture.Values(), (std::vector<int>{0, 1, 2, 3, 4, 5, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(scratch.Lines(true), 2);
+}
+
+TEST(SortExchange, SelfExchangeStillRelabelsTheElementOnce) {
+    CScratchCase scratch;
+    CPicture<char> picture({'x', 'y'});
+    const int frames = scratch.FrameCount();
+    anim_iter_swap(picture.At(1), picture.At(1));
+    EXPECT_EQ(Assignments(scratch.Step(), {picture.Column(scratch.Step())}, frames), "v[1]=y<-");
+    const int later = scratch.FrameCount();
+    anim_iter_swap(picture.At(0), picture.At(1));
+    EXPECT_EQ(Assignments(scratch.Step(), {picture.Column(scratch.Step())}, later),
+              "v[0]=y<v[1] v[1]=x<-");
+}
+
+} // namespace
