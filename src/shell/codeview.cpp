@@ -166,3 +166,14 @@ void CCodeView::keyPressEvent(QKeyEvent* event) {
     m_model.OnUserSelect(target);
     viewport()->update();
 }
+
+// The focused item wears the focus rectangle only while the list has the focus.
+void CCodeView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CCodeView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
