@@ -53,9 +53,22 @@ void CUseCase::Build() {
     if (IsBuilt())
         return;
     RunBuilder(m_caseIndex);
-    for (CCaseStep& step : m_steps)
+    for (CCaseStep& step : m_steps) {
+        if (step.FrameCount() > 0)
+            DropHiddenLines(step.m_frames[0]);
         for (CStepFrame& frame : step.m_frames)
             PruneRepeatedLines(frame);
+    }
+}
+
+void DropHiddenLines(CStepFrame& base) {
+    // A base picture is always painted on a cleared canvas, so a hidden line there has
+    // nothing to erase. Kept, it would paint the background over what it crosses, and as
+    // the later of two equal lines it would make the pruning drop the visible twin: the
+    // arrow of an iterator whose by-value copy has gone would vanish from full repaints.
+    std::erase_if(base.m_objects, [](const std::unique_ptr<CDrawObject>& object) {
+        return object->GetKind() == 3 && object->GetState() != 1;
+    });
 }
 
 void PruneRepeatedLines(CStepFrame& frame) {

@@ -45,6 +45,10 @@ CUseCase* CaseUnderConstruction();
 /// canvas background; null clears both.
 void SetCaseUnderConstruction(CUseCase* useCase);
 
+/// Removes the hidden lines of a step's base picture (frame 0), which is always painted on a
+/// cleared canvas.
+void DropHiddenLines(CStepFrame& base);
+
 /// Removes from a frame, and destroys, each line whose rectangle a later object of the frame
 /// repeats, so that the last copy alone paints the place; object 0 is never removed and
 /// repeats nothing. The others keep their order.

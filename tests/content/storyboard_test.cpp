@@ -226,6 +226,19 @@ protected:
     }
     static void IdleBuilder() { s_log += "idle "; }
 
+    /// An iterator arrow, then the hidden arrow of a by-value copy at the same place, as the
+    /// algorithms leave them in a base picture; the overlay keeps its erasing copy.
+    static void HiddenTwinBuilder() {
+        CCaseStep& step = CaseUnderConstruction()->m_steps[0];
+        step.FrameAt(0).Add(Rectangle("box", kR3));
+        step.FrameAt(0).Add(Line("arrow", kR1));
+        for (int frame : {0, 1}) {
+            auto copy = Line("copy", kR1);
+            copy->SetState(0);
+            step.FrameAt(frame).Add(std::move(copy));
+        }
+    }
+
     inline static std::string s_log;
 };
 
@@ -250,6 +263,16 @@ TEST_F(Build, RunsTheBuilderOnceThenPrunes) {
     EXPECT_EQ(s_log, "build(index 1, step 0, background 65280) ") << "built once";
     EXPECT_EQ(useCase.m_currentStep, 0);
     EXPECT_EQ(useCase.m_steps[0].FrameCount(), 2);
+}
+
+TEST_F(Build, BasePictureKeepsAVisibleArrowWhoseHiddenTwinCameLater) {
+    const std::vector<CaseBuilder> builders{HiddenTwinBuilder};
+    SetCaseBuilders(&builders);
+    CUseCase useCase = MakeCase(1);
+    useCase.Build();
+    const CCaseStep& step = useCase.m_steps[0];
+    EXPECT_EQ(Labels(step.m_frames[0]), "box arrow");
+    EXPECT_EQ(Labels(step.m_frames[1]), "copy") << "overlays still erase";
 }
 
 TEST_F(Build, AnIndexWithoutABuilderLeavesTheCaseUnbuilt) {

@@ -70,7 +70,11 @@ TEST(AlgorithmsTwo, ReverseCopyEndsItsCallStepWithTheWholePicture) {
     CaseBuild build;
     const CCaseStep& call = StepOf(build.Built("reverse_copy"), 2);
     ASSERT_GT(call.FrameCount(), 2);
-    EXPECT_EQ(call.m_frames.back(), call.m_frames.front());
+    // The base picture has lost its hidden lines after the build; the closing overlay
+    // shows the same visible picture.
+    CStepFrame last = CStepFrame::ClonedFrom(call.m_frames.back());
+    DropHiddenLines(last);
+    EXPECT_EQ(last, call.m_frames.front());
 }
 
 } // namespace
