@@ -156,6 +156,7 @@ void CDataView::DrawStepFrame(CDC& dc, CCaseStep& step, unsigned frame, int dire
 }
 
 void CDataView::OnTimer() {
+    bool repaintAll = false;
     if (m_shownFrame == m_paintedFrame) {
         ++m_shownFrame;
         CCaseStep* step = CurrentStep();
@@ -170,13 +171,19 @@ void CDataView::OnTimer() {
             }
             m_window.UpdateWindow();
         } else {
-            // The screen keeps the picture the overlays built; nothing is repainted.
+            // The overlays repaint only their own rectangles, and a line can set pixels on
+            // the far edges of its rectangle that no overlay clears again. One full paint of
+            // the base picture at the end leaves the screen exactly the step's picture.
             StopAnimation();
+            repaintAll = true;
         }
     }
     if (m_movingObject) {
-        m_window.Invalidate();
         m_movingObject = nullptr;
+        repaintAll = true;
+    }
+    if (repaintAll) {
+        m_window.Invalidate();
         m_window.UpdateWindow();
     }
 }

@@ -211,9 +211,10 @@ TEST_F(DataViewTest, OverlaysPlayOneATickEachRepaintingOnlyItsObjects) {
     EXPECT_EQ(m_window.m_lastPaint.find("Rectangle (10,100,30,120)"), std::string::npos);
     EXPECT_EQ(m_view.ShownFrame(), 2u);
 
-    // Past the last overlay the animation ends without a repaint.
+    // Past the last overlay the animation ends with one full paint of the base picture,
+    // which clears whatever an overlay's rectangles left behind.
     m_view.OnTimer();
-    EXPECT_EQ(Journal(), "");
+    EXPECT_EQ(Journal(), "invalidate all\npaint (0,0,640,480)\n");
     EXPECT_TRUE(m_view.IsIdle());
     EXPECT_EQ(m_view.PaintedFrame(), 1u);
 }

@@ -44,9 +44,12 @@ TEST_F(CanvasPixelTest, OverlayRepaintsOnlyTheRectanglesOfItsObjects) {
     EXPECT_TRUE(ShowsBox(kBoxB));
     EXPECT_EQ(Pixel(kBoxB.left() + 4, kBoxB.top() + 4), kWhite);
 
-    Canvas().Tick(); // past the last overlay nothing is repainted
+    Scribble();
+    Canvas().Tick(); // past the last overlay the base picture is painted whole
     Settle();
-    EXPECT_TRUE(Untouched() || TouchedOnlyInside(kBoxB));
+    EXPECT_TRUE(FullyPainted());
+    EXPECT_TRUE(ShowsBox(kBoxA));
+    EXPECT_TRUE(ShowsBox(kBoxB));
     EXPECT_TRUE(CanvasView().IsIdle());
 }
 
