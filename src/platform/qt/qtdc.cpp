@@ -69,7 +69,11 @@ int PointTenthsToPixels(int tenths) {
 }
 
 QFont ToQFont(const CFont& font) {
-    QFont qfont = QGuiApplication::font();
+    // The canvas's own texts (labels, the output box, the Quick Start pages) were laid out
+    // for a default font whose lines are 16 pixels apart; a sans face at 14 pixels keeps
+    // that spacing, so multi-line boxes end where their pictures expect.
+    QFont qfont("Liberation Sans");
+    qfont.setPixelSize(kDefaultFontPixels);
     if (!font.face.IsEmpty())
         qfont = QFont(ToQString(font.face));
     if (font.pointSizeTenths > 0)

@@ -13,7 +13,10 @@ class QPaintDevice;
 /// for, rounded like the original's conversion (220 -> 29, 110 -> 15, 100 -> 13).
 int PointTenthsToPixels(int tenths);
 
-/// Our font description as a QFont: an empty face is the application's interface font.
+/// Pixel size of the default font, whose lines are then 16 pixels apart.
+constexpr int kDefaultFontPixels = 14;
+
+/// Our font description as a QFont: an empty face is the canvas's default sans font.
 QFont ToQFont(const CFont& font);
 
 /// Maps the Windows faces the tutorial names to the metric-compatible fonts installed here,

@@ -186,7 +186,7 @@ TEST_F(QtDCTest, ClipBoxIsThePainterClipOrTheWholeDevice) {
 struct FontCase {
     CFont font;
     int pixels;
-    const char* family; ///< nullptr: the interface font
+    const char* family;
     bool bold;
 };
 
@@ -199,11 +199,7 @@ TEST_P(QtFontTest, FontsMapToInstalledFacesAtNinetySixDpi) {
         EXPECT_EQ(font.pixelSize(), GetParam().pixels);
     }
     const QFontInfo info(font);
-    if (GetParam().family) {
-        EXPECT_EQ(info.family().toStdString(), GetParam().family);
-    } else {
-        EXPECT_EQ(font.family(), QGuiApplication::font().family());
-    }
+    EXPECT_EQ(info.family().toStdString(), GetParam().family);
     EXPECT_EQ(info.bold(), GetParam().bold);
 }
 
@@ -213,6 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{{"Times New Roman", 110, 0}, 15, "Liberation Serif", false},
                       FontCase{{"Courier New", 100, 400}, 13, "Liberation Mono", false},
                       FontCase{{"Times New Roman", 120, 100}, 16, "Liberation Serif", false},
-                      FontCase{{}, 0, nullptr, false}));
+                      FontCase{{}, 14, "Liberation Sans", false}));
+
+TEST(QtFontTest, DefaultFontLinesAreSixteenPixelsApart) {
+    EXPECT_EQ(QFontMetrics(ToQFont({})).lineSpacing(), 16);
+}
 
 } // namespace
