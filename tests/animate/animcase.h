@@ -62,12 +62,17 @@ public:
     CColumn Column(CCaseStep& step) const { return ColumnOf(step, m_vector.m_header, m_name); }
     int Row(const CDataIterator<T>& it) const { return int(it.m_pElem - m_vector.m_elems.data()); }
 
+    int m_beginBox = -1; ///< label key of begin( )
+    int m_endBox = -1;   ///< label key of end( )
     CDataVector<T> m_vector;
     std::string m_name;
-    int m_beginBox = -1;
-    int m_endBox = -1;
 
 private:
+    static int PushLabel(int column, const char* text) {
+        CPlacement label(POINT{column * g_cellSize, 0}, 0, 2);
+        label.m_text = text;
+        return PushPlacement(label);
+    }
     static std::vector<CDataValue<T>> Pushed(const std::vector<T>& values, const char* cell,
                                              const char* name) {
         CPlacement p(cell, 0, 2);

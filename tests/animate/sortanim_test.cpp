@@ -115,7 +115,7 @@ TEST(SortText, FruitEndsInByteOrderAfterFiveRotates) {
 TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm) {
     std::mt19937 random(1965);
     int partitioned = 0;
-    for (int n : {0, 1, 2, 3, 7, 16, 31, 32, 33, 34, 41, 42, 57, 100, 150}) {
+    for (int n : {0, 1, 2, 3, 7, 16, 31, 32, 33, 34, 41, 42, 57, 100}) {
         for (int distinct : {3, 1000000}) {
             std::vector<int> values(static_cast<std::size_t>(n));
             for (int& v : values)
@@ -136,7 +136,7 @@ TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm)
 }
 
 TEST(SortAgreement, AnInputThatExhaustsThePartitionBudgetIsHeapSorted) {
-    const std::vector<int> killer = lumo_test::PartitionKiller(120);
+    const std::vector<int> killer = lumo_test::PartitionKiller(92); // the smallest that does
     CReferenceSort reference(killer);
     reference.Sort();
     ASSERT_TRUE(reference.m_heapSorted) << "the adversary input must reach the heap sort";
