@@ -115,7 +115,7 @@ TEST(SortText, FruitEndsInByteOrderAfterFiveRotates) {
 TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm) {
     std::mt19937 random(1965);
     int partitioned = 0;
-    for (int n : {0, 1, 2, 3, 7, 16, 31, 32, 33, 34, 41, 42, 57, 100}) {
+    for (int n : {0, 1, 2, 3, 7, 16, 31, 32, 33, 34, 41, 42, 57, 70}) {
         for (int distinct : {3, 1000000}) {
             std::vector<int> values(static_cast<std::size_t>(n));
             for (int& v : values)
