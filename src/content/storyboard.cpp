@@ -9,15 +9,7 @@ namespace {
 
 CUseCase* g_caseUnderConstruction = nullptr;
 const std::vector<CaseBuilder>* g_caseBuilders = nullptr;
-
-struct RectHash {
-    std::size_t operator()(const RECT& r) const noexcept {
-        std::size_t h = std::hash<int>{}(r.left);
-        for (int v : {r.top, r.right, r.bottom})
-            h = h * 1000003u ^ std::hash<int>{}(v);
-        return h;
-    }
-};
+unsigned g_buildSerial = 0;
 
 void RunBuilder(int caseIndex) {
     if (!g_caseBuilders || caseIndex < 0 || std::size_t(caseIndex) >= g_caseBuilders->size())
@@ -46,12 +38,17 @@ bool CUseCase::IsBuilt() const {
                        [](const CCaseStep& step) { return step.FrameCount() > 0; });
 }
 
+unsigned BuildSerial() {
+    return g_buildSerial;
+}
+
 void CUseCase::Build() {
     SetCaseUnderConstruction(this);
     m_currentStep = 0;
     m_previousStep = 0;
     if (IsBuilt())
         return;
+    ++g_buildSerial;
     RunBuilder(m_caseIndex);
     for (CCaseStep& step : m_steps) {
         if (step.FrameCount() > 0)
@@ -77,7 +74,7 @@ void PruneRepeatedLines(CStepFrame& frame) {
         return;
     // Walking from the back, the set holds the rectangles of every later object, so one pass
     // finds each line that a later object paints again; object 0 takes no part at all.
-    std::unordered_set<RECT, RectHash> laterRects;
+    std::unordered_set<RECT> laterRects;
     std::vector<bool> repeated(objects.size(), false);
     for (std::size_t q = objects.size() - 1; q >= 1; --q) {
         const CDrawObject& object = *objects[q];

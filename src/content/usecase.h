@@ -38,6 +38,10 @@ public:
     CString m_name;
 };
 
+/// Counts the builders run so far: a cache of a storyboard being built keys on it, since a
+/// case built after another may stand at the same address.
+unsigned BuildSerial();
+
 /// The case the scene-builder operations work on; set by Build, null once that case is
 /// destroyed.
 CUseCase* CaseUnderConstruction();

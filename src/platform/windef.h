@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 
 using BYTE = std::uint8_t;
@@ -14,9 +16,15 @@ using COLORREF = std::uint32_t;
 constexpr COLORREF RGB(int r, int g, int b) {
     return COLORREF(BYTE(r)) | (COLORREF(BYTE(g)) << 8) | (COLORREF(BYTE(b)) << 16);
 }
-constexpr int GetRValue(COLORREF c) { return int(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return int((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return int((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c) {
+    return int(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+    return int((c >> 16) & 0xFF);
+}
 
 /// Raster operations of a bitmap block transfer.
 constexpr DWORD SRCCOPY = 0x00CC0020;
@@ -51,7 +59,9 @@ struct RECT {
     RECT Normalized() const;
     RECT Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     RECT Deflated(int by) const { return {left + by, top + by, right - by, bottom - by}; }
-    bool Contains(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool Contains(POINT p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
 };
 
 /// The overlap of two rectangles; empty (all zero) when they share no pixel.
@@ -61,3 +71,13 @@ bool Intersects(const RECT& a, const RECT& b);
 
 std::ostream& operator<<(std::ostream& os, const RECT& r);
 std::ostream& operator<<(std::ostream& os, const POINT& p);
+
+/// Rectangles as keys of unordered containers (the pruning and the overlap index use them).
+template <> struct std::hash<RECT> {
+    std::size_t operator()(const RECT& r) const noexcept {
+        std::size_t h = std::hash<int>{}(r.left);
+        for (int v : {r.top, r.right, r.bottom})
+            h = h * 1000003u ^ std::hash<int>{}(v);
+        return h;
+    }
+};

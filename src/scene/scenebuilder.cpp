@@ -1,7 +1,12 @@
 #include "scene/scenebuilder.h"
 
+#include "scene/baseindex.h"
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -61,7 +66,9 @@ RECT CellsRect(const CPlacement& at, int widthCells, int heightCells) {
 template <typename Kind, typename... Args> int AddShown(const Args&... args) {
     EnsureBase();
     AppendFrame().Add(std::make_unique<Kind>(args...));
-    return Base().Add(std::make_unique<Kind>(args...));
+    const int index = Base().Add(std::make_unique<Kind>(args...));
+    BaseIndex().Added(index);
+    return index;
 }
 
 /// A dot of the travel, or the invisible marker that clears one, centred on (x, y).
@@ -109,19 +116,26 @@ int AddLine(const CPlacement& from, const CPlacement& to, const CString& label, 
 
 int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp) {
     constexpr COLORREF kGreen = 0x0000FF00;
-    return EnsureBase().Add(std::make_unique<CDrawBitmap>(RECT{at.m_x, at.m_y, at.m_x, at.m_y},
-                                                          bitmapId, rasterOp, kGreen));
+    const int index = EnsureBase().Add(std::make_unique<CDrawBitmap>(
+        RECT{at.m_x, at.m_y, at.m_x, at.m_y}, bitmapId, rasterOp, kGreen));
+    BaseIndex().Added(index);
+    return index;
 }
 
 void ShowObject(int index) {
     CDrawObject& object = Object(index);
     object.SetState(1);
+    BaseIndex().Changed(index);
+    const bool intoBase = HasOnlyBase();
     AppendClone(object);
+    if (intoBase)
+        BaseIndex().Added(Base().Count() - 1);
 }
 
 void HideObject(int index) {
     CDrawObject& object = Object(index);
     object.SetState(0);
+    BaseIndex().Changed(index);
     AppendFrame();
     AppendErasure(object);
 }
@@ -152,6 +166,7 @@ void MoveObject(int index, const CPlacement& to, BOOL newFrame) {
     CDrawObject& object = Object(index);
     AppendErasure(object);
     object.MoveTo(to);
+    BaseIndex().Changed(index);
     AppendClone(object);
 }
 
@@ -166,6 +181,7 @@ void MoveLine(int index, const CPlacement& from, const CPlacement& to) {
     AppendErasure(line);
     movedCopy.SetEnds(from, to);
     line.SetEnds(from, to);
+    BaseIndex().Changed(index);
 }
 
 void NextStep() {
@@ -306,23 +322,26 @@ void AppendErasure(const CDrawObject& object) {
 void RepaintOverlaps(const CDrawObject& object) {
     // Only the objects frame 0 has now: when frame 0 is itself the last frame, the copies
     // appended here must not be visited again.
+    // A line whose rectangle a later clone of this same call repeats would only be pruned
+    // from the frame when the build ends (PruneRepeatedLines), so it is not cloned at all;
+    // unless it would open the frame, where the pruning keeps it.
     const CStepFrame& base = Base();
-    const RECT rect = object.m_rect;
-    const int count = base.Count();
-    for (int i = 0; i < count; ++i) {
-        const CDrawObject& o = base[i];
-        if (Intersects(o.m_rect, rect) || (o.GetKind() == 3 && o.GetState() == 1))
-            AppendClone(o);
+    const std::vector<int>& hits = BaseIndex().Overlapping(object.m_rect);
+    const bool opensFrame = LastFrame().Count() == 0;
+    static std::unordered_set<RECT> later;
+    static std::vector<bool> skip;
+    later.clear();
+    skip.assign(hits.size(), false);
+    for (std::size_t k = hits.size(); k-- > 0;) {
+        const CDrawObject& o = base[hits[k]];
+        skip[k] = o.GetKind() == 3 && later.contains(o.m_rect) && !(opensFrame && k == 0);
+        later.insert(o.m_rect);
     }
+    for (std::size_t k = 0; k < hits.size(); ++k)
+        if (!skip[k])
+            AppendClone(base[hits[k]]);
 }
 
 bool HasVisibleTwin(const CDrawObject& line) {
-    const CStepFrame& base = Base();
-    int count = 0;
-    for (int i = 0; i < base.Count(); ++i) {
-        const CDrawObject& o = base[i];
-        if (o.GetKind() == 3 && o.GetState() == 1 && o.m_rect == line.m_rect)
-            ++count;
-    }
-    return count > 1;
+    return BaseIndex().VisibleLinesAt(line.m_rect) > 1;
 }

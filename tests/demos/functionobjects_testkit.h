@@ -203,8 +203,9 @@ inline void ExpectLaidOut(const CUseCase& useCase, const CaseShape& shape) {
     }
     const CCaseStep& last = StepOf(useCase, shape.m_steps - 1);
     EXPECT_EQ(last.m_lines.front(), shape.m_lastLine);
-    if (last.FrameCount() > 0)
+    if (last.FrameCount() > 0) {
         EXPECT_EQ(VisibleObjects(last.m_frames.front()), std::vector<std::string>());
+    }
 }
 
 inline std::string ShapeName(const ::testing::TestParamInfo<CaseShape>& info) {
