@@ -4,28 +4,6 @@
 
 namespace {
 
-std::string Quoted(const CString& text) {
-    std::string out = "\"";
-    for (char ch : text.str()) {
-        switch (ch) {
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '"':
-        case '\\':
-            out += '\\';
-            out += ch;
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out + '"';
-}
-
 void DumpFrame(const CStepFrame& frame, int number, std::ostream& out) {
     out << "  frame " << number << '\n';
     for (int i = 0; i < frame.Count(); ++i)

@@ -29,7 +29,8 @@ protected:
 
 // Frame 1: the copy's arrow drawn over the source's. Frame 2: the copy moved one row down
 // (the moved line, the repaints of the old place, and the old place kept black because the
-// source's arrow still lies there). Frame 3: the copy destroyed, its line erased.
+// source's arrow still lies there; a repaint whose place a later copy in the same call
+// paints again is left out). Frame 3: the copy destroyed, its line erased.
 TEST_F(DataIteratorPicture, CopyMoveAndDestructionPictures) {
     CDataIterator<int> it = Drawn();
     {
@@ -45,7 +46,6 @@ TEST_F(DataIteratorPicture, CopyMoveAndDestructionPictures) {
               "frame 2\n"
               "  line visible (96,59,192,61) \"p\" colour=000000 from=(96,60) to=(192,60)\n"
               "  line visible (96,84,192,84) \"p\" colour=000000 from=(96,84) to=(192,84)\n"
-              "  line visible (96,59,192,61) \"p\" colour=000000 from=(96,60) to=(192,60)\n"
               "  line visible (96,59,192,61) \"p\" colour=000000 from=(96,60) to=(192,60)\n"
               "  line visible (96,59,192,61) \"p\" colour=000000 from=(96,60) to=(192,60)\n"
               "frame 3\n"

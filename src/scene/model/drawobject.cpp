@@ -17,28 +17,6 @@ std::string Hex(COLORREF colour) {
     return buffer;
 }
 
-std::string Quoted(const CString& text) {
-    std::string out = "\"";
-    for (char ch : text.str()) {
-        switch (ch) {
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '"':
-        case '\\':
-            out += '\\';
-            out += ch;
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out + '"';
-}
-
 std::string KindName(const CDrawObject& object) {
     switch (object.GetKind()) {
     case 0:
@@ -322,6 +300,28 @@ bool operator==(const CDrawObject& a, const CDrawObject& b) {
     default:
         return true;
     }
+}
+
+std::string Quoted(const CString& text) {
+    std::string out = "\"";
+    for (char ch : text.str()) {
+        switch (ch) {
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '"':
+        case '\\':
+            out += '\\';
+            out += ch;
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out + '"';
 }
 
 std::string Describe(const CDrawObject& object) {

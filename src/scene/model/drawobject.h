@@ -142,4 +142,7 @@ bool operator==(const CDrawObject& a, const CDrawObject& b);
 /// One readable line: kind, state, rectangle, label, colour and the kind's own fields, e.g.
 /// `circle visible (48,96,96,120) "7" colour=000000`.
 std::string Describe(const CDrawObject& object);
+/// A text in double quotes with line breaks, tabs, quotes and backslashes escaped, so that a
+/// description stays on one line.
+std::string Quoted(const CString& text);
 void PrintTo(const CDrawObject& object, std::ostream* os);
