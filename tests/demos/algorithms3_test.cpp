@@ -7,10 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/lumodoc.h"
-#include "content/scriptreader.h"
-#include "content/tutorialscript.h"
-#include "demos/casebuilders.h"
+#include "demos/casebuild.h"
+#include "scene/model/drawobject.h"
 #include "scene/model/placement.h"
 
 // The sorted-range cases and copy_if, built from the tutorial script as the application
@@ -18,41 +16,14 @@
 
 namespace {
 
+using namespace demotest;
+
 constexpr const char* kLowerUpper = "sort, lower/upper_bound";
 constexpr const char* kEqualRange = "sort, equal_range";
 constexpr const char* kBinarySearch = "sort, binary_search";
 constexpr const char* kCopyIf = "copy_if";
 
-/// A fresh document with every case registered; cases are built on selection.
-class AlgorithmsThree : public ::testing::Test {
-protected:
-    const CUseCase& Built(const char* name) {
-        m_doc.OnNewDocument();
-        InstallCaseBuilders();
-        RegisterScript(m_doc, TutorialScript);
-        m_doc.SelectUseCase(name);
-        return m_doc.GetCurrentUseCase();
-    }
-
-private:
-    CLumoDoc m_doc;
-};
-
-const CStepFrame& BaseOf(const CUseCase& useCase, int step) {
-    return useCase.m_steps.at(std::size_t(step)).m_frames.at(0);
-}
-
-const CStepFrame& LastFrameOf(const CUseCase& useCase, int step) {
-    return useCase.m_steps.at(std::size_t(step)).m_frames.back();
-}
-
-std::vector<const CDrawObject*> Visible(const CStepFrame& frame, int kind) {
-    std::vector<const CDrawObject*> found;
-    for (const auto& object : frame.m_objects)
-        if (object->GetKind() == kind && object->GetState() == 1)
-            found.push_back(object.get());
-    return found;
-}
+class AlgorithmsThree : public ::testing::Test, protected CaseBuild {};
 
 /// The text of the output box (the one text box of these cases), or "(none)".
 std::string OutputText(const CStepFrame& frame) {

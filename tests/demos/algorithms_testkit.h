@@ -15,46 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "content/lumodoc.h"
-#include "content/scriptreader.h"
-#include "content/tutorialscript.h"
-#include "demos/casebuilders.h"
+#include "demos/casebuild.h"
 #include "scene/model/drawobject.h"
 #include "scene/model/placement.h"
 
 namespace algotest {
 
-constexpr int kCircle = 1;
-constexpr int kRectangle = 2;
-constexpr int kLine = 3;
-constexpr int kText = 4;
-
-/// A fresh document with every case registered; a case is built on its selection.
-class CaseBuild {
-public:
-    const CUseCase& Built(const char* name) {
-        m_doc.OnNewDocument();
-        InstallCaseBuilders();
-        RegisterScript(m_doc, TutorialScript);
-        m_doc.SelectUseCase(name);
-        return m_doc.GetCurrentUseCase();
-    }
-
-private:
-    CLumoDoc m_doc;
-};
-
-inline const CCaseStep& StepOf(const CUseCase& useCase, int step) {
-    return useCase.m_steps.at(std::size_t(step));
-}
-
-inline std::vector<const CDrawObject*> Visible(const CStepFrame& frame, int kind) {
-    std::vector<const CDrawObject*> found;
-    for (const auto& object : frame.m_objects)
-        if (object->GetKind() == kind && object->GetState() == 1)
-            found.push_back(object.get());
-    return found;
-}
+using namespace demotest;
 
 /// The label of the visible circle or rectangle whose left or right edge the point lies on
 /// (where an arrow meets an element, the end box or a label box), or "(x,y)".

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "animate/randomsource.h"
-#include "content/lumodoc.h"
-#include "content/scriptreader.h"
-#include "content/tutorialscript.h"
-#include "demos/casebuilders.h"
+#include "demos/casebuild.h"
 #include "scene/model/drawobject.h"
 #include "scene/model/placement.h"
 
@@ -21,38 +17,11 @@
 
 namespace {
 
+using namespace demotest;
+
 constexpr int kCell = 24;
 
-/// A fresh document with every case registered; the clock seed is fixed while it lives.
-class Containers : public ::testing::Test {
-protected:
-    void SetUp() override { FixClockSeed(1); }
-    void TearDown() override { FixClockSeed(std::nullopt); }
-
-    const CUseCase& Built(const char* name, unsigned seed = 1) {
-        FixClockSeed(seed);
-        m_doc.OnNewDocument();
-        InstallCaseBuilders();
-        RegisterScript(m_doc, TutorialScript);
-        m_doc.SelectUseCase(name);
-        return m_doc.GetCurrentUseCase();
-    }
-
-private:
-    CLumoDoc m_doc;
-};
-
-const CStepFrame& BaseOf(const CUseCase& useCase, int step) {
-    return useCase.m_steps.at(std::size_t(step)).m_frames.at(0);
-}
-
-std::vector<const CDrawObject*> Visible(const CStepFrame& frame, int kind) {
-    std::vector<const CDrawObject*> found;
-    for (const auto& object : frame.m_objects)
-        if (object->GetKind() == kind && object->GetState() == 1)
-            found.push_back(object.get());
-    return found;
-}
+class Containers : public ::testing::Test, protected CaseBuild {};
 
 void TopToBottom(std::vector<const CDrawObject*>& objects) {
     std::stable_sort(
@@ -114,7 +83,7 @@ std::string RepaintedArrows(const CUseCase& useCase, int step, const char* conta
     const CDrawObject* header = Header(BaseOf(useCase, step), container);
     if (!header)
         return "(no header)";
-    const CStepFrame& last = useCase.m_steps.at(std::size_t(step)).m_frames.back();
+    const CStepFrame& last = LastFrameOf(useCase, step);
     if (last.Count() < count)
         return "(too few objects)";
     std::string rows;

@@ -10,58 +10,17 @@
 #include <cctype>
 #include <ostream>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "animate/randomsource.h"
-#include "content/lumodoc.h"
-#include "content/scriptreader.h"
-#include "content/tutorialscript.h"
-#include "demos/casebuilders.h"
+#include "demos/casebuild.h"
 #include "scene/model/drawobject.h"
 #include "scene/model/placement.h"
 
 namespace fotest {
 
-constexpr int kCircle = 1;
-constexpr int kRectangle = 2;
-constexpr int kLine = 3;
-
-/// Builds cases in a fresh document with the clock seed fixed, and lets the clock go again
-/// afterwards.
-class CaseBuild {
-public:
-    ~CaseBuild() { FixClockSeed(std::nullopt); }
-
-    const CUseCase& Built(const char* name, std::uint32_t seed = 1) {
-        FixClockSeed(seed);
-        m_doc.OnNewDocument();
-        InstallCaseBuilders();
-        RegisterScript(m_doc, TutorialScript);
-        m_doc.SelectUseCase(name);
-        return m_doc.GetCurrentUseCase();
-    }
-
-private:
-    CLumoDoc m_doc;
-};
-
-inline const CCaseStep& StepOf(const CUseCase& useCase, int step) {
-    return useCase.m_steps.at(std::size_t(step));
-}
-
-inline const CStepFrame& BaseOf(const CUseCase& useCase, int step) {
-    return StepOf(useCase, step).m_frames.at(0);
-}
-
-inline std::vector<const CDrawObject*> Visible(const CStepFrame& frame, int kind) {
-    std::vector<const CDrawObject*> found;
-    for (const auto& object : frame.m_objects)
-        if (object->GetKind() == kind && object->GetState() == 1)
-            found.push_back(object.get());
-    return found;
-}
+using namespace demotest;
 
 inline std::string Labels(std::vector<const CDrawObject*> objects) {
     std::stable_sort(

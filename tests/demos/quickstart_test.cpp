@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/lumodoc.h"
-#include "content/scriptreader.h"
-#include "content/tutorialscript.h"
-#include "demos/casebuilders.h"
+#include "demos/casebuild.h"
 #include "scene/model/drawobject.h"
 #include "scene/model/placement.h"
 
@@ -16,22 +13,9 @@
 
 namespace {
 
-class QuickStart : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_doc.OnNewDocument();
-        InstallCaseBuilders();
-        RegisterScript(m_doc, TutorialScript);
-    }
+using namespace demotest;
 
-    const CUseCase& Built(const char* name) {
-        m_doc.SelectUseCase(name);
-        return m_doc.GetCurrentUseCase();
-    }
-
-private:
-    CLumoDoc m_doc;
-};
+class QuickStart : public ::testing::Test, protected CaseBuild {};
 
 std::string Hex(COLORREF c) {
     std::ostringstream out;
