@@ -10,7 +10,7 @@ build: deps
 	@cmake --build --preset dev
 
 run: build
-	@scripts/run-app.sh build/dev/src/lumo
+	@build/dev/src/lumo
 
 test: deps
 	@cmake --preset dev >/dev/null
