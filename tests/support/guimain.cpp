@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-// The widget tests drive the real windows without a display, at a fixed DPI, so that text
-// and pixel positions are the same on every machine; their settings go to a test location
-// instead of the user's.
+// The one main of the widget and drawing tests: they run without a display and at a fixed
+// DPI, so that text and pixel positions are the same on every machine; settings go to a
+// test location instead of the user's.
 namespace {
 
 // The offscreen platform warns about every window it cannot size from hints; that noise
