@@ -4,9 +4,9 @@
 set -euo pipefail
 packages=(
     cmake make g++ ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 fonts-liberation fontconfig
+    fonts-liberation2 fonts-liberation fontconfig poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,24 +2,19 @@
 
 #include <algorithm>
 #include <exception>
-#include <iostream>
-#include <string_view>
-#include <vector>
 
-#include "content/lumodoc.h"
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "demos/casebuilders.h"
 #include "scene/storyboarddump.h"
 
-namespace {
+void LoadTutorial(CLumoDoc& doc) {
+    doc.OnNewDocument();
+    InstallCaseBuilders();
+    RegisterScript(doc, TutorialScript);
+}
 
-constexpr int kUsageError = 2;
-constexpr int kBuildError = 1;
-constexpr const char* kUsage = "usage: lumo --dump \"CASE NAME\" | --dump-all\n";
-
-/// The registered names in script order, which is the order of the case indices.
-std::vector<CString> NamesInScriptOrder(const CLumoDoc& doc) {
+std::vector<CString> CaseNamesInScriptOrder(const CLumoDoc& doc) {
     std::vector<const CUseCase*> cases;
     for (const auto& [name, useCase] : doc.Registry())
         cases.push_back(&useCase);
@@ -31,52 +26,34 @@ std::vector<CString> NamesInScriptOrder(const CLumoDoc& doc) {
     return names;
 }
 
-void BuildAndDump(CLumoDoc& doc, const CString& name, std::ostream& out) {
-    doc.SelectUseCase(name);
-    DumpStoryboard(doc.GetCurrentUseCase(), out);
+void ListCases(const CLumoDoc& doc, std::ostream& out) {
+    // The k-th case of the script has case index k: the walk gives the chapters, the
+    // registry the names.
+    const std::vector<CString> names = CaseNamesInScriptOrder(doc);
+    std::size_t next = 0;
+    WalkScript(
+        TutorialScript, [&](const CString& title) { out << title << '\n'; },
+        [&](int) {
+            if (next < names.size())
+                out << "  " << names[next++] << '\n';
+        });
 }
 
-} // namespace
-
-int RunStoryboardDump(int argc, char** argv, std::ostream& out) {
-    if (argc < 2)
-        return -1;
-    const std::string_view request = argv[1];
-    const bool one = request == "--dump";
-    const bool all = request == "--dump-all";
-    if (!one && !all)
-        return -1;
-    if ((one && argc != 3) || (all && argc != 2)) {
-        std::cerr << kUsage;
-        return kUsageError;
-    }
-
-    CLumoDoc doc;
-    doc.OnNewDocument();
-    InstallCaseBuilders();
-    RegisterScript(doc, TutorialScript);
+int DumpStoryboards(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
+                    std::ostream& err) {
     try {
-        if (one) {
-            const CString name(argv[2]);
-            if (!doc.Registry().contains(name)) {
-                std::cerr << "lumo: no use case is named \"" << name << "\"\n";
-                return kUsageError;
-            }
-            BuildAndDump(doc, name, out);
-            return 0;
-        }
         bool first = true;
-        for (const CString& name : NamesInScriptOrder(doc)) {
+        for (const CString& name : names) {
             if (!first)
                 out << '\n';
             first = false;
-            BuildAndDump(doc, name, out);
+            doc.SelectUseCase(name);
+            DumpStoryboard(doc.GetCurrentUseCase(), out);
         }
         return 0;
     } catch (const std::exception& error) {
         // The storyboard stays as far as it was built; say where the build stopped.
-        std::cerr << "lumo: building \"" << doc.GetCurrentName() << "\" failed: " << error.what()
-                  << '\n';
-        return kBuildError;
+        err << "lumo: building \"" << doc.GetCurrentName() << "\" failed: " << error.what() << '\n';
+        return 1;
     }
 }

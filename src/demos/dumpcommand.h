@@ -1,9 +1,23 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
 
-/// Handles `--dump "CASE NAME"` and `--dump-all`: parses the built-in script, builds the
-/// chosen case (every case, in script order) and writes its storyboard to out. Returns 0
-/// on success, 2 for an unknown case name or a malformed request (the reason goes to
-/// stderr), 1 when a build throws, and -1 when the arguments are no dump request at all.
-int RunStoryboardDump(int argc, char** argv, std::ostream& out);
+#include "content/lumodoc.h"
+
+/// Makes doc a new document holding every case of the built-in script, with the
+/// demonstration builders installed: what each command without a window starts from.
+void LoadTutorial(CLumoDoc& doc);
+
+/// The registered case names in script order, which is the order of the case indices.
+std::vector<CString> CaseNamesInScriptOrder(const CLumoDoc& doc);
+
+/// Writes each chapter of the built-in script and, indented by two spaces under it, the
+/// names of its cases, one per line, in script order. doc is loaded by LoadTutorial.
+void ListCases(const CLumoDoc& doc, std::ostream& out);
+
+/// Builds each named case (all registered in doc) and writes its storyboard to out, the
+/// storyboards separated by an empty line. Returns 0, or 1 when a build throws: the reason
+/// goes to err and out keeps what was written before.
+int DumpStoryboards(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
+                    std::ostream& err);

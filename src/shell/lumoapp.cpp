@@ -2,6 +2,7 @@
 
 #include "demos/casebuilders.h"
 #include "platform/qt/qtdc.h"
+#include "platform/version.h"
 #include "shell/mainframe.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,8 @@ void ShowWaitCursor(bool busy) {
 
 CLumoApp::CLumoApp() {
     QCoreApplication::setOrganizationName(kSettingsKey);
-    QCoreApplication::setApplicationName(kAppTitle);
+    QCoreApplication::setApplicationName("lumo");
+    QCoreApplication::setApplicationVersion(kLumoVersion);
     InstallFontSubstitutions();
     InstallCaseBuilders();
     CWaitCursor::SetHook(ShowWaitCursor);
@@ -37,6 +39,7 @@ CLumoApp::~CLumoApp() {
 bool CLumoApp::InitInstance(const QStringList& arguments, bool show) {
     m_doc = std::make_unique<CLumoDoc>();
     m_frame = std::make_unique<CMainFrame>(*m_doc);
+    m_frame->SetPrompts(m_prompts);
     const QStringList files = arguments.mid(1);
     const bool ready =
         files.isEmpty() ? m_frame->OnNewDocument() : m_frame->OpenDocumentFile(files.first());

@@ -19,6 +19,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 
+#include <iostream>
+
 CMainFrame::CMainFrame(CLumoDoc& doc, QWidget* parent) : QMainWindow(parent), m_doc(doc) {
     setWindowTitle(kAppTitle);
     setWindowIcon(ApplicationIcon());
@@ -132,8 +134,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
         const QString reason = QFileInfo(path).isDir() ? "It is a folder." : file.errorString();
-        QMessageBox::warning(this, kAppTitle,
-                             QString("Cannot open the document \"%1\".\n%2").arg(path, reason));
+        ReportFailure(QString("Cannot open the document \"%1\".\n%2").arg(path, reason));
         return false;
     }
     // The documents carry no content: opening keeps the registry and restarts the views.
@@ -155,8 +156,7 @@ bool CMainFrame::SaveDocument() {
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QMessageBox::warning(
-            this, kAppTitle,
+        ReportFailure(
             QString("Cannot save the document \"%1\".\n%2").arg(path, file.errorString()));
         return false;
     }
@@ -165,6 +165,12 @@ bool CMainFrame::SaveDocument() {
     m_recentFiles.Add(m_pathName);
     m_doc.SetModifiedFlag(false);
     return true;
+}
+
+void CMainFrame::ReportFailure(const QString& message) {
+    std::cerr << "lumo: " << message.toLocal8Bit().toStdString() << '\n';
+    if (m_prompts == CPrompts::Boxes)
+        QMessageBox::warning(this, kAppTitle, message);
 }
 
 void CMainFrame::OnFileOpen() {

@@ -17,6 +17,10 @@ inline constexpr const char* kAppTitle = "Korvel C++ Library Tutorial Vistrel";
 /// The document files' filter in the open and save dialogs.
 inline constexpr const char* kFileFilter = "Korvel Files (*.kvl)";
 
+/// How the window tells the user of a failure: in a message box and on stderr, or only on
+/// stderr where nobody could answer a box (the offscreen platform).
+enum class CPrompts { Boxes, StderrOnly };
+
 /// The main window: the topic tree on the left; on the right the demo canvas above the code
 /// list; a status bar; the menu and the keyboard commands. It also carries the document's
 /// file commands, since the documents have no content of their own.
@@ -49,6 +53,9 @@ public:
     void SizePanes(QSize client);
     /// The window's client area: below the menu bar, the status bar included.
     QSize ClientSize() const;
+    void SetPrompts(CPrompts prompts) { m_prompts = prompts; }
+    /// Tells the user of a failure, as the prompts are set.
+    void ReportFailure(const QString& message);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -79,4 +86,5 @@ private:
     QString m_pathName;
     CRecentFileList m_recentFiles{4};
     bool m_panesSized = false;
+    CPrompts m_prompts = CPrompts::Boxes;
 };

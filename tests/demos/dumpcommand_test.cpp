@@ -8,47 +8,44 @@
 
 namespace {
 
-struct DumpRun {
-    int code;
-    std::string out;
+class DumpCommand : public ::testing::Test {
+protected:
+    DumpCommand() { LoadTutorial(m_doc); }
+
+    std::string Dump(const std::vector<CString>& names) {
+        std::ostringstream out;
+        EXPECT_EQ(DumpStoryboards(m_doc, names, out, std::cerr), 0);
+        return out.str();
+    }
+
+    CLumoDoc m_doc;
 };
 
-DumpRun Dump(std::vector<std::string> args) {
-    args.insert(args.begin(), "lumo");
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    std::ostringstream out;
-    const int code = RunStoryboardDump(int(argv.size()), argv.data(), out);
-    return {code, out.str()};
-}
+TEST_F(DumpCommand, PrintsOneCaseOrEveryCaseInScriptOrder) {
+    const std::string copy = Dump({"copy"});
+    EXPECT_EQ(copy.rfind("case 17 \"copy\"", 0), 0u) << copy.substr(0, 80);
 
-TEST(DumpCommand, LeavesOtherArgumentsToTheApplication) {
-    EXPECT_EQ(Dump({}).code, -1);
-    EXPECT_EQ(Dump({"some.kvl"}).code, -1);
-}
-
-TEST(DumpCommand, RefusesAnUnknownCaseOrAMalformedRequest) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--dump", "no such case"}, {"--dump"}, {"--dump-all", "extra"}}) {
-        const DumpRun run = Dump(args);
-        EXPECT_EQ(run.code, 2) << args.front();
-        EXPECT_EQ(run.out, "");
-    }
-}
-
-TEST(DumpCommand, PrintsOneCaseOrEveryCaseInScriptOrder) {
-    const DumpRun copy = Dump({"--dump", "copy"});
-    EXPECT_EQ(copy.code, 0);
-    EXPECT_EQ(copy.out.rfind("case 17 \"copy\"", 0), 0u) << copy.out.substr(0, 80);
-
-    const DumpRun all = Dump({"--dump-all"});
-    EXPECT_EQ(all.code, 0);
-    const auto quickStart = all.out.find("case 0 \"Quick Start\"");
-    const auto copyIf = all.out.find("case 28 \"copy_if\"");
+    const std::string all = Dump(CaseNamesInScriptOrder(m_doc));
+    const auto quickStart = all.find("case 0 \"Quick Start\"");
+    const auto copyIf = all.find("case 28 \"copy_if\"");
     EXPECT_EQ(quickStart, 0u);
     EXPECT_NE(copyIf, std::string::npos);
-    EXPECT_NE(all.out.find(copy.out), std::string::npos) << "the same storyboard either way";
+    EXPECT_NE(all.find(copy), std::string::npos) << "the same storyboard either way";
+}
+
+TEST_F(DumpCommand, ListsEveryCaseIndentedUnderItsChapter) {
+    std::ostringstream out;
+    ListCases(m_doc, out);
+    const std::string list = out.str();
+    EXPECT_EQ(list.rfind("Quick Start\n  Quick Start\nSTL Containers\n  Container types\n", 0), 0u)
+        << list.substr(0, 120);
+    EXPECT_NE(list.find("Algorithms\n  adjacent_find\n"), std::string::npos);
+    EXPECT_TRUE(list.ends_with("  sort, binary_search\n  copy_if\n")) << list;
+    std::size_t caseLines = 0;
+    for (std::size_t at = list.find("\n  "); at != std::string::npos;
+         at = list.find("\n  ", at + 1))
+        ++caseLines;
+    EXPECT_EQ(caseLines + (list.starts_with("  ") ? 1 : 0), m_doc.Registry().size());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -14,11 +15,10 @@ constexpr std::uint32_t kGoldenSeed = 2026;
 
 std::string DumpAllWithFixedSeed() {
     FixClockSeed(kGoldenSeed);
-    std::string command = "lumo";
-    std::string request = "--dump-all";
-    char* argv[] = {command.data(), request.data()};
+    CLumoDoc doc;
+    LoadTutorial(doc);
     std::ostringstream out;
-    const int code = RunStoryboardDump(2, argv, out);
+    const int code = DumpStoryboards(doc, CaseNamesInScriptOrder(doc), out, std::cerr);
     FixClockSeed(std::nullopt);
     EXPECT_EQ(code, 0);
     return out.str();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/stepexport.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+
+/// The program's exit codes: success, a failure while working (a build that throws, a file
+/// that cannot be read or written), and arguments that are not understood.
+enum CExitCode : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+
+/// What a command line asks for: the window, or one command of the command table.
+enum class CCommand { Window, Help, Version, List, Dump, DumpAll, Render, Export, Handout };
+
+/// One command line, parsed. Numbers are checked for their form here; whether a step or a
+/// frame exists is known only once the case is built.
+struct CCommandLine {
+    CCommand m_command = CCommand::Window;
+    /// The use case as typed after the command; resolved by FindCase.
+    QString m_caseName;
+    /// The document to open in the window; empty for a new one.
+    QString m_document;
+    /// The file -o names.
+    QString m_output;
+    int m_step = 0;
+    /// 0 for the step's final picture, k for the picture after its overlay k.
+    int m_frame = 0;
+    /// The picture size; empty for the canvas's size in a 1280 x 800 window.
+    QSize m_size;
+    int m_from = 0;
+    /// The last step exported; none for the case's last.
+    std::optional<int> m_to;
+    CPlaySpeed m_speed = CPlaySpeed::Normal;
+    /// Replaces the clock as the seed of the random source; none keeps the clock.
+    std::optional<std::uint32_t> m_seed;
+    /// Why the arguments are not understood, as one line; empty when they are.
+    QString m_error;
+};
+
+/// Parses an argument vector (the program's name first). It needs no application object,
+/// prints nothing and never exits: every outcome, errors included, is in the result.
+CCommandLine ParseCommandLine(const QStringList& arguments);
+
+/// The text of `lumo --help`: usage, description, every option and the document argument.
+QString HelpText();
+
+/// True for the commands that run without a QApplication (text output only).
+bool RunsWithoutApplication(CCommand command);
+
+/// Runs a command other than Window: its output goes to out, messages to err. The picture
+/// commands need a QApplication. Returns the exit code.
+int RunCommand(const CCommandLine& line, std::ostream& out, std::ostream& err);
