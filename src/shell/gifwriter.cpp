@@ -5,6 +5,7 @@
 #include <gif_lib.h>
 
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -83,6 +84,26 @@ bool Quantise(const QImage& image, const QRect& rect, CIndexedRect& out) {
                           out.colours.data()) != GIF_OK)
         return false;
     out.colours.resize(std::size_t(size));
+    // The quantiser averages colours at five bits a channel, so the canvas's pure green would
+    // come out a shade off, and differ from frames stored exactly. Each entry takes instead the
+    // colour most of its pixels had: the background, outlines and text keep their colours.
+    std::unordered_map<std::uint64_t, int> votes;
+    i = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x, ++i)
+            ++votes[std::uint64_t(out.pixels[i]) << 32 | (row[x] & 0xFFFFFF)];
+    }
+    std::vector<int> best(out.colours.size(), 0);
+    for (const auto& [key, count] : votes) {
+        const std::size_t entry = std::size_t(key >> 32);
+        if (count <= best[entry])
+            continue;
+        best[entry] = count;
+        const QRgb colour = QRgb(key & 0xFFFFFF);
+        out.colours[entry] = GifColorType{GifByteType(qRed(colour)), GifByteType(qGreen(colour)),
+                                          GifByteType(qBlue(colour))};
+    }
     return true;
 }
 
@@ -140,6 +161,9 @@ bool CGifWriter::AddFrame(const QImage& image, int delay, const QRect& changed) 
 
 bool CGifWriter::WriteRect(const QImage& image, const QRect& rect, int delay) {
     CIndexedRect indexed;
+    // Later frames are compared with the exact picture, not with its reduced colours: the
+    // pixels that quantising moved stay a shade off until they change, and a frame stores
+    // only what the canvas changed.
     if (!IndexExactly(image, rect, indexed) && !Quantise(image, rect, indexed))
         return Fail("cannot reduce the colours", E_GIF_ERR_NOT_ENOUGH_MEM);
 

@@ -17,8 +17,15 @@ constexpr int kGap = 12;
 
 } // namespace
 
-void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const CUseCase& useCase,
-                   int step, const QImage& picture) {
+QString StepHeading(const CUseCase& useCase, int step) {
+    const QString title = QString::fromLatin1(useCase.m_title.c_str());
+    if (step < 0)
+        return title;
+    return QString("%1 \u2014 Step %2 of %3").arg(title).arg(step + 1).arg(useCase.m_steps.size());
+}
+
+void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const QString& heading,
+                   const QImage& picture, const CCaseStep* step) {
     const double scale = device.logicalDpiX() / kLayoutDpi;
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double width = paintRect.width() / scale;
@@ -26,29 +33,27 @@ void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const CUs
     painter.save();
     painter.scale(scale, scale);
 
-    QFont heading("Liberation Sans");
-    heading.setPixelSize(kHeadingPixels);
-    heading.setBold(true);
-    painter.setFont(heading);
+    QFont font("Liberation Sans");
+    font.setPixelSize(kHeadingPixels);
+    font.setBold(true);
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    const QString title = QString("%1 \u2014 Step %2 of %3")
-                              .arg(QString::fromLatin1(useCase.m_title.c_str()))
-                              .arg(step + 1)
-                              .arg(useCase.m_steps.size());
     painter.drawText(QRectF(0, 0, width, kHeadingPixels * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
-                     title);
+                     heading);
     double y = kHeadingPixels * 1.5 + kGap;
 
     // The picture takes the page's width, or less where it would leave no room for the code.
-    QSizeF shown = QSizeF(picture.size()).scaled(width, height * 0.6, Qt::KeepAspectRatio);
+    const QSizeF shown = QSizeF(picture.size()).scaled(width, height * 0.6, Qt::KeepAspectRatio);
     painter.drawImage(QRectF(QPointF(0, y), shown), picture);
     y += shown.height() + kGap;
 
-    CTextListCtrl list;
-    list.AddStep(useCase.m_steps[std::size_t(step)]);
-    const int top = int(y);
-    CQtDC dc(painter);
-    list.DrawItem(dc, 0, RECT{0, top, int(width), top + list.MeasureItem(0)}, CItemState{});
+    if (step) {
+        CTextListCtrl list;
+        list.AddStep(*step);
+        const int top = int(y);
+        CQtDC dc(painter);
+        list.DrawItem(dc, 0, RECT{0, top, int(width), top + list.MeasureItem(0)}, CItemState{});
+    }
     painter.restore();
 }
 
@@ -73,7 +78,8 @@ bool WriteHandout(CLumoDoc& doc, QSize size, QIODevice& device, const CExportPro
         if (step > 0)
             pdf.newPage();
         renderer.ShowFinal(step);
-        PaintStepPage(painter, pdf, useCase, step, renderer.Image());
+        PaintStepPage(painter, pdf, StepHeading(useCase, step), renderer.Image(),
+                      &useCase.m_steps[std::size_t(step)]);
     }
     if (progress && !progress(total, total))
         return false;

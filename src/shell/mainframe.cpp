@@ -4,6 +4,7 @@
 #include "shell/appicon.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
+#include "shell/exportcommands.h"
 #include "shell/lumoview.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ QAction* CMainFrame::AddCommand(const QString& text, const QList<QKeySequence>& 
 
 void CMainFrame::CreateCommands() {
     QMenu* file = menuBar()->addMenu("&File");
+    m_exports = new CExportCommands(*this, m_doc, *file);
     QAction* exit = file->addAction("E&xit");
     exit->setStatusTip("Quit the application; prompts to save documents");
     connect(exit, &QAction::triggered, this, &QWidget::close);

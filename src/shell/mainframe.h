@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class CCanvasWidget;
+class CExportCommands;
 class CCodeView;
 class CLumoView;
 class QAction;
@@ -37,6 +38,7 @@ public:
     QSplitter* OuterSplitter() const { return m_outer; }
     QSplitter* InnerSplitter() const { return m_inner; }
     QAction* StatusBarAction() const { return m_statusBarAction; }
+    CExportCommands* ExportCommands() const { return m_exports; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
     /// The open document's file; empty for a new one.
     const QString& PathName() const { return m_pathName; }
@@ -83,6 +85,7 @@ private:
     CCanvasWidget* m_canvas = nullptr;
     CCodeView* m_codeView = nullptr;
     QAction* m_statusBarAction = nullptr;
+    CExportCommands* m_exports = nullptr;
     QString m_pathName;
     CRecentFileList m_recentFiles{4};
     bool m_panesSized = false;

@@ -1,0 +1,206 @@
+// The real program run as a script would run it: no display, exit codes and messages.
+#include "platform/version.h"
+#include "shell/commandline.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CRunResult {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+/// Runs lumo without any display; `platform` sets QT_QPA_PLATFORM when not empty.
+CRunResult RunLumo(const QStringList& arguments, const QString& platform = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    QProcess lumo;
+    lumo.setProcessEnvironment(environment);
+    lumo.start(LUMO_BINARY, arguments);
+    // A program waiting for an answer nobody can give would never end; the limit only keeps
+    // such a fault from hanging the test run.
+    if (!lumo.waitForFinished(60000)) {
+        lumo.kill();
+        lumo.waitForFinished();
+        return {};
+    }
+    return {lumo.exitStatus() == QProcess::NormalExit ? lumo.exitCode() : -1,
+            QString::fromLocal8Bit(lumo.readAllStandardOutput()),
+            QString::fromLocal8Bit(lumo.readAllStandardError())};
+}
+
+struct CCommandCase {
+    const char* name;
+    QStringList arguments;
+    int code;
+    /// Text that stdout or stderr must hold ("" for anything).
+    const char* out;
+    const char* err;
+    const char* platform = "";
+};
+
+class CommandLineTable : public ::testing::TestWithParam<CCommandCase> {
+protected:
+    /// $DIR in the arguments stands for an empty temporary folder.
+    QStringList Arguments() const {
+        QStringList arguments = GetParam().arguments;
+        arguments.replaceInStrings("$DIR", m_dir.path());
+        return arguments;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(CommandLineTable, ExitsWithItsCodeAndSaysWhy) {
+    const CCommandCase& expected = GetParam();
+    const CRunResult run = RunLumo(Arguments(), expected.platform);
+    EXPECT_EQ(run.code, expected.code) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(expected.out)) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(expected.err)) << run.err.toStdString();
+    // Whatever failed left nothing behind, not even a temporary file.
+    if (expected.code != 0) {
+        EXPECT_TRUE(
+            QDir(m_dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+}
+
+const CCommandCase kCommandCases[] = {
+    {"Help", {"--help"}, 0, "Usage: lumo [options] [document]", ""},
+    {"HelpListsTheCommands", {"-h"}, 0, "--export <CASE>", ""},
+    {"UnknownOption", {"--bogus"}, 2, "", "lumo: Unknown option 'bogus'.\n\nUsage: lumo"},
+    {"UnknownOptionIsNoDocument", {"--help-me"}, 2, "", "Unknown option 'help-me'"},
+    {"MissingValue", {"--dump"}, 2, "", "Missing value after '--dump'"},
+    {"UnknownCase",
+     {"--dump", "no such case"},
+     2,
+     "",
+     "no use case is named \"no such case\"; `lumo --list` shows the names"},
+    {"UnknownCaseToRender",
+     {"--render", "Copy", "--step", "0", "-o", "$DIR/x.png"},
+     2,
+     "",
+     "no use case is named \"Copy\""},
+    {"StepOutOfRange",
+     {"--render", "copy", "--step", "99", "-o", "$DIR/x.png"},
+     2,
+     "",
+     "--step 99 is out of range: \"copy\" has steps 0 to 4"},
+    {"FrameOutOfRange",
+     {"--render", "copy", "--step", "0", "--frame", "999", "-o", "$DIR/x.png"},
+     2,
+     "",
+     "--frame 999 is out of range: step 0 has frames 0 to"},
+    {"NegativeStep",
+     {"--render", "copy", "--step", "-1", "-o", "$DIR/x.png"},
+     2,
+     "",
+     "--step needs a whole number of 0 or more, not \"-1\""},
+    {"StepsBackwards",
+     {"--export", "copy", "--from", "3", "--to", "1", "-o", "$DIR/x.gif"},
+     2,
+     "",
+     "--to 1 comes before --from 3"},
+    {"BadSize",
+     {"--render", "copy", "--step", "0", "--size", "0x10", "-o", "$DIR/x.png"},
+     2,
+     "",
+     "--size needs WIDTHxHEIGHT"},
+    {"BadSpeed",
+     {"--export", "copy", "--speed", "fast", "-o", "$DIR/x.gif"},
+     2,
+     "",
+     "--speed must be 0.25, 0.5, 1, 2, 4 or instant"},
+    {"RenderNeedsAStep",
+     {"--render", "copy", "-o", "$DIR/x.png"},
+     2,
+     "",
+     "--render needs --step N"},
+    {"ExportNeedsAFile", {"--export", "copy"}, 2, "", "--export needs -o FILE"},
+    {"ModifierOfAnotherCommand",
+     {"--dump", "copy", "--step", "1"},
+     2,
+     "",
+     "--step does not apply to --dump"},
+    {"ModifierWithoutCommand", {"-o", "x.png"}, 2, "", "-o does not apply without a command"},
+    {"TwoCommands", {"--list", "--dump-all"}, 2, "", "--list and --dump-all cannot be combined"},
+    {"CommandAndDocument", {"--list", "lesson.kvl"}, 2, "", "cannot go with it"},
+    {"TwoDocuments", {"a.kvl", "b.kvl"}, 2, "", "only one document can be opened, not 2"},
+    {"UnwritableTarget",
+     {"--render", "copy", "--step", "0", "-o", "$DIR/no/such/folder/x.png"},
+     1,
+     "",
+     "cannot write \""},
+    {"TargetIsAFolder", {"--handout", "copy", "-o", "$DIR"}, 1, "", "cannot write"},
+    {"UnopenableDocumentOffscreen",
+     {"$DIR/missing.kvl"},
+     1,
+     "",
+     "Cannot open the document \"",
+     "offscreen"},
+    {"WindowWithoutDisplay", {}, 1, "", "no display is available"},
+    {"List", {"--list"}, 0, "Quick Start\n  Quick Start\nSTL Containers\n  Container types\n", ""},
+    {"ListEndsWithTheLastCase", {"--list"}, 0, "  sort, binary_search\n  copy_if\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lumo, CommandLineTable, ::testing::ValuesIn(kCommandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, VersionIsTheProjectVersionExactly) {
+    const CRunResult run = RunLumo({"--version"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, QString("lumo %1\n").arg(kLumoVersion));
+    EXPECT_EQ(run.out, "lumo 1.1.0\n");
+}
+
+TEST(CommandLine, SeedMakesAShuffledDumpRepeatable) {
+    const CRunResult first = RunLumo({"--seed", "7", "--dump", "Populate"});
+    const CRunResult again = RunLumo({"--dump", "Populate", "--seed", "7"});
+    const CRunResult other = RunLumo({"--seed", "8", "--dump", "Populate"});
+    ASSERT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out, other.out);
+}
+
+TEST(CommandLine, WritesThePictureFilesItIsAskedFor) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("step.png");
+    const CRunResult render =
+        RunLumo({"--render", "copy", "--step", "1", "--size", "640x360", "-o", png});
+    ASSERT_EQ(render.code, 0) << render.err.toStdString();
+    EXPECT_EQ(QImage(png).size(), QSize(640, 360));
+    // Nothing else is left beside the target.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("step.png"));
+}
+
+// The parser is a plain function: it prints nothing and decides everything from the vector.
+TEST(CommandLineParser, ReadsEveryValueOfACommand) {
+    const CCommandLine line =
+        ParseCommandLine({"lumo", "--export", "sort, binary_search", "--from", "2", "--to", "5",
+                          "--speed", "4x", "--size", "320x200", "--seed", "9", "-o", "a.gif"});
+    ASSERT_TRUE(line.m_error.isEmpty()) << line.m_error.toStdString();
+    EXPECT_EQ(line.m_command, CCommand::Export);
+    EXPECT_EQ(line.m_caseName, "sort, binary_search");
+    EXPECT_EQ(line.m_from, 2);
+    EXPECT_EQ(line.m_to, 5);
+    EXPECT_EQ(line.m_speed, CPlaySpeed::Quadruple);
+    EXPECT_EQ(line.m_size, QSize(320, 200));
+    EXPECT_EQ(line.m_seed, 9u);
+    EXPECT_EQ(line.m_output, "a.gif");
+
+    const CCommandLine window = ParseCommandLine({"lumo", "lesson.kvl"});
+    EXPECT_EQ(window.m_command, CCommand::Window);
+    EXPECT_EQ(window.m_document, "lesson.kvl");
+    EXPECT_EQ(ParseCommandLine({}).m_command, CCommand::Window);
+}
+
+} // namespace
