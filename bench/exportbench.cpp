@@ -1,0 +1,66 @@
+// Export cost: the whole "sort, binary_search" case written as an animated GIF at the
+// default picture size and 1x, as `lumo --export` writes it (the storyboard is recorded once,
+// outside the timing). Reported per export: time, the GIF's size and its number of frames.
+
+#include <benchmark/benchmark.h>
+
+#include "animate/randomsource.h"
+#include "demos/dumpcommand.h"
+#include "platform/qt/qtdc.h"
+#include "shell/stepexport.h"
+#include "shell/steprenderer.h"
+
+#include <QApplication>
+#include <QBuffer>
+
+namespace {
+
+/// The application the painting needs, on the offscreen platform, made once.
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "lumo_bench";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    InstallFontSubstitutions();
+}
+
+void BM_ExportCaseAsGif(benchmark::State& state) {
+    EnsureApplication();
+    FixClockSeed(2026);
+    CLumoDoc doc;
+    LoadTutorial(doc);
+    doc.SelectUseCase("sort, binary_search");
+    const int last = int(doc.GetCurrentUseCase().m_steps.size()) - 1;
+    const QSize size = DefaultPictureSize();
+    qint64 bytes = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        QByteArray gif;
+        QBuffer buffer(&gif);
+        buffer.open(QIODevice::WriteOnly);
+        QString error;
+        frames = 0;
+        const bool written = ExportAnimation(
+            doc, 0, last, CPlaySpeed::Normal, size, buffer,
+            [&](int, int) {
+                ++frames;
+                return true;
+            },
+            error);
+        if (!written)
+            state.SkipWithError(error.toStdString().c_str());
+        bytes = gif.size();
+    }
+    FixClockSeed(std::nullopt);
+    state.counters["bytes"] = double(bytes);
+    state.counters["steps"] = double(frames - 1);
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
+}
+
+} // namespace
+
+BENCHMARK(BM_ExportCaseAsGif)->Unit(benchmark::kMillisecond);
