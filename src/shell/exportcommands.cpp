@@ -6,6 +6,7 @@
 #include "shell/stepexport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -29,6 +30,12 @@ QString FileStem(const CString& name) {
     while (stem.endsWith('_'))
         stem.chop(1);
     return stem.isEmpty() ? QString("lumo") : stem;
+}
+
+/// The user's pictures folder where there is one, else the home folder.
+QString DefaultFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 std::optional<CAnimationScope> AskAnimationScope(QWidget* parent) {
@@ -96,10 +103,7 @@ void CExportCommands::UpdateActions() {
 QString CExportCommands::AskTarget(const QString& caption, const QString& extension,
                                    const QString& filter) {
     QSettings settings;
-    const QString folder =
-        settings
-            .value(kFolderKey, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-            .toString();
+    const QString folder = settings.value(kFolderKey, DefaultFolder()).toString();
     QString stem = "lumo";
     if (m_doc.HasCurrentUseCase())
         stem = FileStem(m_doc.GetCurrentUseCase().m_name);

@@ -3,6 +3,7 @@
 #include "shell/commandline.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -160,6 +161,14 @@ TEST(CommandLine, VersionIsTheProjectVersionExactly) {
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out, QString("lumo %1\n").arg(kLumoVersion));
     EXPECT_EQ(run.out, "lumo 1.1.0\n");
+}
+
+TEST(CommandLine, DumpAllWithTheGoldenSeedPrintsTheGoldenCopyByteForByte) {
+    const CRunResult run = RunLumo({"--dump-all", "--seed", "2026"});
+    QFile golden(LUMO_GOLDEN_DIR "/dump-all.txt");
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.out == QString::fromLocal8Bit(golden.readAll()));
 }
 
 TEST(CommandLine, SeedMakesAShuffledDumpRepeatable) {

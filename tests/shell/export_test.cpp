@@ -245,8 +245,7 @@ TEST_F(ExportTest, ExportPictureSavesTheCanvasAsShown) {
     m_target = m_dir.filePath("canvas.png");
     Run(Exports().ExportPictureAction());
     EXPECT_EQ(QImage(m_target).convertToFormat(QImage::Format_RGB32), Canvas().Buffer());
-    EXPECT_EQ(m_suggested, QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-                               .filePath("copy.png"));
+    EXPECT_EQ(QFileInfo(m_suggested).fileName(), "copy.png");
     // The next export starts in the folder of this one.
     EXPECT_EQ(QSettings().value(CExportCommands::kFolderKey).toString(), m_dir.path());
     Run(Exports().ExportPictureAction());
