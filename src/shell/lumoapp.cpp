@@ -22,7 +22,9 @@ void ShowWaitCursor(bool busy) {
 
 CLumoApp::CLumoApp() {
     QCoreApplication::setOrganizationName(kSettingsKey);
-    QCoreApplication::setApplicationName("lumo");
+    // The settings live under the application title, as they always have: renaming it would
+    // lose every user's recent files.
+    QCoreApplication::setApplicationName(kAppTitle);
     QCoreApplication::setApplicationVersion(kLumoVersion);
     InstallFontSubstitutions();
     InstallCaseBuilders();
