@@ -209,6 +209,45 @@ TEST(CloneDrawObject, UnknownKindGivesNull) {
     EXPECT_EQ(CloneDrawObject(Foreign(RECT{}, "", 0)), nullptr);
 }
 
+/// `object` and a copy of it that `change` altered, as two owned objects.
+template <class T, class Change>
+std::pair<std::unique_ptr<CDrawObject>, std::unique_ptr<CDrawObject>> WithChange(const T& object,
+                                                                                 Change change) {
+    auto changed = std::make_unique<T>(object);
+    change(*changed);
+    return {std::make_unique<T>(object), std::move(changed)};
+}
+
+TEST(DrawObjectEquality, SeesTheKindAndEachKindsOwnFields) {
+    const CDrawLine line(At(0, 0), At(40, 40), "", 0);
+    const CDrawText text(RECT{0, 0, 96, 48}, "t", 0xFF, 0xFF00, 1, 0, 3);
+    const CDrawBitmap bitmap(RECT{0, 0, 10, 10}, 150, SRCAND, 0);
+    std::pair<std::unique_ptr<CDrawObject>, std::unique_ptr<CDrawObject>> pairs[] = {
+        {std::make_unique<CDrawCircle>(RECT{0, 0, 48, 24}, "7", 0),
+         std::make_unique<CDrawRectangle>(RECT{0, 0, 48, 24}, "7", 0)},
+        WithChange(CDrawObject(RECT{1, 2, 3, 4}, "", 0),
+                   [](CDrawObject& o) { o.m_eraseBackground = CDrawObject::EraseBackground; }),
+        WithChange(CDrawCircle(RECT{0, 0, 48, 24}, "7", 0),
+                   [](CDrawObject& o) { o.m_state = CDrawObject::Hidden; }),
+        // The end's point stays: only the placement's mode tells the lines apart.
+        WithChange(line, [](CDrawLine& l) { l.m_end.m_mode = 1; }),
+        WithChange(text, [](CDrawText& t) { t.m_margin = 4; }),
+        WithChange(text,
+                   [](CDrawText& t) {
+                       t.m_pen = CPen{1, 0xFFFFFF};
+                   }),
+        WithChange(bitmap,
+                   [](CDrawBitmap& b) {
+                       b.m_path.push_back(POINT{5, 5});
+                   }),
+        WithChange(bitmap, [](CDrawBitmap& b) { b.m_rasterOp = SRCCOPY; }),
+    };
+    for (const auto& [a, b] : pairs) {
+        EXPECT_EQ(*a, *a);
+        EXPECT_FALSE(*a == *b) << Describe(*a) << "\n" << Describe(*b);
+    }
+}
+
 TEST(Describe, PrintsOneLinePerKind) {
     CDrawObject marker(RECT{1, 2, 3, 4}, "", 0);
     CDrawLine line(At(10, 50), At(90, 50), "", 0);
