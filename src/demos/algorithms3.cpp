@@ -1,12 +1,12 @@
 #include "demos/algorithms3.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <utility>
 
 #include "animate/binarysearchanim.h"
 #include "animate/linearwalkanim.h"
 #include "animate/sortanim.h"
+#include "demos/vocabulary.h"
 #include "scene/model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/astream.h"
@@ -18,24 +18,16 @@ namespace {
 
 using Pair = std::pair<int, int>;
 
-constexpr COLORREF kBlue = 0x00FF0000;
 constexpr int kSortColumnWidth = 3;
 constexpr int kPairColumnWidth = 4;
 /// The label key that pops the last pushed placement (the default one when none is left).
 constexpr int kLastPushed = -1;
 
-/// The placement the next vector picture takes: its header cell, column width and name.
-void PushVectorPlacement(const char* cell, int widthCells, const char* name) {
-    CPlacement at(cell, 0, 2);
-    at.m_widthCells = widthCells;
-    at.m_textColour = kBlue;
-    at.m_text = name;
-    PushPlacement(at);
-}
+constexpr int kLabelBoxWidth = 4;
 
-/// A rectangle four cells wide with a black label; iterator arrows swing towards it.
+/// A label box of these cases, four cells wide.
 int LabelBox(const char* cell, const char* text) {
-    return AddRectangle(CPlacement(cell, 1, 2), 4, text, 0);
+    return AddLabelBox(cell, kLabelBoxWidth, text);
 }
 
 /// Calls `algorithm` on vect.begin( ) and vect.end( ), whose arrows run to the two label
@@ -52,22 +44,6 @@ auto OnWholeVector(CDataVector<T>& vect, int beginBox, int endBox, Algorithm alg
 void SortWholeVector(CDataVector<int>& vect, int beginBox, int endBox) {
     OnWholeVector(vect, beginBox, endBox,
                   [](auto&& first, auto&& last) { anim_sort(std::move(first), std::move(last)); });
-}
-
-/// Shows the arrows once more on top of the boxes and lines drawn since.
-void RepaintArrows(const CDataIterator<int>& a, const CDataIterator<int>& b) {
-    RepaintObject(a.m_arrow);
-    RepaintObject(b.m_arrow);
-}
-
-void HideObjects(std::initializer_list<int> indices) {
-    for (int index : indices)
-        HideObject(index);
-}
-
-void ShowObjects(std::initializer_list<int> indices) {
-    for (int index : indices)
-        ShowObject(index);
 }
 
 } // namespace
@@ -113,7 +89,7 @@ void BuildSortLowerUpperBound() {
     NextStep(); // (blank line)
     SetObjectText(beginBox, "iter_lower", kSameFrame);
     HideObjects({sortBox, endBox, valueBox});
-    RepaintObject(iterLower.m_arrow);
+    RepaintArrows(iterLower);
 
     NextStep(); // iter_upper = upper_bound( vect.begin( ), vect.end( ), 4 );
     const int upperBox = LabelBox("i7", "upper_bound");

@@ -3,18 +3,19 @@
 #include <iterator>
 #include <string>
 
+#include "platform/colours.h"
 #include "scene/scenebuilder.h"
 
 namespace {
 
 constexpr UINT kBackdropBitmap = 144;
-constexpr COLORREF kBackdropGreen = 0x0000FF00;
+constexpr COLORREF kBackdropGreen = kGreen;
 
 constexpr int kPageGrid = 8;
 constexpr int kCaseGrid = 24;
 
-constexpr COLORREF kLiveText = 0x00FF0000;
-constexpr COLORREF kLiveFill = 0x00FFFFFF;
+constexpr COLORREF kLiveText = kBlue;
+constexpr COLORREF kLiveFill = kWhite;
 constexpr COLORREF kReadOutline = 0x00646464;
 constexpr COLORREF kReadFill = 0x00E6E6E6;
 

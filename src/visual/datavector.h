@@ -117,6 +117,13 @@ private:
     void EraseTail(size_type n);
     /// Makes room for `required` elements by the growth rule (capacity + capacity / 2).
     void GrowFor(size_type required);
+    /// The capacity a refill for `required` elements takes by the growth rule.
+    size_type GrownCapacity(size_type required) const {
+        return std::max(capacity() + capacity() / 2, required);
+    }
+    /// New storage of `newCapacity` with undrawn copies of `source` replaces the old, whose
+    /// elements then vanish front to back, so that the column visibly empties and refills.
+    void Refill(const std::vector<CDataValue<T>>& source, size_type newCapacity);
     /// Takes the pushed placement, draws header and end box, and the elements if any.
     void TakePlacementAndDraw();
     /// Index of an element pointer into the storage.
@@ -167,12 +174,7 @@ template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& 
         return *this;
     const size_type n = other.size();
     if (n > capacity()) {
-        // New storage of copies first, then the old elements go, front to back.
-        std::vector<CDataValue<T>> fresh;
-        fresh.reserve(std::max(capacity() + capacity() / 2, n));
-        fresh.insert(fresh.end(), other.m_elems.begin(), other.m_elems.end());
-        m_elems.swap(fresh);
-        VanishAll(fresh);
+        Refill(other.m_elems, GrownCapacity(n));
     } else {
         const size_type common = std::min(size(), n);
         for (size_type i = 0; i < common; ++i)
@@ -204,26 +206,27 @@ template <class T> void CDataVector<T>::EraseTail(size_type n) {
     m_elems.erase(m_elems.begin() + std::ptrdiff_t(n), m_elems.end());
 }
 
+template <class T>
+void CDataVector<T>::Refill(const std::vector<CDataValue<T>>& source, size_type newCapacity) {
+    // Own refill rather than the library's: the copies are made while the old elements
+    // still stand, and only then do these vanish, which is what the user sees.
+    std::vector<CDataValue<T>> fresh;
+    fresh.reserve(newCapacity);
+    fresh.insert(fresh.end(), source.begin(), source.end());
+    m_elems.swap(fresh);
+    VanishAll(fresh);
+}
+
 template <class T> void CDataVector<T>::GrowFor(size_type required) {
     if (required <= capacity())
         return;
-    // Own refill rather than the library's: undrawn copies first, then the old elements
-    // vanish front to back, which is what the user sees.
-    std::vector<CDataValue<T>> fresh;
-    fresh.reserve(std::max(capacity() + capacity() / 2, required));
-    fresh.insert(fresh.end(), m_elems.begin(), m_elems.end());
-    m_elems.swap(fresh);
-    VanishAll(fresh);
+    Refill(m_elems, GrownCapacity(required));
 }
 
 template <class T> void CDataVector<T>::reserve(size_type n) {
     if (n <= capacity())
         return;
-    std::vector<CDataValue<T>> fresh;
-    fresh.reserve(n);
-    fresh.insert(fresh.end(), m_elems.begin(), m_elems.end());
-    m_elems.swap(fresh);
-    VanishAll(fresh);
+    Refill(m_elems, n);
 }
 
 template <class T> CDataValue<T>& CDataVector<T>::at(size_type i) {
