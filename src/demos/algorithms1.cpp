@@ -140,7 +140,7 @@ void BuildFind() {
     // One push_back a step.
     static constexpr IntPair kPairs[] = {{10, 22}, {9, 5}, {8, 7}, {6, 1}, {7, 3}};
     for (const IntPair& pair : kPairs) {
-        NextStep();
+        NextStep(); // vect.push_back( make_pair(10,22) ); ... ( make_pair(7,3) );
         vect.push_back(CDataValue<IntPair>(pair.first, pair.second));
     }
 

@@ -129,7 +129,7 @@ void BuildNextPermutation() {
 
     // One push_back a step; the char vector leaves the redraw to its caller.
     for (char letter : {'a', 'b', 'c'}) {
-        NextStep();
+        NextStep(); // v.push_back( 'a' ); ... ( 'c' );
         v.push_back(CDataValue<char>(letter));
         v.Redraw();
     }
@@ -143,7 +143,7 @@ void BuildNextPermutation() {
     constexpr int kCalls = 4;
     for (int call = 0; call < kCalls; ++call) {
         if (call > 0)
-            NextStep();
+            NextStep(); // the next of the four next_permutation( v.begin(), v.end() );
         CDataIterator<char> last = v.end(boxes[2]);
         CDataIterator<char> first = v.begin(boxes[1]);
         // The example ignores whether a next order existed.

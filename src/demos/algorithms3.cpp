@@ -235,9 +235,7 @@ void BuildCopyIf() {
     // The quotation, copy_if and in_range (steps 0 to 17) are shown without pictures.
     constexpr int kStepsBeforeMain = 18;
     for (int step = 0; step < kStepsBeforeMain; ++step)
-        NextStep();
-
-    // vector< pair < int, int > > vect;
+        NextStep(); // the lines up to int main() {, then vector< pair < int, int > > vect;
     PushVectorPlacement("b2", kPairColumnWidth, "vect");
     CDataVector<Pair> vect;
 
