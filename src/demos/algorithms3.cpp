@@ -42,8 +42,9 @@ auto OnWholeVector(CDataVector<T>& vect, int beginBox, int endBox, Algorithm alg
 }
 
 void SortWholeVector(CDataVector<int>& vect, int beginBox, int endBox) {
-    OnWholeVector(vect, beginBox, endBox,
-                  [](auto&& first, auto&& last) { anim_sort(std::move(first), std::move(last)); });
+    OnWholeVector(vect, beginBox, endBox, [](auto&& first, auto&& last) {
+        anim_sort(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last));
+    });
 }
 
 } // namespace
@@ -83,7 +84,8 @@ void BuildSortLowerUpperBound() {
     const int valueBox = LabelBox("i6", "4");
     CDataIterator<int> iterLower =
         OnWholeVector(vect, beginBox, endBox, [](auto&& first, auto&& last) {
-            return anim_lower_bound(std::move(first), std::move(last), 4);
+            return anim_lower_bound(std::forward<decltype(first)>(first),
+                                    std::forward<decltype(last)>(last), 4);
         });
 
     NextStep(); // (blank line)
@@ -98,7 +100,8 @@ void BuildSortLowerUpperBound() {
     const int value2Box = LabelBox("i10", "4");
     CDataIterator<int> iterUpper =
         OnWholeVector(vect, begin2Box, end2Box, [](auto&& first, auto&& last) {
-            return anim_upper_bound(std::move(first), std::move(last), 4);
+            return anim_upper_bound(std::forward<decltype(first)>(first),
+                                    std::forward<decltype(last)>(last), 4);
         });
     RepaintArrows(iterLower, iterUpper);
 
@@ -116,7 +119,8 @@ void BuildSortLowerUpperBound() {
     SetObjectText(valueBox, "3", kSameFrame);
     ShowObjects({sortBox, beginBox, endBox, valueBox});
     iterLower = OnWholeVector(vect, beginBox, endBox, [](auto&& first, auto&& last) {
-        return anim_lower_bound(std::move(first), std::move(last), 3);
+        return anim_lower_bound(std::forward<decltype(first)>(first),
+                                std::forward<decltype(last)>(last), 3);
     });
     RepaintArrows(iterLower, iterUpper);
 
@@ -130,7 +134,8 @@ void BuildSortLowerUpperBound() {
     SetObjectText(value2Box, "3", kSameFrame);
     ShowObjects({upperBox, begin2Box, end2Box, value2Box});
     iterUpper = OnWholeVector(vect, begin2Box, end2Box, [](auto&& first, auto&& last) {
-        return anim_upper_bound(std::move(first), std::move(last), 3);
+        return anim_upper_bound(std::forward<decltype(first)>(first),
+                                std::forward<decltype(last)>(last), 3);
     });
     RepaintArrows(iterLower, iterUpper);
 
@@ -177,7 +182,8 @@ void BuildSortEqualRange() {
     ShowObjects({sortBox, beginBox, endBox});
     const int valueBox = LabelBox("i6", "4");
     CIterPair<int> result = OnWholeVector(vect, beginBox, endBox, [](auto&& first, auto&& last) {
-        return anim_equal_range(std::move(first), std::move(last), 4);
+        return anim_equal_range(std::forward<decltype(first)>(first),
+                                std::forward<decltype(last)>(last), 4);
     });
 
     NextStep(); // (blank line)
@@ -221,7 +227,8 @@ void BuildSortBinarySearch() {
     ShowObjects({sortBox, beginBox, endBox});
     for (int i = 1; i < 6; ++i) {
         const bool present = OnWholeVector(vect, beginBox, endBox, [i](auto&& first, auto&& last) {
-            return anim_binary_search(std::move(first), std::move(last), i);
+            return anim_binary_search(std::forward<decltype(first)>(first),
+                                      std::forward<decltype(last)>(last), i);
         });
         out << i << (present ? " present" : " not present") << g_endl;
     }
@@ -265,7 +272,8 @@ void BuildCopyIf() {
         const CDataValue<Pair> from(4, 5);
         const in_range<Pair> inRange(from, to);
         OnWholeVector(vect, beginBox, endBox, [&](auto&& first, auto&& last) {
-            anim_copy_if_to_back(std::move(first), std::move(last), backIt, inRange);
+            anim_copy_if_to_back(std::forward<decltype(first)>(first),
+                                 std::forward<decltype(last)>(last), backIt, inRange);
         });
     }
 

@@ -237,6 +237,7 @@ template <class T> CDataValue<T>& CDataVector<T>::at(size_type i) {
 
 template <class T> void CDataVector<T>::push_back(const CDataValue<T>& value) {
     // The value may live in this vector: copy it before a refill can destroy it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
     GrowFor(m_elems.size() + 1);
     m_elems.push_back(copy);
@@ -251,6 +252,8 @@ template <class T> void CDataVector<T>::pop_back() {
 }
 
 template <class T> void CDataVector<T>::assign(size_type n, const CDataValue<T>& value) {
+    // As in push_back: the value may be one of the elements about to go.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
     EraseTail(0);
     GrowFor(n);
@@ -266,6 +269,8 @@ template <class T> void CDataVector<T>::resize(size_type n, const CDataValue<T>&
         EraseTail(n);
         return;
     }
+    // As in push_back: the value may be one of the elements a refill destroys.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
     GrowFor(n);
     m_elems.insert(m_elems.end(), n - m_elems.size(), copy);
@@ -276,6 +281,8 @@ template <DataIteratorArg P>
 CDataIterator<T> CDataVector<T>::insert(P&& pos, const CDataValue<T>& value, int labelKey) {
     iterator at = ByValue(std::forward<P>(pos));
     const size_type index = IndexOf(at.m_pElem);
+    // As in push_back: the value may be one of the elements a refill destroys.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
     GrowFor(m_elems.size() + 1);
     m_elems.insert(m_elems.begin() + std::ptrdiff_t(index), copy);
