@@ -16,8 +16,6 @@ namespace {
 
 /// Where the examples that print put their output box.
 const char* const kOutputCell = "s3";
-constexpr int kMode = 0;
-constexpr int kSide = 2;
 
 using IntPair = std::pair<int, int>;
 
@@ -99,7 +97,7 @@ void BuildCount() {
 void BuildForEach() {
     NextStep(); // step 0 declared the print template; step 1 is an empty line
     NextStep(); // int main() {
-    astream out(CPlacement(kOutputCell, kMode, kSide));
+    astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector< int > vect( 4 )
     PushVectorPlacement("b2", 2, "vect");
@@ -131,7 +129,7 @@ void BuildForEach() {
 }
 
 void BuildFind() {
-    astream out(CPlacement(kOutputCell, kMode, kSide));
+    astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector< pair< int, int> > vect;
     PushVectorPlacement("b2", 4, "vect");
@@ -169,7 +167,7 @@ void BuildFind() {
 }
 
 void BuildFindIf() {
-    astream out(CPlacement(kOutputCell, kMode, kSide));
+    astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector<int> vect;
     PushVectorPlacement("b2", 3, "vect");

@@ -51,7 +51,7 @@ void SortWholeVector(CDataVector<int>& vect, int beginBox, int endBox) {
 
 void BuildSortLowerUpperBound() {
     NextStep(); // vector<int> vect;
-    astream out(CPlacement("s3", 0, 2));
+    astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
     CDataVector<int> vect;
 
@@ -155,7 +155,7 @@ void BuildSortLowerUpperBound() {
 
 void BuildSortEqualRange() {
     NextStep(); // vector<int> vect( 6 );
-    astream out(CPlacement("s3", 0, 2));
+    astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
     CDataVector<int> vect(6);
 
@@ -202,7 +202,7 @@ void BuildSortEqualRange() {
 
 void BuildSortBinarySearch() {
     NextStep(); // vector<int> vect( 5 );
-    astream out(CPlacement("s3", 0, 2));
+    astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
     CDataVector<int> vect(5);
 

@@ -40,7 +40,7 @@ std::vector<CDataValue<int>> OneToN(int n) {
 
 void BuildContainerTypes() {
     const int quotation = AddQuotation("p1", 9, 4, kQ1);
-    astream out(CPlacement("p5", 0, 2));
+    astream out(CellPlacement("p5"));
     PushVectorPlacement("B2", kColumnCells, "c");
     std::vector<CDataValue<int>> values = OneToN(7);
     CDataVector<int> c(values);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "demos/vocabulary.h"
 #include "platform/colours.h"
 #include "scene/scenebuilder.h"
 
@@ -85,7 +86,7 @@ constexpr CPage kPages[] = {
 };
 
 CPlacement PagePlacement(int page) {
-    CPlacement at(kPages[page].cell, 0, 2);
+    CPlacement at = CellPlacement(kPages[page].cell);
     at.m_widthCells = kPages[page].widthCells;
     at.m_heightCells = kPageHeightCells;
     return at;
@@ -106,7 +107,7 @@ void AddLivePage(int page) {
     at.m_fillColour = kLiveFill;
     AddText(at, kFramed, kCanvasFont, kPageMargin);
     // ANDed on, so the picture's white parts leave the page white.
-    AddBitmap(CPlacement(kPages[page].bitmapCell, 0, 2), kPages[page].bitmap, SRCAND);
+    AddBitmap(CellPlacement(kPages[page].bitmapCell), kPages[page].bitmap, SRCAND);
 }
 
 /// Every later build lays out its pictures on the grid of 24, whatever happens here.
@@ -122,7 +123,7 @@ public:
 
 void BuildQuickStart() {
     // Placed while the grid is still 24; the green becomes the canvas background.
-    SetBackground(CPlacement("b2", 0, 2), kBackdropBitmap, kBackdropGreen, SRCCOPY);
+    SetBackground(CellPlacement("b2"), kBackdropBitmap, kBackdropGreen, SRCCOPY);
 
     CPageGrid grid;
     constexpr int pageCount = int(std::size(kPages));

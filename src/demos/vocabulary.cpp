@@ -9,7 +9,7 @@ constexpr BOOL kBookFont = 0;
 constexpr int kQuotationMargin = 3;
 
 CPlacement NamedPlacement(const char* cell, int widthCells, const CString& name) {
-    CPlacement at(cell, kMode, kSide);
+    CPlacement at = CellPlacement(cell);
     at.m_widthCells = widthCells;
     at.m_textColour = kNameColour;
     at.m_text = name;
@@ -17,6 +17,10 @@ CPlacement NamedPlacement(const char* cell, int widthCells, const CString& name)
 }
 
 } // namespace
+
+CPlacement CellPlacement(const char* cell) {
+    return CPlacement(cell, kMode, kSide);
+}
 
 int PushVectorPlacement(const char* cell, int widthCells, const CString& name, int origin) {
     CPlacement at = NamedPlacement(cell, widthCells, name);
@@ -29,11 +33,11 @@ CPlacement NamedValuePlacement(const char* cell, int widthCells, const CString& 
 }
 
 int AddLabelBox(const char* cell, int widthCells, const CString& label) {
-    return AddRectangle(CPlacement(cell, kMode, kSide), widthCells, label, kLabelColour);
+    return AddRectangle(CellPlacement(cell), widthCells, label, kLabelColour);
 }
 
 int AddQuotation(const char* cell, int widthCells, int heightCells, const CString& text) {
-    CPlacement at(cell, kMode, kSide);
+    CPlacement at = CellPlacement(cell);
     at.m_widthCells = widthCells;
     at.m_heightCells = heightCells;
     at.m_text = text;

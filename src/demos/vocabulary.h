@@ -17,6 +17,9 @@ constexpr COLORREF kNameColour = kBlue;
 /// The colour of the labels of label boxes.
 constexpr COLORREF kLabelColour = kBlack;
 
+/// The cell's placement in the style of every demonstration placement: mode 0, side 2, and
+/// the cell size in force now.
+CPlacement CellPlacement(const char* cell);
 /// Pushes the placement the next CDataVector takes: its header at `cell`, the column
 /// `widthCells` wide, the name in kNameColour; new elements fly in from object `origin`
 /// (-1: they appear in place). Returns the handle PushPlacement gives.
