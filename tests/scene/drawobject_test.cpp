@@ -266,4 +266,15 @@ TEST(Describe, PrintsOneLinePerKind) {
     EXPECT_EQ(CStepFrame::ClonedFrom(frame), frame);
 }
 
+TEST(Describe, TestMessagesShowEveryKindAsItsLine) {
+    const auto shown = [](const auto& object) {
+        EXPECT_EQ(testing::PrintToString(object), Describe(object));
+    };
+    shown(CDrawObject(RECT{1, 2, 3, 4}, "", 0));
+    shown(CDrawCircle(RECT{0, 0, 48, 24}, "7", 0));
+    shown(CDrawLine(At(10, 50), At(90, 50), "", 0));
+    shown(CDrawText(RECT{0, 0, 96, 48}, "t", 0xFF, 0xFF00, 1, 0, 3));
+    shown(CDrawBitmap(RECT{0, 0, 10, 10}, 150, SRCAND, 0));
+}
+
 } // namespace

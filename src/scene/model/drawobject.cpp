@@ -362,7 +362,3 @@ std::string Describe(const CDrawObject& object) {
     object.DescribeOwnFields(os);
     return os.str();
 }
-
-void PrintTo(const CDrawObject& object, std::ostream* os) {
-    *os << Describe(object);
-}

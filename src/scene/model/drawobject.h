@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -191,4 +192,9 @@ std::string Describe(const CDrawObject& object);
 /// A text in double quotes with line breaks, tabs, quotes and backslashes escaped, so that a
 /// description stays on one line.
 std::string Quoted(const CString& text);
-void PrintTo(const CDrawObject& object, std::ostream* os);
+/// Any kind prints as its Describe line when a test shows it, not only through a base reference.
+template <class Object>
+requires std::derived_from<Object, CDrawObject>
+void PrintTo(const Object& object, std::ostream* os) {
+    *os << Describe(object);
+}
