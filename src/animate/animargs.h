@@ -30,6 +30,8 @@ namespace anim_detail {
 /// The copy the library makes when it asks an iterator for its value or distance type: an
 /// arrow drawn and removed again at once.
 template <class T> void ThrowAwayCopy(const CDataIterator<T>& it) {
+    // The copy is the point: its construction and destruction draw the arrow.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const CDataIterator<T> copy(it);
 }
 

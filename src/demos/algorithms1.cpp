@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "animate/linearwalkanim.h"
+#include "demos/vocabulary.h"
 #include "scene/model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/astream.h"
@@ -13,31 +14,12 @@
 
 namespace {
 
-constexpr COLORREF kBlue = 0x00FF0000;
-constexpr int kSide = 2;
-/// Arrow modes carried by the placements of the label boxes (a box's own picture ignores
-/// them; the arrows pointing at a box always take mode 1 from its side).
-constexpr int kHorizontal = 0;
-constexpr int kPivoting = 1;
-
 /// Where the examples that print put their output box.
 const char* const kOutputCell = "s3";
 
 using IntPair = std::pair<int, int>;
 
 } // namespace
-
-int PushVectorPlacement(const char* cell, int widthCells, const char* name) {
-    CPlacement place(cell, kHorizontal, kSide);
-    place.m_widthCells = widthCells;
-    place.m_textColour = kBlue;
-    place.m_text = name;
-    return PushPlacement(place);
-}
-
-int AddLabelBox(const char* cell, int mode, int widthCells, const char* text) {
-    return AddRectangle(CPlacement(cell, mode, kSide), widthCells, text, 0);
-}
 
 std::vector<CDataValue<CString>> WordList() {
     std::vector<CDataValue<CString>> words;
@@ -55,10 +37,10 @@ void BuildAdjacentFind() {
     CDataVector<int> v(values);
 
     NextStep(); // vector<int>::iterator p = adjacent_find( v.begin(), v.end(), greater<int>() );
-    const int callBox = AddLabelBox("I4", kHorizontal, 5, "adjacent_find");
-    const int beginBox = AddLabelBox("I5", kHorizontal, 5, "begin( )");
-    const int endBox = AddLabelBox("I6", kHorizontal, 5, "end( )");
-    const int predicateBox = AddLabelBox("I7", kHorizontal, 5, "greater<int>()");
+    const int callBox = AddLabelBox("I4", 5, "adjacent_find");
+    const int beginBox = AddLabelBox("I5", 5, "begin( )");
+    const int endBox = AddLabelBox("I6", 5, "end( )");
+    const int predicateBox = AddLabelBox("I7", 5, "greater<int>()");
     // p exists undrawn before the call; assigning the result draws it and moves its arrow
     // onto the result's, which then goes with the temporary.
     CDataIterator<int> p;
@@ -69,18 +51,16 @@ void BuildAdjacentFind() {
         p = anim_adjacent_find(std::move(first), std::move(last), std::greater<CDataValue<int>>());
     }
     // The removal of the result's arrow, lying on p's, cleared p's pixels.
-    RepaintObject(p.m_arrow);
+    RepaintArrows(p);
 
     NextStep(); // (empty line)
     HideObject(callBox);
     SetObjectText(beginBox, "p", kNewFrame);
-    HideObject(endBox);
-    HideObject(predicateBox);
-    RepaintObject(p.m_arrow);
+    HideObjects({endBox, predicateBox});
+    RepaintArrows(p);
 
     NextStep(); // }
-    HideObject(beginBox);
-    HideObject(p.m_arrow);
+    HideObjects({beginBox, p.m_arrow});
 }
 
 void BuildCount() {
@@ -91,10 +71,10 @@ void BuildCount() {
 
     NextStep(); // int cnt = count( v.begin(), v.end(), "Sea" );
     const int boxes[] = {
-        AddLabelBox("I4", kHorizontal, 4, "count"),
-        AddLabelBox("I5", kHorizontal, 4, "begin( )"),
-        AddLabelBox("I6", kHorizontal, 4, "end( )"),
-        AddLabelBox("I7", kHorizontal, 4, "\"Sea\""),
+        AddLabelBox("I4", 4, "count"),
+        AddLabelBox("I5", 4, "begin( )"),
+        AddLabelBox("I6", 4, "end( )"),
+        AddLabelBox("I7", 4, "\"Sea\""),
     };
     const int beginBox = boxes[1];
     const int endBox = boxes[2];
@@ -104,16 +84,11 @@ void BuildCount() {
         CDataIterator<CString> first = v.begin(beginBox);
         found = anim_count(std::move(first), std::move(last), CString("Sea"));
     }
-    CPlacement cntPlace("I9", kHorizontal, kSide);
-    cntPlace.m_widthCells = 4;
-    cntPlace.m_textColour = kBlue;
-    cntPlace.m_text = "cnt";
     CDataValue<int> cnt(found);
-    cnt.Draw(cntPlace);
+    cnt.Draw(NamedValuePlacement("I9", 4, "cnt"));
 
     NextStep(); // (empty line)
-    for (int box : boxes)
-        HideObject(box);
+    HideObjects(boxes);
 
     NextStep(); // }
     HideObject(cnt.m_circle);
@@ -122,7 +97,7 @@ void BuildCount() {
 void BuildForEach() {
     NextStep(); // step 0 declared the print template; step 1 is an empty line
     NextStep(); // int main() {
-    astream out(CPlacement(kOutputCell, kHorizontal, kSide));
+    astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector< int > vect( 4 )
     PushVectorPlacement("b2", 2, "vect");
@@ -134,10 +109,10 @@ void BuildForEach() {
         vect[i] = CDataValue<int>(kValues[i]);
 
     NextStep(); // print<int> p = for_each( vect.begin(), vect.end(), print< int >( cout ) );
-    const int callBox = AddLabelBox("i3", kPivoting, 6, "for_each");
-    const int beginBox = AddLabelBox("i4", kPivoting, 6, " vect.begin( )");
-    const int endBox = AddLabelBox("i5", kPivoting, 6, " vect.end( )");
-    const int printBox = AddLabelBox("i6", kPivoting, 6, " print< int >( cout )");
+    const int callBox = AddLabelBox("i3", 6, "for_each");
+    const int beginBox = AddLabelBox("i4", 6, " vect.begin( )");
+    const int endBox = AddLabelBox("i5", 6, " vect.end( )");
+    const int printBox = AddLabelBox("i6", 6, " print< int >( cout )");
     const print<int> printer(out);
     CDataIterator<int> last = vect.end(endBox);
     CDataIterator<int> first = vect.begin(beginBox);
@@ -146,9 +121,7 @@ void BuildForEach() {
 
     NextStep(); // cout << endl << p.count << " objects printed.";
     SetObjectText(printBox, "p", kNewFrame);
-    HideObject(callBox);
-    HideObject(beginBox);
-    HideObject(endBox);
+    HideObjects({callBox, beginBox, endBox});
     out << g_endl << p.count << " objects printed.";
 
     NextStep(); // }
@@ -156,7 +129,7 @@ void BuildForEach() {
 }
 
 void BuildFind() {
-    astream out(CPlacement(kOutputCell, kHorizontal, kSide));
+    astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector< pair< int, int> > vect;
     PushVectorPlacement("b2", 4, "vect");
@@ -165,16 +138,16 @@ void BuildFind() {
     // One push_back a step.
     static constexpr IntPair kPairs[] = {{10, 22}, {9, 5}, {8, 7}, {6, 1}, {7, 3}};
     for (const IntPair& pair : kPairs) {
-        NextStep();
+        NextStep(); // vect.push_back( make_pair(10,22) ); ... ( make_pair(7,3) );
         vect.push_back(CDataValue<IntPair>(pair.first, pair.second));
     }
 
     NextStep(); // (empty line)
     NextStep(); // vector< int >::iterator result = find( vect.begin(), vect.end(), ... );
-    const int callBox = AddLabelBox("i3", kPivoting, 4, "find");
-    const int beginBox = AddLabelBox("i4", kPivoting, 4, " vect.begin()");
-    const int endBox = AddLabelBox("i5", kPivoting, 4, " vect.end()");
-    const int valueBox = AddLabelBox("i6", kPivoting, 4, "7");
+    const int callBox = AddLabelBox("i3", 4, "find");
+    const int beginBox = AddLabelBox("i4", 4, " vect.begin()");
+    const int endBox = AddLabelBox("i5", 4, " vect.end()");
+    const int valueBox = AddLabelBox("i6", 4, "7");
     const CDataValue<IntPair> sought(6, 1);
     CDataIterator<IntPair> last = vect.end(endBox);
     CDataIterator<IntPair> first = vect.begin(beginBox);
@@ -185,8 +158,7 @@ void BuildFind() {
     NextStep(); // cout << "Result is: pair( " << p.first << ", " << p.second << " )";
     HideObject(callBox);
     SetObjectText(beginBox, "result", kSameFrame);
-    HideObject(endBox);
-    HideObject(valueBox);
+    HideObjects({endBox, valueBox});
     // Dereferencing marks the element with result's arrow, along which its label travels.
     out << "Result is: pair" << *result;
 
@@ -195,7 +167,7 @@ void BuildFind() {
 }
 
 void BuildFindIf() {
-    astream out(CPlacement(kOutputCell, kHorizontal, kSide));
+    astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector<int> vect;
     PushVectorPlacement("b2", 3, "vect");
@@ -207,10 +179,10 @@ void BuildFindIf() {
 
     NextStep(); // (empty line)
     NextStep(); // vector< int >::iterator result = find_if( ..., bind2nd( greater< int >(), 0 ) );
-    const int callBox = AddLabelBox("h3", kPivoting, 8, "find_if");
-    const int beginBox = AddLabelBox("h4", kPivoting, 8, " vect.begin( )");
-    const int endBox = AddLabelBox("h5", kPivoting, 8, " vect.end( )");
-    const int binderBox = AddLabelBox("h6", kPivoting, 8, " bind2nd( greater< int >( ), 0 )");
+    const int callBox = AddLabelBox("h3", 8, "find_if");
+    const int beginBox = AddLabelBox("h4", 8, " vect.begin( )");
+    const int endBox = AddLabelBox("h5", 8, " vect.end( )");
+    const int binderBox = AddLabelBox("h6", 8, " bind2nd( greater< int >( ), 0 )");
     const CGreaterBinder<int> greaterThanZero = bind2nd_greater(CDataValue<int>(0));
     CDataIterator<int> last = vect.end(endBox);
     CDataIterator<int> first = vect.begin(beginBox);
@@ -221,8 +193,7 @@ void BuildFindIf() {
     NextStep(); // cout << *result;
     HideObject(callBox);
     SetObjectText(beginBox, "result", kNewFrame);
-    HideObject(endBox);
-    HideObject(binderBox);
+    HideObjects({endBox, binderBox});
     out << *result;
 
     NextStep(); // }

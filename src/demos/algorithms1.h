@@ -23,14 +23,8 @@ void BuildFind();
 /// "find_if": finds 3, the first element greater than 0, and prints it.
 void BuildFindIf();
 
-// Pieces the copying and rearranging cases of the chapter share with these.
+// A piece the copying and rearranging cases of the chapter share with these.
 
-/// Pushes the placement the next vector picture takes: its header at `cell`, `widthCells`
-/// wide, the name in blue. Returns the push handle.
-int PushVectorPlacement(const char* cell, int widthCells, const char* name);
-/// A rectangle with a black label at `cell` (mode and side 2 of its placement), one of the
-/// boxes that name the call and its arguments. Returns its object index.
-int AddLabelBox(const char* cell, int mode, int widthCells, const char* text);
 /// The library vector of the texts "She", "Sells", "Sea", "Shells", "by", "the", "Sea",
 /// "Shore", filled with push_back; none is drawn.
 std::vector<CDataValue<CString>> WordList();

@@ -6,6 +6,7 @@
 #include "animate/exchangeanim.h"
 #include "animate/linearwalkanim.h"
 #include "demos/algorithms1.h"
+#include "demos/vocabulary.h"
 #include "scene/scenebuilder.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kHorizontal = 0;
 constexpr int kVectorWidth = 3;
 constexpr int kTextBoxWidth = 4;
 constexpr int kPermutationBoxWidth = 5;
@@ -33,10 +33,10 @@ void BuildCopyCase(const char* algorithm, CopyOrder order) {
 
     NextStep(); // copy( v.begin(), v.end(), v2.begin() ); or reverse_copy( ... );
     const int boxes[] = {
-        AddLabelBox("I4", kHorizontal, kTextBoxWidth, algorithm),
-        AddLabelBox("I5", kHorizontal, kTextBoxWidth, "v.begin( )"),
-        AddLabelBox("I6", kHorizontal, kTextBoxWidth, "v.end( )"),
-        AddLabelBox("I7", kHorizontal, kTextBoxWidth, "v2.begin( )"),
+        AddLabelBox("I4", kTextBoxWidth, algorithm),
+        AddLabelBox("I5", kTextBoxWidth, "v.begin( )"),
+        AddLabelBox("I6", kTextBoxWidth, "v.end( )"),
+        AddLabelBox("I7", kTextBoxWidth, "v2.begin( )"),
     };
     {
         // The call copies its arguments from the last to the first and takes them over.
@@ -54,8 +54,7 @@ void BuildCopyCase(const char* algorithm, CopyOrder order) {
     }
 
     NextStep(); // (empty line)
-    for (int box : boxes)
-        HideObject(box);
+    HideObjects(boxes);
 
     NextStep(); // }
 }
@@ -78,11 +77,11 @@ void BuildReplace() {
 
     NextStep(); // replace( v.begin(), v.end(), "Sea", "Ocean" );
     const int boxes[] = {
-        AddLabelBox("I4", kHorizontal, kTextBoxWidth, "replace"),
-        AddLabelBox("I5", kHorizontal, kTextBoxWidth, "v.begin( )"),
-        AddLabelBox("I6", kHorizontal, kTextBoxWidth, "v.end( )"),
-        AddLabelBox("I7", kHorizontal, kTextBoxWidth, "\"Sea\""),
-        AddLabelBox("I8", kHorizontal, kTextBoxWidth, "\"Ocean\""),
+        AddLabelBox("I4", kTextBoxWidth, "replace"),
+        AddLabelBox("I5", kTextBoxWidth, "v.begin( )"),
+        AddLabelBox("I6", kTextBoxWidth, "v.end( )"),
+        AddLabelBox("I7", kTextBoxWidth, "\"Sea\""),
+        AddLabelBox("I8", kTextBoxWidth, "\"Ocean\""),
     };
     {
         // The text arguments are made last to first too; they are never drawn.
@@ -94,8 +93,7 @@ void BuildReplace() {
     }
 
     NextStep(); // (empty line)
-    for (int box : boxes)
-        HideObject(box);
+    HideObjects(boxes);
 
     NextStep(); // }
 }
@@ -108,9 +106,9 @@ void BuildReverse() {
 
     NextStep(); // reverse( v.begin(), v.end() );
     const int boxes[] = {
-        AddLabelBox("I4", kHorizontal, kTextBoxWidth, "reverse"),
-        AddLabelBox("I5", kHorizontal, kTextBoxWidth, "v.begin( )"),
-        AddLabelBox("I6", kHorizontal, kTextBoxWidth, "v.end( )"),
+        AddLabelBox("I4", kTextBoxWidth, "reverse"),
+        AddLabelBox("I5", kTextBoxWidth, "v.begin( )"),
+        AddLabelBox("I6", kTextBoxWidth, "v.end( )"),
     };
     {
         CDataIterator<CString> last = v.end(boxes[2]);
@@ -119,8 +117,7 @@ void BuildReverse() {
     }
 
     NextStep(); // (empty line)
-    for (int box : boxes)
-        HideObject(box);
+    HideObjects(boxes);
 
     NextStep(); // }
 }
@@ -132,21 +129,21 @@ void BuildNextPermutation() {
 
     // One push_back a step; the char vector leaves the redraw to its caller.
     for (char letter : {'a', 'b', 'c'}) {
-        NextStep();
+        NextStep(); // v.push_back( 'a' ); ... ( 'c' );
         v.push_back(CDataValue<char>(letter));
         v.Redraw();
     }
 
     NextStep(); // the first of four next_permutation( v.begin(), v.end() );
     const int boxes[] = {
-        AddLabelBox("I4", kHorizontal, kPermutationBoxWidth, "next_permutation"),
-        AddLabelBox("I5", kHorizontal, kPermutationBoxWidth, "begin( )"),
-        AddLabelBox("I6", kHorizontal, kPermutationBoxWidth, "end( )"),
+        AddLabelBox("I4", kPermutationBoxWidth, "next_permutation"),
+        AddLabelBox("I5", kPermutationBoxWidth, "begin( )"),
+        AddLabelBox("I6", kPermutationBoxWidth, "end( )"),
     };
     constexpr int kCalls = 4;
     for (int call = 0; call < kCalls; ++call) {
         if (call > 0)
-            NextStep();
+            NextStep(); // the next of the four next_permutation( v.begin(), v.end() );
         CDataIterator<char> last = v.end(boxes[2]);
         CDataIterator<char> first = v.begin(boxes[1]);
         // The example ignores whether a next order existed.
@@ -154,8 +151,7 @@ void BuildNextPermutation() {
     }
 
     NextStep(); // //...
-    for (int box : boxes)
-        HideObject(box);
+    HideObjects(boxes);
 
     NextStep(); // }
 }

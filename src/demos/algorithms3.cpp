@@ -1,12 +1,12 @@
 #include "demos/algorithms3.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <utility>
 
 #include "animate/binarysearchanim.h"
 #include "animate/linearwalkanim.h"
 #include "animate/sortanim.h"
+#include "demos/vocabulary.h"
 #include "scene/model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/astream.h"
@@ -18,24 +18,16 @@ namespace {
 
 using Pair = std::pair<int, int>;
 
-constexpr COLORREF kBlue = 0x00FF0000;
 constexpr int kSortColumnWidth = 3;
 constexpr int kPairColumnWidth = 4;
 /// The label key that pops the last pushed placement (the default one when none is left).
 constexpr int kLastPushed = -1;
 
-/// The placement the next vector picture takes: its header cell, column width and name.
-void PushVectorPlacement(const char* cell, int widthCells, const char* name) {
-    CPlacement at(cell, 0, 2);
-    at.m_widthCells = widthCells;
-    at.m_textColour = kBlue;
-    at.m_text = name;
-    PushPlacement(at);
-}
+constexpr int kLabelBoxWidth = 4;
 
-/// A rectangle four cells wide with a black label; iterator arrows swing towards it.
+/// A label box of these cases, four cells wide.
 int LabelBox(const char* cell, const char* text) {
-    return AddRectangle(CPlacement(cell, 1, 2), 4, text, 0);
+    return AddLabelBox(cell, kLabelBoxWidth, text);
 }
 
 /// Calls `algorithm` on vect.begin( ) and vect.end( ), whose arrows run to the two label
@@ -50,31 +42,16 @@ auto OnWholeVector(CDataVector<T>& vect, int beginBox, int endBox, Algorithm alg
 }
 
 void SortWholeVector(CDataVector<int>& vect, int beginBox, int endBox) {
-    OnWholeVector(vect, beginBox, endBox,
-                  [](auto&& first, auto&& last) { anim_sort(std::move(first), std::move(last)); });
-}
-
-/// Shows the arrows once more on top of the boxes and lines drawn since.
-void RepaintArrows(const CDataIterator<int>& a, const CDataIterator<int>& b) {
-    RepaintObject(a.m_arrow);
-    RepaintObject(b.m_arrow);
-}
-
-void HideObjects(std::initializer_list<int> indices) {
-    for (int index : indices)
-        HideObject(index);
-}
-
-void ShowObjects(std::initializer_list<int> indices) {
-    for (int index : indices)
-        ShowObject(index);
+    OnWholeVector(vect, beginBox, endBox, [](auto&& first, auto&& last) {
+        anim_sort(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last));
+    });
 }
 
 } // namespace
 
 void BuildSortLowerUpperBound() {
     NextStep(); // vector<int> vect;
-    astream out(CPlacement("s3", 0, 2));
+    astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
     CDataVector<int> vect;
 
@@ -107,13 +84,14 @@ void BuildSortLowerUpperBound() {
     const int valueBox = LabelBox("i6", "4");
     CDataIterator<int> iterLower =
         OnWholeVector(vect, beginBox, endBox, [](auto&& first, auto&& last) {
-            return anim_lower_bound(std::move(first), std::move(last), 4);
+            return anim_lower_bound(std::forward<decltype(first)>(first),
+                                    std::forward<decltype(last)>(last), 4);
         });
 
     NextStep(); // (blank line)
     SetObjectText(beginBox, "iter_lower", kSameFrame);
     HideObjects({sortBox, endBox, valueBox});
-    RepaintObject(iterLower.m_arrow);
+    RepaintArrows(iterLower);
 
     NextStep(); // iter_upper = upper_bound( vect.begin( ), vect.end( ), 4 );
     const int upperBox = LabelBox("i7", "upper_bound");
@@ -122,7 +100,8 @@ void BuildSortLowerUpperBound() {
     const int value2Box = LabelBox("i10", "4");
     CDataIterator<int> iterUpper =
         OnWholeVector(vect, begin2Box, end2Box, [](auto&& first, auto&& last) {
-            return anim_upper_bound(std::move(first), std::move(last), 4);
+            return anim_upper_bound(std::forward<decltype(first)>(first),
+                                    std::forward<decltype(last)>(last), 4);
         });
     RepaintArrows(iterLower, iterUpper);
 
@@ -140,7 +119,8 @@ void BuildSortLowerUpperBound() {
     SetObjectText(valueBox, "3", kSameFrame);
     ShowObjects({sortBox, beginBox, endBox, valueBox});
     iterLower = OnWholeVector(vect, beginBox, endBox, [](auto&& first, auto&& last) {
-        return anim_lower_bound(std::move(first), std::move(last), 3);
+        return anim_lower_bound(std::forward<decltype(first)>(first),
+                                std::forward<decltype(last)>(last), 3);
     });
     RepaintArrows(iterLower, iterUpper);
 
@@ -154,7 +134,8 @@ void BuildSortLowerUpperBound() {
     SetObjectText(value2Box, "3", kSameFrame);
     ShowObjects({upperBox, begin2Box, end2Box, value2Box});
     iterUpper = OnWholeVector(vect, begin2Box, end2Box, [](auto&& first, auto&& last) {
-        return anim_upper_bound(std::move(first), std::move(last), 3);
+        return anim_upper_bound(std::forward<decltype(first)>(first),
+                                std::forward<decltype(last)>(last), 3);
     });
     RepaintArrows(iterLower, iterUpper);
 
@@ -174,7 +155,7 @@ void BuildSortLowerUpperBound() {
 
 void BuildSortEqualRange() {
     NextStep(); // vector<int> vect( 6 );
-    astream out(CPlacement("s3", 0, 2));
+    astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
     CDataVector<int> vect(6);
 
@@ -201,7 +182,8 @@ void BuildSortEqualRange() {
     ShowObjects({sortBox, beginBox, endBox});
     const int valueBox = LabelBox("i6", "4");
     CIterPair<int> result = OnWholeVector(vect, beginBox, endBox, [](auto&& first, auto&& last) {
-        return anim_equal_range(std::move(first), std::move(last), 4);
+        return anim_equal_range(std::forward<decltype(first)>(first),
+                                std::forward<decltype(last)>(last), 4);
     });
 
     NextStep(); // (blank line)
@@ -220,7 +202,7 @@ void BuildSortEqualRange() {
 
 void BuildSortBinarySearch() {
     NextStep(); // vector<int> vect( 5 );
-    astream out(CPlacement("s3", 0, 2));
+    astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
     CDataVector<int> vect(5);
 
@@ -245,7 +227,8 @@ void BuildSortBinarySearch() {
     ShowObjects({sortBox, beginBox, endBox});
     for (int i = 1; i < 6; ++i) {
         const bool present = OnWholeVector(vect, beginBox, endBox, [i](auto&& first, auto&& last) {
-            return anim_binary_search(std::move(first), std::move(last), i);
+            return anim_binary_search(std::forward<decltype(first)>(first),
+                                      std::forward<decltype(last)>(last), i);
         });
         out << i << (present ? " present" : " not present") << g_endl;
     }
@@ -259,9 +242,7 @@ void BuildCopyIf() {
     // The quotation, copy_if and in_range (steps 0 to 17) are shown without pictures.
     constexpr int kStepsBeforeMain = 18;
     for (int step = 0; step < kStepsBeforeMain; ++step)
-        NextStep();
-
-    // vector< pair < int, int > > vect;
+        NextStep(); // the lines up to int main() {, then vector< pair < int, int > > vect;
     PushVectorPlacement("b2", kPairColumnWidth, "vect");
     CDataVector<Pair> vect;
 
@@ -291,7 +272,8 @@ void BuildCopyIf() {
         const CDataValue<Pair> from(4, 5);
         const in_range<Pair> inRange(from, to);
         OnWholeVector(vect, beginBox, endBox, [&](auto&& first, auto&& last) {
-            anim_copy_if_to_back(std::move(first), std::move(last), backIt, inRange);
+            anim_copy_if_to_back(std::forward<decltype(first)>(first),
+                                 std::forward<decltype(last)>(last), backIt, inRange);
         });
     }
 

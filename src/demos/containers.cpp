@@ -5,7 +5,7 @@
 #include "animate/exchangeanim.h"
 #include "animate/linearwalkanim.h"
 #include "animate/randomsource.h"
-#include "demos/containerscommon.h"
+#include "demos/vocabulary.h"
 #include "scene/scenebuilder.h"
 #include "visual/astream.h"
 #include "visual/dataiterator.h"
@@ -25,6 +25,7 @@ constexpr const char* kQ4 = "\"One important aspect of subscripting is that [] p
                             "it fails.\"";
 
 constexpr int kColumnCells = 3;
+constexpr int kNamedValueCells = 3;
 constexpr int kLabelBoxCells = 1;
 
 /// The library vector the examples hand to their container: n copies of 0, then assigned
@@ -39,20 +40,20 @@ std::vector<CDataValue<int>> OneToN(int n) {
 
 void BuildContainerTypes() {
     const int quotation = AddQuotation("p1", 9, 4, kQ1);
-    astream out(CPlacement("p5", 0, 2));
-    PushContainerPlacement("B2", "c", kColumnCells);
+    astream out(CellPlacement("p5"));
+    PushVectorPlacement("B2", kColumnCells, "c");
     std::vector<CDataValue<int>> values = OneToN(7);
     CDataVector<int> c(values);
 
     NextStep(); // typename C::value_type s = 0;
     CDataValue<int> s(0);
-    s.Draw(NamedValuePlacement("i6", "s"));
+    s.Draw(NamedValuePlacement("i6", kNamedValueCells, "s"));
 
     NextStep(); // typename C::const_iterator p = c.begin();
-    const int boxP = AddLabelBox(CPlacement("I4", 0, 2), kLabelBoxCells, "p");
+    const int boxP = AddLabelBox("I4", kLabelBoxCells, "p");
     CDataIterator<int> p;
     p = c.begin(boxP);
-    RepaintObject(p.m_arrow);
+    RepaintArrows(p);
     out.m_source = s.m_circle;
 
     NextStep(); // the loop
@@ -63,10 +64,10 @@ void BuildContainerTypes() {
         out << "s == " << s << g_endl;
         ++p;
     }
-    RepaintObject(p.m_arrow);
+    RepaintArrows(p);
 
     NextStep(); // return s;
-    RepaintObject(p.m_arrow);
+    RepaintArrows(p);
     HideObject(quotation);
 
     NextStep(); // }
@@ -76,20 +77,20 @@ void BuildContainerTypes() {
 
 void BuildContainerIterators() {
     const int quotation = AddQuotation("o8", 7, 3, kQ3);
-    PushContainerPlacement("B2", "c", kColumnCells);
+    PushVectorPlacement("B2", kColumnCells, "c");
     std::vector<CDataValue<int>> values = OneToN(6);
     SeedRandomFromClock();
     anim_random_shuffle(values.data(), values.data() + values.size());
     CDataVector<int> c(values);
     CDataValue<int> v(3);
     // "k2.5" reads as row 2: the circle stands at (240, 48).
-    v.Draw(NamedValuePlacement("k2.5", "v"));
+    v.Draw(NamedValuePlacement("k2.5", kNamedValueCells, "v"));
 
     NextStep(); // typename C::const_iterator p = c.end();
-    const int boxP = AddLabelBox(CPlacement("I4", 1, 2), kLabelBoxCells, "p");
+    const int boxP = AddLabelBox("I4", kLabelBoxCells, "p");
     CDataIterator<int> p;
     p = c.end(boxP);
-    RepaintObject(p.m_arrow);
+    RepaintArrows(p);
 
     NextStep(); // the backward search
     // Each test draws the begin iterator and takes it away again.
@@ -99,15 +100,13 @@ void BuildContainerIterators() {
             break;
     }
     DuplicateFirstFrame();
-    RepaintObject(p.m_arrow);
+    RepaintArrows(p);
 
     NextStep(); // return p;
-    RepaintObject(p.m_arrow);
+    RepaintArrows(p);
 
     NextStep(); // }
-    HideObject(p.m_arrow);
-    HideObject(boxP);
-    HideObject(quotation);
+    HideObjects({p.m_arrow, boxP, quotation});
     // The locals go now: p (its arrow hidden once more), v, c, the library vector.
 }
 
@@ -115,7 +114,7 @@ void BuildElementAccess() {
     const int quotation = AddQuotation("o5", 9, 5, kQ4);
 
     NextStep(); // vector<int> v( 5, 0 );
-    PushContainerPlacement("B2", "v", kColumnCells);
+    PushVectorPlacement("B2", kColumnCells, "v");
     CDataVector<int> v(5, CDataValue<int>(0));
 
     NextStep(); // v[i] = 10 + i;

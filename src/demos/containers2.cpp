@@ -6,7 +6,7 @@
 #include "animate/linearwalkanim.h"
 #include "animate/randomsource.h"
 #include "animate/sortanim.h"
-#include "demos/containerscommon.h"
+#include "demos/vocabulary.h"
 #include "scene/scenebuilder.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
@@ -39,11 +39,6 @@ constexpr int kIntColumnCells = 3;
 constexpr int kFruitColumnCells = 5;
 constexpr int kCallBoxCells = 4;
 
-/// A label box of the fruit example on its cell.
-int AddCallBox(const char* cell, const CString& label) {
-    return AddLabelBox(CPlacement(cell, 0, 2), kCallBoxCells, label);
-}
-
 /// The boxes of one find call: the call's name, its two range arguments and the value sought.
 struct CFindBoxes {
     int call = -1;
@@ -62,35 +57,30 @@ CDataIterator<CString> FindWithBoxes(CDataVector<CString>& v, const CFindBoxes& 
     return anim_find(std::move(first), std::move(last), text);
 }
 
-void RepaintArrows(const CDataIterator<CString>& a, const CDataIterator<CString>& b) {
-    RepaintObject(a.m_arrow);
-    RepaintObject(b.m_arrow);
-}
-
 } // namespace
 
 void BuildVectorConstructors() {
     const int box = AddQuotation("b10", 25, 5, kQ5);
 
     NextStep(); // vector<int> v1;
-    PushContainerPlacement("B2", "v1", kIntColumnCells);
+    PushVectorPlacement("B2", kIntColumnCells, "v1");
     CDataVector<int> v1;
 
     NextStep(); // vector<int> v2( 5 );
     SetObjectText(box, kQ6, kNewFrame);
-    PushContainerPlacement("i2", "v2", kIntColumnCells);
+    PushVectorPlacement("i2", kIntColumnCells, "v2");
     CDataVector<int> v2(5);
 
     NextStep(); // vector<int>* pv = new vector<int>( v2 );
     HideObject(box);
-    PushContainerPlacement("m3", "*pv", kIntColumnCells);
+    PushVectorPlacement("m3", kIntColumnCells, "*pv");
     auto pv = std::make_unique<CDataVector<int>>(v2);
 
     NextStep(); // delete pv;
     pv.reset();
 
     NextStep(); // vector v3( 3, rand()%100 );
-    PushContainerPlacement("p2", "v3", kIntColumnCells);
+    PushVectorPlacement("p2", kIntColumnCells, "v3");
     SeedRandomFromClock();
     const int r = RandomSource().Next() % 100;
     CDataVector<int> v3(3, CDataValue<int>(r));
@@ -137,7 +127,7 @@ void BuildStackOperations() {
     const int box = AddQuotation("o5", 9, 5, kQ8);
 
     NextStep(); // vector<char> v1;
-    PushContainerPlacement("B2", "v1", kIntColumnCells);
+    PushVectorPlacement("B2", kIntColumnCells, "v1");
     CDataVector<char> v1;
 
     // The char vector's push_back and pop_back are the bare library calls: the example
@@ -171,7 +161,7 @@ void BuildStackOperations() {
 void BuildListOperations() {
     // The opening step has no picture of its own.
     NextStep(); // vector< string > fruit( 2, "apple" );
-    PushContainerPlacement("B2", "fruit", kFruitColumnCells);
+    PushVectorPlacement("B2", kFruitColumnCells, "fruit");
     CDataVector<CString> fruit(2, CDataValue<CString>("apple"));
 
     for (const char* name :
@@ -181,14 +171,14 @@ void BuildListOperations() {
     }
 
     NextStep(); // vector< string > fruit2 = fruit;
-    PushContainerPlacement("Q2", "fruit2", kFruitColumnCells);
+    PushVectorPlacement("Q2", kFruitColumnCells, "fruit2");
     CDataVector<CString> fruit2(fruit);
 
     NextStep(); // sort( fruit2.begin(), fruit2.end() );
     CFindBoxes first;
-    first.call = AddCallBox("I4", "sort");
-    first.begin = AddCallBox("I5", "begin( )");
-    first.end = AddCallBox("I6", "end( )");
+    first.call = AddLabelBox("I4", kCallBoxCells, "sort");
+    first.begin = AddLabelBox("I5", kCallBoxCells, "begin( )");
+    first.end = AddLabelBox("I6", kCallBoxCells, "end( )");
     {
         CDataIterator<CString> last = fruit2.end(first.end);
         CDataIterator<CString> begin = fruit2.begin(first.begin);
@@ -196,44 +186,38 @@ void BuildListOperations() {
     }
 
     NextStep(); // (the sort's boxes go)
-    HideObject(first.call);
-    HideObject(first.begin);
-    HideObject(first.end);
+    HideObjects({first.call, first.begin, first.end});
 
     NextStep(); // p1 = find( fruit2.begin(), fruit2.end(), "peach" );
     // The sort's boxes are used again for the first find.
     SetObjectText(first.call, "find", kSameFrame);
-    ShowObject(first.call);
-    ShowObject(first.begin);
-    ShowObject(first.end);
-    first.value = AddCallBox("I7", "\"peach\"");
+    ShowObjects({first.call, first.begin, first.end});
+    first.value = AddLabelBox("I7", kCallBoxCells, "\"peach\"");
     CDataIterator<CString> p1;
     p1 = FindWithBoxes(fruit2, first, "peach");
-    RepaintObject(p1.m_arrow);
+    RepaintArrows(p1);
 
     NextStep(); // (the begin box becomes p1's label)
     HideObject(first.call);
     SetObjectText(first.begin, "p1", kSameFrame);
-    HideObject(first.end);
-    HideObject(first.value);
-    RepaintObject(p1.m_arrow);
+    HideObjects({first.end, first.value});
+    RepaintArrows(p1);
     const int boxP1 = first.begin;
 
     NextStep(); // p2 = find( fruit2.begin(), fruit2.end(), "watermelon" );
     CFindBoxes second;
-    second.call = AddCallBox("I7", "find");
-    second.begin = AddCallBox("I8", "begin( )");
-    second.end = AddCallBox("I9", "end( )");
-    second.value = AddCallBox("I10", "\"watermelon\"");
+    second.call = AddLabelBox("I7", kCallBoxCells, "find");
+    second.begin = AddLabelBox("I8", kCallBoxCells, "begin( )");
+    second.end = AddLabelBox("I9", kCallBoxCells, "end( )");
+    second.value = AddLabelBox("I10", kCallBoxCells, "\"watermelon\"");
     CDataIterator<CString> p2;
     p2 = FindWithBoxes(fruit2, second, "watermelon");
-    RepaintObject(p2.m_arrow);
+    RepaintArrows(p2);
 
     NextStep(); // (the second begin box becomes p2's label)
     HideObject(second.call);
     SetObjectText(second.begin, "p2", kSameFrame);
-    HideObject(second.end);
-    HideObject(second.value);
+    HideObjects({second.end, second.value});
     RepaintArrows(p1, p2);
     const int boxP2 = second.begin;
 
@@ -244,17 +228,14 @@ void BuildListOperations() {
     NextStep(); // p2 = find( fruit2.begin(), fruit2.end(), "watermelon" );
     SetObjectText(boxP2, "begin( )", kSameFrame);
     SetObjectText(second.value, "\"watermelon\"", kSameFrame);
-    ShowObject(second.call);
-    ShowObject(second.end);
-    ShowObject(second.value);
+    ShowObjects({second.call, second.end, second.value});
     p2 = FindWithBoxes(fruit2, second, "watermelon");
     RepaintArrows(p1, p2);
 
     NextStep(); // (the box is p2's label again)
     HideObject(second.call);
     SetObjectText(boxP2, "p2", kSameFrame);
-    HideObject(second.end);
-    HideObject(second.value);
+    HideObjects({second.end, second.value});
     RepaintArrows(p1, p2);
 
     // Before an erase through p2 or a reassignment, every element takes the arrow of the
@@ -297,7 +278,6 @@ void BuildListOperations() {
     RepaintArrows(p1, p2);
 
     NextStep(); // }
-    HideObject(boxP1);
-    HideObject(boxP2);
+    HideObjects({boxP1, boxP2});
     // p2, p1, fruit2 and fruit go now, in that order.
 }

@@ -21,6 +21,7 @@ std::vector<CString> CaseNamesInScriptOrder(const CLumoDoc& doc) {
     std::sort(cases.begin(), cases.end(),
               [](const CUseCase* a, const CUseCase* b) { return a->m_caseIndex < b->m_caseIndex; });
     std::vector<CString> names;
+    names.reserve(cases.size());
     for (const CUseCase* useCase : cases)
         names.push_back(useCase->m_name);
     return names;

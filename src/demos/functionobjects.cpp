@@ -8,6 +8,7 @@
 #include "animate/linearwalkanim.h"
 #include "animate/randomsource.h"
 #include "demos/functionobjectslayout.h"
+#include "demos/vocabulary.h"
 #include "scene/scenebuilder.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
@@ -31,107 +32,108 @@ template <class Fn> struct OnValues {
 } // namespace
 
 void BuildLessThan7() {
-    NextStep();
-    NextStep();
+    NextStep(); // bool less_than_7( int v ) { return v < 7; }
+    NextStep(); // void f( vector<int>& c ) {
     std::vector<CDataValue<int>> storage = PopulatedStorage(5, 6, 1);
     SeedRandomFromClock();
     anim_random_shuffle(storage.data(), storage.data() + storage.size());
     PushVectorPlacement("B2", 3, "c");
     CDataVector<int> c(storage);
 
-    NextStep();
-    const int call = AddBox("I4", 5, "find_if");
-    const int beginBox = AddBox("I5", 5, "begin( )");
-    const int endBox = AddBox("I6", 5, "end( )");
-    const int predicate = AddBox("I7", 5, "less_than_7");
+    NextStep(); // vector<int>::iterator p = find_if( c.begin(), c.end(), less_than_7 );
+    const int call = AddLabelBox("I4", 5, "find_if");
+    const int beginBox = AddLabelBox("I5", 5, "begin( )");
+    const int endBox = AddLabelBox("I6", 5, "end( )");
+    const int predicate = AddLabelBox("I7", 5, "less_than_7");
     CDataIterator<int> last = c.end(endBox);
     CDataIterator<int> first = c.begin(beginBox);
     CDataIterator<int> p = anim_find_if(std::move(first), std::move(last), less_than_7);
 
-    NextStep();
+    NextStep(); // (empty line)
     // Relabelling into the step's only frame opens its first overlay.
     SetObjectText(beginBox, "p", kSameFrame);
-    EraseBoxes({call, endBox, predicate});
+    HideObjects({call, endBox, predicate});
 
-    NextStep();
-    EraseBoxes({beginBox});
+    NextStep(); // }
+    HideObject(beginBox);
 }
 
 void BuildSum() {
-    NextStep();
-    NextStep();
+    NextStep(); // template<class T> class Sum { ... };
+    NextStep(); // int CalculateSum( vector<int>& c ) {
     PushVectorPlacement("B2", 3, "c");
     CDataVector<int> c(PopulatedStorage(4, 5, 5));
 
-    NextStep();
-    const int sBox = AddBox("L3", 5, "s");
+    NextStep(); // Sum<int> s;
+    const int sBox = AddLabelBox("L3", 5, "s");
     CDataValue<int> result(0);
     result.Draw(NamedValuePlacement("L4", 5, "result"));
 
-    NextStep();
-    const int call = AddBox("g3", 3, "for_each");
-    const int beginBox = AddBox("g4", 3, "begin( )");
-    const int endBox = AddBox("g5", 3, "end( )");
-    const int functor = AddBox("g6", 3, "s");
+    NextStep(); // s = for_each( c.begin(), c.end(), s );
+    const int call = AddLabelBox("g3", 3, "for_each");
+    const int beginBox = AddLabelBox("g4", 3, "begin( )");
+    const int endBox = AddLabelBox("g5", 3, "end( )");
+    const int functor = AddLabelBox("g6", 3, "s");
     CDataIterator<int> last = c.end(endBox);
     CDataIterator<int> first = c.begin(beginBox);
     const Sum<int> s = anim_for_each(std::move(first), std::move(last), Sum<int>(0));
     result = CDataValue<int>(s.get_result());
 
-    NextStep();
-    EraseBoxes({call, beginBox, endBox, functor});
+    NextStep(); // return s.get_result();
+    HideObjects({call, beginBox, endBox, functor});
 
-    NextStep();
-    EraseBoxes({sBox});
+    NextStep(); // }
+    HideObject(sBox);
 }
 
 void BuildPopulate() {
-    NextStep();
-    NextStep();
+    NextStep(); // template<class T> struct Populate : public unary_function<T, T> { ... };
+    NextStep(); // void f() {
 
-    NextStep();
+    NextStep(); // vector<int> v( 6, 0 );
     PushVectorPlacement("B2", 3, "v");
     CDataVector<int> v(6, CDataValue<int>(0));
 
-    NextStep();
+    NextStep(); // transform( v.begin(), v.end(), v.begin(), Populate<int>(1) );
     const CTransformBoxes transform = PopulateWalk(v, 1);
 
-    NextStep();
-    EraseBoxes({transform.m_call, transform.m_first, transform.m_last, transform.m_dest,
-                transform.m_functor});
-    const int call = AddBox("i3", 5, "random_shuffle");
-    const int beginBox = AddBox("i4", 5, "begin( )");
-    const int endBox = AddBox("i5", 5, "end( )");
+    NextStep(); // random_shuffle( v.begin(), v.end() );
+    HideObjects({transform.m_call, transform.m_first, transform.m_last, transform.m_dest,
+                 transform.m_functor});
+    const int call = AddLabelBox("i3", 5, "random_shuffle");
+    const int beginBox = AddLabelBox("i4", 5, "begin( )");
+    const int endBox = AddLabelBox("i5", 5, "end( )");
     SeedRandomFromClock();
     CDataIterator<int> last = v.end(endBox);
     CDataIterator<int> first = v.begin(beginBox);
     anim_random_shuffle(std::move(first), std::move(last));
 
-    NextStep();
-    EraseBoxes({call, beginBox, endBox});
+    NextStep(); // }
+    HideObjects({call, beginBox, endBox});
 }
 
 void BuildStandardPredicate() {
-    NextStep();
+    NextStep(); // vector<int> v1( 6, 0 );
     PushVectorPlacement("B2", 3, "v1");
     CDataVector<int> v1(6, CDataValue<int>(0));
 
-    NextStep();
+    NextStep(); // transform( v1.begin(), v1.end(), v1.begin(), Populate<int>(1) );
     const CTransformBoxes boxes = PopulateWalk(v1, 1);
 
-    NextStep();
-    EraseBoxes({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, boxes.m_functor});
+    NextStep(); // vector<int> v2 = v1;
+    HideObjects({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, boxes.m_functor});
     PushVectorPlacement("q2", 3, "v2");
     CDataVector<int> v2(v1);
 
-    NextStep();
+    NextStep(); // for ( int i = 0; i < 4; ++i ) v2.at( i ) += 100;
     // The relabels share the step's first overlay: the four values change at once.
     for (int i = 0; i < 4; ++i)
         v2.at(std::size_t(i)) += CDataValue<int>(100);
 
-    NextStep();
+    NextStep(); // typedef vector<int>::iterator VI;
 
-    NextStep();
+    NextStep(); // pair< VI, VI > result = mismatch( v1.begin(), v1.end(), v2.begin(), less<int>()
+                // );
     // The hidden boxes take their new labels first (the overlays only clear their places),
     // then all five appear together.
     RelabelBox(boxes.m_call, "mismatch");
@@ -139,41 +141,40 @@ void BuildStandardPredicate() {
     RelabelBox(boxes.m_last, "v1.end( )");
     RelabelBox(boxes.m_dest, "v2.begin( )");
     RelabelBox(boxes.m_functor, "less<int>( )");
-    ShowBoxes({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, boxes.m_functor});
+    ShowObjects({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, boxes.m_functor});
     CDataIterator<int> first2 = v2.begin(boxes.m_dest);
     CDataIterator<int> last1 = v1.end(boxes.m_last);
     CDataIterator<int> first1 = v1.begin(boxes.m_first);
     const CIterPair<int> result = anim_mismatch(std::move(first1), std::move(last1),
                                                 std::move(first2), OnValues<std::less<int>>());
     // The arguments' arrows lay on top of the result's and took their pixels with them.
-    RepaintObject(result.first.m_arrow);
-    RepaintObject(result.second.m_arrow);
+    RepaintArrows(result.first, result.second);
 
-    NextStep();
-    EraseBoxes({boxes.m_call});
+    NextStep(); // (empty line)
+    HideObject(boxes.m_call);
     RelabelBox(boxes.m_first, "result.first");
-    EraseBoxes({boxes.m_last});
+    HideObject(boxes.m_last);
     RelabelBox(boxes.m_dest, "result.second");
-    EraseBoxes({boxes.m_functor});
+    HideObject(boxes.m_functor);
 
-    NextStep();
-    EraseBoxes({boxes.m_first, boxes.m_dest});
+    NextStep(); // }
+    HideObjects({boxes.m_first, boxes.m_dest});
 }
 
 void BuildMultiplies() {
-    NextStep();
+    NextStep(); // vector<int> v1( 3, 0 );
     PushVectorPlacement("B2", 3, "v1");
     CDataVector<int> v1(3, CDataValue<int>(0));
 
-    NextStep();
+    NextStep(); // transform( v1.begin(), v1.end(), v1.begin(), Populate<int>(1) );
     const CTransformBoxes boxes = PopulateWalk(v1, 1);
 
-    NextStep();
-    EraseBoxes({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, boxes.m_functor});
+    NextStep(); // vector<int> v2 = v1;
+    HideObjects({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, boxes.m_functor});
     PushVectorPlacement("q2", 3, "v2");
     CDataVector<int> v2(v1);
 
-    NextStep();
+    NextStep(); // vector<int> v3;
     // The Populate box, hidden now, becomes "back_it" in the next step: the products fly
     // out of it.
     PushVectorPlacement("c8", 3, "v3", boxes.m_functor);
@@ -181,27 +182,27 @@ void BuildMultiplies() {
     // Room for the three products, so that no refill empties the column on the way.
     v3.reserve(3);
 
-    NextStep();
+    NextStep(); // back_insert_iterator< vector<int> > back_it( v3 );
     const int backIt = boxes.m_functor;
     RelabelBox(backIt, "back_it");
-    ShowBoxes({backIt});
+    ShowObject(backIt);
 
-    NextStep();
+    NextStep(); // (empty line)
 
-    NextStep();
+    NextStep(); // transform( v1.begin(), v1.end(), v2.begin(), back_it, multiplies<int>() );
     RelabelBox(boxes.m_first, "v1.begin( )");
     RelabelBox(boxes.m_last, "v1.end( )");
     RelabelBox(boxes.m_dest, "v2.begin( )");
-    ShowBoxes({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, backIt});
-    const int functor = AddBox("i8", 5, "multiplies<int>( )");
+    ShowObjects({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, backIt});
+    const int functor = AddLabelBox("i8", 5, "multiplies<int>( )");
     CDataIterator<int> first2 = v2.begin(boxes.m_dest);
     CDataIterator<int> last1 = v1.end(boxes.m_last);
     CDataIterator<int> first1 = v1.begin(boxes.m_first);
     anim_transform_to_back(std::move(first1), std::move(last1), std::move(first2),
                            back_inserter(v3), std::multiplies<int>());
 
-    NextStep();
-    EraseBoxes({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, backIt, functor});
+    NextStep(); // (empty line)
+    HideObjects({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, backIt, functor});
 
-    NextStep();
+    NextStep(); // { (the listing's last line, as written)
 }

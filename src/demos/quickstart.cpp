@@ -3,18 +3,20 @@
 #include <iterator>
 #include <string>
 
+#include "demos/vocabulary.h"
+#include "platform/colours.h"
 #include "scene/scenebuilder.h"
 
 namespace {
 
 constexpr UINT kBackdropBitmap = 144;
-constexpr COLORREF kBackdropGreen = 0x0000FF00;
+constexpr COLORREF kBackdropGreen = kGreen;
 
 constexpr int kPageGrid = 8;
 constexpr int kCaseGrid = 24;
 
-constexpr COLORREF kLiveText = 0x00FF0000;
-constexpr COLORREF kLiveFill = 0x00FFFFFF;
+constexpr COLORREF kLiveText = kBlue;
+constexpr COLORREF kLiveFill = kWhite;
 constexpr COLORREF kReadOutline = 0x00646464;
 constexpr COLORREF kReadFill = 0x00E6E6E6;
 
@@ -84,7 +86,7 @@ constexpr CPage kPages[] = {
 };
 
 CPlacement PagePlacement(int page) {
-    CPlacement at(kPages[page].cell, 0, 2);
+    CPlacement at = CellPlacement(kPages[page].cell);
     at.m_widthCells = kPages[page].widthCells;
     at.m_heightCells = kPageHeightCells;
     return at;
@@ -105,7 +107,7 @@ void AddLivePage(int page) {
     at.m_fillColour = kLiveFill;
     AddText(at, kFramed, kCanvasFont, kPageMargin);
     // ANDed on, so the picture's white parts leave the page white.
-    AddBitmap(CPlacement(kPages[page].bitmapCell, 0, 2), kPages[page].bitmap, SRCAND);
+    AddBitmap(CellPlacement(kPages[page].bitmapCell), kPages[page].bitmap, SRCAND);
 }
 
 /// Every later build lays out its pictures on the grid of 24, whatever happens here.
@@ -121,7 +123,7 @@ public:
 
 void BuildQuickStart() {
     // Placed while the grid is still 24; the green becomes the canvas background.
-    SetBackground(CPlacement("b2", 0, 2), kBackdropBitmap, kBackdropGreen, SRCCOPY);
+    SetBackground(CellPlacement("b2"), kBackdropBitmap, kBackdropGreen, SRCCOPY);
 
     CPageGrid grid;
     constexpr int pageCount = int(std::size(kPages));

@@ -1,12 +1,11 @@
 #include "listing/dictionary.h"
 
+#include "platform/colours.h"
+
 #include <iterator>
 #include <string_view>
 
 namespace {
-
-constexpr COLORREF kBlue = 0x00FF0000;
-constexpr COLORREF kRed = 0x000000FF;
 
 // The order matters: hits are collected entry by entry, and the size of entry 0 sets the
 // height of a listing line.

@@ -1,5 +1,6 @@
 #include "scene/scenebuilder.h"
 
+#include "platform/colours.h"
 #include "scene/baseindex.h"
 
 #include <algorithm>
@@ -115,7 +116,6 @@ int AddLine(const CPlacement& from, const CPlacement& to, const CString& label, 
 }
 
 int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp) {
-    constexpr COLORREF kGreen = 0x0000FF00;
     const int index = EnsureBase().Add(std::make_unique<CDrawBitmap>(
         RECT{at.m_x, at.m_y, at.m_x, at.m_y}, bitmapId, rasterOp, kGreen));
     BaseIndex().Added(index);
@@ -124,7 +124,7 @@ int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp) {
 
 void ShowObject(int index) {
     CDrawObject& object = Object(index);
-    object.SetState(1);
+    object.SetState(CDrawObject::Visible);
     BaseIndex().Changed(index);
     const bool intoBase = HasOnlyBase();
     AppendClone(object);
@@ -134,7 +134,7 @@ void ShowObject(int index) {
 
 void HideObject(int index) {
     CDrawObject& object = Object(index);
-    object.SetState(0);
+    object.SetState(CDrawObject::Hidden);
     BaseIndex().Changed(index);
     AppendFrame();
     AppendErasure(object);
@@ -302,18 +302,18 @@ void AnimateTravel(CPlacement from, CPlacement to, int trail) {
 }
 
 void AppendErasure(const CDrawObject& object) {
-    if (object.GetKind() == 3) {
+    if (object.GetKind() == CDrawObject::Line) {
         RepaintOverlaps(object);
         std::unique_ptr<CDrawObject> clone = CloneDrawObject(object);
-        clone->SetState(HasVisibleTwin(object) ? 1 : 0);
+        clone->SetState(HasVisibleTwin(object) ? CDrawObject::Visible : CDrawObject::Hidden);
         LastFrame().Add(std::move(clone));
         return;
     }
     auto eraser = std::make_unique<CDrawObject>(object.m_rect, object.m_label, object.m_colour);
     eraser->m_state = object.m_state;
     eraser->m_label.Empty();
-    eraser->m_eraseBackground = 1;
-    eraser->SetState(1);
+    eraser->m_eraseBackground = CDrawObject::EraseBackground;
+    eraser->SetState(CDrawObject::Visible);
     // The repaints go first and the eraser last, so the whole rectangle ends up cleared.
     RepaintOverlaps(*eraser);
     LastFrame().Add(std::move(eraser));
@@ -334,7 +334,8 @@ void RepaintOverlaps(const CDrawObject& object) {
     skip.assign(hits.size(), false);
     for (std::size_t k = hits.size(); k-- > 0;) {
         const CDrawObject& o = base[hits[k]];
-        skip[k] = o.GetKind() == 3 && later.contains(o.m_rect) && !(opensFrame && k == 0);
+        skip[k] =
+            o.GetKind() == CDrawObject::Line && later.contains(o.m_rect) && !(opensFrame && k == 0);
         later.insert(o.m_rect);
     }
     for (std::size_t k = 0; k < hits.size(); ++k)

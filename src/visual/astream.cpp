@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/colours.h"
 #include "scene/scenebuilder.h"
 
 namespace {
@@ -9,8 +10,8 @@ namespace {
 constexpr const char* kHeading = "> Program Output:\n";
 constexpr int kDefaultWidthCells = 2;
 constexpr int kBoxWidthCells = 7;
-constexpr COLORREF kBoxText = 0x00FFFFFF;
-constexpr COLORREF kBoxFill = 0x00FF0000;
+constexpr COLORREF kBoxText = kWhite;
+constexpr COLORREF kBoxFill = kBlue;
 constexpr int kBoxMargin = 3;
 constexpr int kMaxCompletedLines = 5;
 constexpr BOOL kFramed = 1;

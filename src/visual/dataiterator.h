@@ -112,12 +112,16 @@ CDataIterator<T>::CDataIterator(const CDataIterator& other)
     Draw(other.m_elemEnd, other.m_labelEnd);
 }
 
+// The ends are copied, not moved: the moved-from iterator keeps them, and an assignment
+// to it draws its arrow there again.
+// NOLINTBEGIN(performance-move-constructor-init)
 template <class T>
 CDataIterator<T>::CDataIterator(CDataIterator&& other) noexcept
     : m_pElem(other.m_pElem), m_mode(other.m_mode), m_side(other.m_side),
       m_elemEnd(other.m_elemEnd), m_labelEnd(other.m_labelEnd), m_arrow(other.m_arrow) {
     other.m_arrow = -1;
 }
+// NOLINTEND(performance-move-constructor-init)
 
 template <class T> CDataIterator<T>& CDataIterator<T>::operator=(const CDataIterator& other) {
     if (!IsDrawn()) {

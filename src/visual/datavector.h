@@ -117,6 +117,13 @@ private:
     void EraseTail(size_type n);
     /// Makes room for `required` elements by the growth rule (capacity + capacity / 2).
     void GrowFor(size_type required);
+    /// The capacity a refill for `required` elements takes by the growth rule.
+    size_type GrownCapacity(size_type required) const {
+        return std::max(capacity() + capacity() / 2, required);
+    }
+    /// New storage of `newCapacity` with undrawn copies of `source` replaces the old, whose
+    /// elements then vanish front to back, so that the column visibly empties and refills.
+    void Refill(const std::vector<CDataValue<T>>& source, size_type newCapacity);
     /// Takes the pushed placement, draws header and end box, and the elements if any.
     void TakePlacementAndDraw();
     /// Index of an element pointer into the storage.
@@ -167,12 +174,7 @@ template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& 
         return *this;
     const size_type n = other.size();
     if (n > capacity()) {
-        // New storage of copies first, then the old elements go, front to back.
-        std::vector<CDataValue<T>> fresh;
-        fresh.reserve(std::max(capacity() + capacity() / 2, n));
-        fresh.insert(fresh.end(), other.m_elems.begin(), other.m_elems.end());
-        m_elems.swap(fresh);
-        VanishAll(fresh);
+        Refill(other.m_elems, GrownCapacity(n));
     } else {
         const size_type common = std::min(size(), n);
         for (size_type i = 0; i < common; ++i)
@@ -204,26 +206,27 @@ template <class T> void CDataVector<T>::EraseTail(size_type n) {
     m_elems.erase(m_elems.begin() + std::ptrdiff_t(n), m_elems.end());
 }
 
+template <class T>
+void CDataVector<T>::Refill(const std::vector<CDataValue<T>>& source, size_type newCapacity) {
+    // Own refill rather than the library's: the copies are made while the old elements
+    // still stand, and only then do these vanish, which is what the user sees.
+    std::vector<CDataValue<T>> fresh;
+    fresh.reserve(newCapacity);
+    fresh.insert(fresh.end(), source.begin(), source.end());
+    m_elems.swap(fresh);
+    VanishAll(fresh);
+}
+
 template <class T> void CDataVector<T>::GrowFor(size_type required) {
     if (required <= capacity())
         return;
-    // Own refill rather than the library's: undrawn copies first, then the old elements
-    // vanish front to back, which is what the user sees.
-    std::vector<CDataValue<T>> fresh;
-    fresh.reserve(std::max(capacity() + capacity() / 2, required));
-    fresh.insert(fresh.end(), m_elems.begin(), m_elems.end());
-    m_elems.swap(fresh);
-    VanishAll(fresh);
+    Refill(m_elems, GrownCapacity(required));
 }
 
 template <class T> void CDataVector<T>::reserve(size_type n) {
     if (n <= capacity())
         return;
-    std::vector<CDataValue<T>> fresh;
-    fresh.reserve(n);
-    fresh.insert(fresh.end(), m_elems.begin(), m_elems.end());
-    m_elems.swap(fresh);
-    VanishAll(fresh);
+    Refill(m_elems, n);
 }
 
 template <class T> CDataValue<T>& CDataVector<T>::at(size_type i) {
@@ -234,6 +237,7 @@ template <class T> CDataValue<T>& CDataVector<T>::at(size_type i) {
 
 template <class T> void CDataVector<T>::push_back(const CDataValue<T>& value) {
     // The value may live in this vector: copy it before a refill can destroy it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
     GrowFor(m_elems.size() + 1);
     m_elems.push_back(copy);
@@ -248,6 +252,8 @@ template <class T> void CDataVector<T>::pop_back() {
 }
 
 template <class T> void CDataVector<T>::assign(size_type n, const CDataValue<T>& value) {
+    // As in push_back: the value may be one of the elements about to go.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
     EraseTail(0);
     GrowFor(n);
@@ -263,6 +269,8 @@ template <class T> void CDataVector<T>::resize(size_type n, const CDataValue<T>&
         EraseTail(n);
         return;
     }
+    // As in push_back: the value may be one of the elements a refill destroys.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
     GrowFor(n);
     m_elems.insert(m_elems.end(), n - m_elems.size(), copy);
@@ -273,6 +281,8 @@ template <DataIteratorArg P>
 CDataIterator<T> CDataVector<T>::insert(P&& pos, const CDataValue<T>& value, int labelKey) {
     iterator at = ByValue(std::forward<P>(pos));
     const size_type index = IndexOf(at.m_pElem);
+    // As in push_back: the value may be one of the elements a refill destroys.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
     GrowFor(m_elems.size() + 1);
     m_elems.insert(m_elems.begin() + std::ptrdiff_t(index), copy);

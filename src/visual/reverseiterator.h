@@ -16,7 +16,9 @@ public:
 
     /// The by-value argument (a copy of a named iterator, or the temporary itself) is
     /// copied into the base; the argument's arrow goes when the constructor returns.
+    /// Only data iterators match, so the copy and move constructors are never hidden.
     template <DataIteratorArg I>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     explicit CReverseIterator(I&& x) : m_base(CopyOfArgument(std::forward<I>(x))) {}
     /// Copies the base (a new arrow); moving takes the base's arrow over.
     CReverseIterator(const CReverseIterator&) = default;

@@ -30,7 +30,8 @@ public:
     int Lines(bool visibleOnly = false) {
         int n = 0;
         for (const auto& o : Step().m_frames[0].m_objects)
-            if (o->GetKind() == 3 && (!visibleOnly || o->GetState() == 1))
+            if (o->GetKind() == CDrawObject::Line &&
+                (!visibleOnly || o->GetState() == CDrawObject::Visible))
                 ++n;
         return n;
     }

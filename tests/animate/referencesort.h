@@ -20,7 +20,9 @@ public:
     CReferenceSort(std::vector<int> values, LessFn less = std::less<int>())
         : m_a(std::move(values)), m_less(std::move(less)) {}
 
-    void Sort() { SortLoop(0, int(m_a.size()), int(m_a.size())); }
+    void Sort() { SortWithBudget(int(m_a.size())); }
+    /// The sort loop with `ideal` as its partition budget: 0 heap-sorts any range above 32.
+    void SortWithBudget(int ideal) { SortLoop(0, int(m_a.size()), ideal); }
 
     std::vector<int> m_a;
     std::vector<std::string> m_log;

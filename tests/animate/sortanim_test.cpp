@@ -7,6 +7,7 @@
 
 #include "animate/animcase.h"
 #include "animate/referencesort.h"
+#include "animate/sortrecord.h"
 
 namespace {
 
@@ -15,31 +16,9 @@ using lumo_test::CPicture;
 using lumo_test::CReferenceSort;
 using lumo_test::CScratchCase;
 using lumo_test::Joined;
-
-/// What a sort of `values` recorded: the column afterwards, the element assignments in
-/// order, and how many arrows it drew and left visible.
-struct SortRecord {
-    std::vector<int> result;
-    std::string assignments;
-    int arrowsDrawn = 0;
-    int arrowsLeft = 0;
-};
-
-SortRecord RecordSort(const std::vector<int>& values) {
-    CScratchCase scratch;
-    CPicture<int> picture(values);
-    const CDataIterator<int> last = picture.End();
-    const CDataIterator<int> first = picture.Begin();
-    const int lines = scratch.Lines();
-    const int frames = scratch.FrameCount();
-    anim_sort(first, last);
-    SortRecord record;
-    record.result = picture.Values();
-    record.assignments = Assignments(scratch.Step(), {picture.Column(scratch.Step())}, frames);
-    record.arrowsDrawn = scratch.Lines() - lines;
-    record.arrowsLeft = scratch.Lines(true) - 2;
-    return record;
-}
+using lumo_test::RandomValues;
+using lumo_test::RecordSort;
+using lumo_test::SortRecord;
 
 struct PinnedSort {
     const char* name;
@@ -111,15 +90,14 @@ TEST(SortText, FruitEndsInByteOrderAfterFiveRotates) {
 
 // Over many random inputs the animated sort sorts as the library does, removes every arrow
 // it drew, and assigns the elements in exactly the order of the plain introsort, which
-// partitions ranges above 32 elements.
+// partitions ranges above 32 elements and takes the median of nine above 40. Longer inputs
+// run among the slow tests.
 TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm) {
     std::mt19937 random(1965);
     int partitioned = 0;
-    for (int n : {0, 1, 2, 3, 7, 16, 31, 32, 33, 34, 41, 42, 57, 70}) {
+    for (int n : {0, 1, 2, 3, 7, 16, 31, 32, 33, 34, 41, 42}) {
         for (int distinct : {3, 1000000}) {
-            std::vector<int> values(static_cast<std::size_t>(n));
-            for (int& v : values)
-                v = int(random() % unsigned(distinct)) - distinct / 2;
+            const std::vector<int> values = RandomValues(random, n, distinct);
             const SortRecord record = RecordSort(values);
             std::vector<int> sorted = values;
             std::sort(sorted.begin(), sorted.end());
@@ -132,20 +110,30 @@ TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm)
                 << "n " << n << ", distinct " << distinct;
         }
     }
-    EXPECT_GT(partitioned, 10);
+    EXPECT_GT(partitioned, 6);
 }
 
-TEST(SortAgreement, AnInputThatExhaustsThePartitionBudgetIsHeapSorted) {
-    const std::vector<int> killer = lumo_test::PartitionKiller(92); // the smallest that does
-    CReferenceSort reference(killer);
-    reference.Sort();
-    ASSERT_TRUE(reference.m_heapSorted) << "the adversary input must reach the heap sort";
-    const SortRecord record = RecordSort(killer);
-    std::vector<int> sorted = killer;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(record.result, sorted);
-    EXPECT_EQ(record.assignments, Joined(reference.m_log));
-    EXPECT_EQ(record.arrowsLeft, 0);
+// With the partition budget used up, a range above 32 elements is heap-sorted and one of 32
+// is still insertion-sorted.
+TEST(SortAgreement, ExhaustedBudgetHeapSortsOnlyRangesAbove32) {
+    struct Case {
+        int n;
+        int distinct;
+    };
+    std::mt19937 random(33);
+    for (const Case c : {Case{32, 1000000}, Case{33, 3}, Case{33, 1000000}}) {
+        const std::vector<int> values = RandomValues(random, c.n, c.distinct);
+        CReferenceSort reference(values);
+        reference.SortWithBudget(0);
+        EXPECT_EQ(reference.m_heapSorted, c.n > 32) << "n " << c.n;
+        const SortRecord record = RecordSort(values, 0);
+        std::vector<int> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(record.result, sorted) << "n " << c.n << ", distinct " << c.distinct;
+        EXPECT_EQ(record.assignments, Joined(reference.m_log))
+            << "n " << c.n << ", distinct " << c.distinct;
+        EXPECT_EQ(record.arrowsLeft, 0) << "n " << c.n;
+    }
 }
 
 TEST(SortHeap, MakeHeapThenSortHeapSortsOnTheirOwn) {

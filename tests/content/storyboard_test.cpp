@@ -153,7 +153,7 @@ TEST_F(CaseStepFrames, CopyFramesFromClonesAllOrOnlyTheFirst) {
     ASSERT_EQ(target.FrameCount(), 1);
     EXPECT_EQ(Labels(target.m_frames[0]), "f0 f0b");
     EXPECT_NE(target.m_frames[0].m_objects[0].get(), m_step.m_frames[0].m_objects[0].get());
-    EXPECT_EQ(target.m_frames[0][1].GetKind(), 3);
+    EXPECT_EQ(target.m_frames[0][1].GetKind(), CDrawObject::Line);
 
     target.CopyFramesFrom(m_step, 0);
     ASSERT_EQ(target.FrameCount(), 4);
@@ -234,7 +234,7 @@ protected:
         step.FrameAt(0).Add(Line("arrow", kR1));
         for (int frame : {0, 1}) {
             auto copy = Line("copy", kR1);
-            copy->SetState(0);
+            copy->SetState(CDrawObject::Hidden);
             step.FrameAt(frame).Add(std::move(copy));
         }
     }

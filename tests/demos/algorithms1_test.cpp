@@ -97,7 +97,7 @@ protected:
 // the element to the label box, before it lands in the output box.
 TEST_P(AlgorithmsOnePrint, PrintedResultTravelsAlongTheResultArrow) {
     const CCaseStep& step = StepOf(m_build.Built(GetParam().name), GetParam().step);
-    const auto arrows = Visible(step.m_frames.at(0), kLine);
+    const auto arrows = Visible(step.m_frames.at(0), CDrawObject::Line);
     ASSERT_EQ(arrows.size(), 1u);
     const auto& result = static_cast<const CDrawLine&>(*arrows.front());
     EXPECT_GE(DotsAt(step, result.m_start), 1);

@@ -27,18 +27,18 @@ class AlgorithmsThree : public ::testing::Test, protected CaseBuild {};
 
 /// The text of the output box (the one text box of these cases), or "(none)".
 std::string OutputText(const CStepFrame& frame) {
-    const auto boxes = Visible(frame, 4);
+    const auto boxes = Visible(frame, CDrawObject::Text);
     return boxes.empty() ? "(none)" : boxes.front()->m_label.str();
 }
 
 /// The visible circles below the header named `name`, top to bottom, as "a | b | c".
 std::string Column(const CStepFrame& frame, const char* name) {
-    const auto headers = Visible(frame, 2);
+    const auto headers = Visible(frame, CDrawObject::Rectangle);
     const auto header = std::find_if(headers.begin(), headers.end(),
                                      [&](const CDrawObject* r) { return r->m_label == name; });
     if (header == headers.end())
         return "(no header " + std::string(name) + ")";
-    auto circles = Visible(frame, 1);
+    auto circles = Visible(frame, CDrawObject::Circle);
     std::erase_if(circles,
                   [&](const CDrawObject* c) { return c->m_rect.left != (*header)->m_rect.left; });
     std::sort(circles.begin(), circles.end(), [](const CDrawObject* a, const CDrawObject* b) {
@@ -76,7 +76,7 @@ TEST_P(AlgorithmsThreeReach, DrawsEveryStepFromItsFirstPictureAndEndsOnAnEmptyCa
     ASSERT_GT(useCase.m_steps.back().FrameCount(), 0);
     const CStepFrame& last = BaseOf(useCase, steps - 1);
     for (const auto& object : last.m_objects)
-        EXPECT_NE(object->GetState(), 1) << Describe(*object);
+        EXPECT_NE(object->GetState(), CDrawObject::Visible) << Describe(*object);
     EXPECT_EQ(g_cellSize, 24);
 }
 
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 /// Start and end of every visible line, as text, without repeats.
 std::set<std::string> VisibleLines(const CStepFrame& frame) {
     std::set<std::string> lines;
-    for (const CDrawObject* object : Visible(frame, 3)) {
+    for (const CDrawObject* object : Visible(frame, CDrawObject::Line)) {
         const auto& line = static_cast<const CDrawLine&>(*object);
         lines.insert("(" + std::to_string(line.m_start.m_x) + "," +
                      std::to_string(line.m_start.m_y) + ")->(" + std::to_string(line.m_end.m_x) +
@@ -172,7 +172,7 @@ TEST_F(AlgorithmsThree, LowerAndUpperBoundOfAnAbsentValueBothStayAtPositionTwo) 
     const CUseCase& useCase = Built(kLowerUpper);
     // Arrows run from the column's right side at the element's middle height to the left
     // edge of their label box: iter_lower's box stands at "i4", iter_upper's at "i8".
-    auto circles = Visible(BaseOf(useCase, 14), 1);
+    auto circles = Visible(BaseOf(useCase, 14), CDrawObject::Circle);
     std::sort(circles.begin(), circles.end(), [](const CDrawObject* a, const CDrawObject* b) {
         return a->m_rect.top < b->m_rect.top;
     });
@@ -186,7 +186,7 @@ TEST_F(AlgorithmsThree, LowerAndUpperBoundOfAnAbsentValueBothStayAtPositionTwo) 
         EXPECT_EQ(VisibleLines(LastFrameOf(useCase, step)), bothAtPosition2) << "step " << step;
 
     std::string boxes;
-    for (const CDrawObject* box : Visible(BaseOf(useCase, 15), 2))
+    for (const CDrawObject* box : Visible(BaseOf(useCase, 15), CDrawObject::Rectangle))
         if (box->m_rect.left == 192)
             boxes += (boxes.empty() ? "" : " | ") + box->m_label.str();
     EXPECT_EQ(boxes, "iter_lower | iter_upper");

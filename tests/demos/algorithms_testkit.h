@@ -26,7 +26,7 @@ using namespace demotest;
 /// The label of the visible circle or rectangle whose left or right edge the point lies on
 /// (where an arrow meets an element, the end box or a label box), or "(x,y)".
 inline std::string ObjectAt(const CStepFrame& frame, const CPlacement& end) {
-    for (int kind : {kCircle, kRectangle})
+    for (CDrawObject::Kind kind : {CDrawObject::Circle, CDrawObject::Rectangle})
         for (const CDrawObject* o : Visible(frame, kind))
             if ((o->m_rect.left == end.m_x || o->m_rect.right == end.m_x) &&
                 o->m_rect.top <= end.m_y && end.m_y < o->m_rect.bottom)
@@ -53,12 +53,12 @@ inline std::string Scene(const CStepFrame& frame) {
     };
 
     std::string boxes;
-    for (const CDrawObject* box : Visible(frame, kRectangle))
+    for (const CDrawObject* box : Visible(frame, CDrawObject::Rectangle))
         boxes += "[" + box->m_label.str() + "]";
     part("boxes ", boxes);
 
     std::map<int, std::vector<const CDrawObject*>> columns;
-    for (const CDrawObject* circle : Visible(frame, kCircle))
+    for (const CDrawObject* circle : Visible(frame, CDrawObject::Circle))
         columns[circle->m_rect.left].push_back(circle);
     std::string circles;
     for (auto& [left, column] : columns) {
@@ -73,13 +73,13 @@ inline std::string Scene(const CStepFrame& frame) {
     part("circles ", circles);
 
     std::string arrows;
-    for (const CDrawObject* object : Visible(frame, kLine)) {
+    for (const CDrawObject* object : Visible(frame, CDrawObject::Line)) {
         const auto& line = static_cast<const CDrawLine&>(*object);
         arrows += "[" + ObjectAt(frame, line.m_start) + " -> " + ObjectAt(frame, line.m_end) + "]";
     }
     part("arrows ", arrows);
 
-    for (const CDrawObject* box : Visible(frame, kText))
+    for (const CDrawObject* box : Visible(frame, CDrawObject::Text))
         part("output ", "\"" + OneLine(box->m_label) + "\"");
     return text.empty() ? "nothing" : text;
 }
@@ -101,9 +101,9 @@ inline int DotsAt(const CCaseStep& step, const CPlacement& p) {
     const int r = g_cellSize / 3;
     return int(std::count_if(step.m_frames.begin(), step.m_frames.end(), [&](const auto& frame) {
         return std::any_of(frame.m_objects.begin(), frame.m_objects.end(), [&](const auto& o) {
-            return o->GetKind() == kCircle && o->m_label.IsEmpty() && o->m_rect.left == p.m_x - r &&
-                   o->m_rect.top == p.m_y - r && o->m_rect.right == p.m_x + r &&
-                   o->m_rect.bottom == p.m_y + r;
+            return o->GetKind() == CDrawObject::Circle && o->m_label.IsEmpty() &&
+                   o->m_rect.left == p.m_x - r && o->m_rect.top == p.m_y - r &&
+                   o->m_rect.right == p.m_x + r && o->m_rect.bottom == p.m_y + r;
         });
     }));
 }

@@ -21,12 +21,6 @@
 
 namespace demotest {
 
-/// Draw object kinds as GetKind reports them.
-constexpr int kCircle = 1;
-constexpr int kRectangle = 2;
-constexpr int kLine = 3;
-constexpr int kText = 4;
-
 /// Builds cases with the clock seed fixed, so that the cases that shuffle or draw numbers
 /// show a known order, and lets the clock go again when it is destroyed.
 class CaseBuild {
@@ -63,10 +57,10 @@ inline const CStepFrame& LastFrameOf(const CUseCase& useCase, int step) {
 }
 
 /// The visible objects of one kind, in drawing order.
-inline std::vector<const CDrawObject*> Visible(const CStepFrame& frame, int kind) {
+inline std::vector<const CDrawObject*> Visible(const CStepFrame& frame, CDrawObject::Kind kind) {
     std::vector<const CDrawObject*> found;
     for (const auto& object : frame.m_objects)
-        if (object->GetKind() == kind && object->GetState() == 1)
+        if (object->GetKind() == kind && object->GetState() == CDrawObject::Visible)
             found.push_back(object.get());
     return found;
 }

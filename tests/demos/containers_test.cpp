@@ -37,7 +37,7 @@ std::string Labels(const std::vector<const CDrawObject*>& objects) {
 }
 
 const CDrawObject* Header(const CStepFrame& frame, const char* name) {
-    for (const CDrawObject* r : Visible(frame, 2))
+    for (const CDrawObject* r : Visible(frame, CDrawObject::Rectangle))
         if (r->m_label == name)
             return r;
     return nullptr;
@@ -48,7 +48,7 @@ std::string Column(const CStepFrame& frame, const char* name) {
     const CDrawObject* header = Header(frame, name);
     if (!header)
         return "(no header " + std::string(name) + ")";
-    auto circles = Visible(frame, 1);
+    auto circles = Visible(frame, CDrawObject::Circle);
     std::erase_if(circles,
                   [&](const CDrawObject* c) { return c->m_rect.left != header->m_rect.left; });
     TopToBottom(circles);
@@ -57,7 +57,7 @@ std::string Column(const CStepFrame& frame, const char* name) {
 
 /// The visible rectangles of one grid column (label boxes beside a container), top to bottom.
 std::string BoxesInColumn(const CStepFrame& frame, int left) {
-    auto boxes = Visible(frame, 2);
+    auto boxes = Visible(frame, CDrawObject::Rectangle);
     std::erase_if(boxes, [&](const CDrawObject* r) { return r->m_rect.left != left; });
     TopToBottom(boxes);
     return Labels(boxes);
@@ -70,7 +70,7 @@ int ElementIndexOf(const CDrawLine& arrow, const CDrawObject& header) {
 
 std::vector<const CDrawLine*> VisibleArrows(const CStepFrame& frame) {
     std::vector<const CDrawLine*> arrows;
-    for (const CDrawObject* line : Visible(frame, 3))
+    for (const CDrawObject* line : Visible(frame, CDrawObject::Line))
         arrows.push_back(static_cast<const CDrawLine*>(line));
     return arrows;
 }
@@ -88,7 +88,7 @@ std::string RepaintedArrows(const CUseCase& useCase, int step, const char* conta
         return "(too few objects)";
     std::string rows;
     for (int i = last.Count() - count; i < last.Count(); ++i) {
-        if (last[i].GetKind() != 3 || last[i].GetState() != 1)
+        if (last[i].GetKind() != CDrawObject::Line || last[i].GetState() != CDrawObject::Visible)
             return "(not a visible arrow: " + Describe(last[i]) + ")";
         rows += (rows.empty() ? "" : " ") +
                 std::to_string(ElementIndexOf(static_cast<const CDrawLine&>(last[i]), *header));
@@ -99,7 +99,7 @@ std::string RepaintedArrows(const CUseCase& useCase, int step, const char* conta
 /// The visible text boxes whose text starts with `prefix`.
 std::vector<std::string> TextsStartingWith(const CStepFrame& frame, const std::string& prefix) {
     std::vector<std::string> texts;
-    for (const CDrawObject* box : Visible(frame, 4))
+    for (const CDrawObject* box : Visible(frame, CDrawObject::Text))
         if (box->m_label.str().rfind(prefix, 0) == 0)
             texts.push_back(box->m_label.str());
     return texts;
@@ -134,7 +134,7 @@ TEST_P(EveryCase, ReachesItsLastStepWhereTheExampleObjectsVanish) {
     const CStepFrame& after = BaseOf(useCase, last);
     const auto visibleCount = [](const CStepFrame& frame) {
         return std::count_if(frame.m_objects.begin(), frame.m_objects.end(),
-                             [](const auto& o) { return o->GetState() == 1; });
+                             [](const auto& o) { return o->GetState() == CDrawObject::Visible; });
     };
     EXPECT_GT(visibleCount(before), 0);
     EXPECT_EQ(visibleCount(after), 0) << ::testing::PrintToString(after);
@@ -274,7 +274,7 @@ TEST_F(Containers, ContainerTypesPrintsEveryPartialSumAndKeepsTheLastFiveLines) 
               (std::vector<std::string>{
                   "> Program Output:\ns == 6\ns == 10\ns == 15\ns == 21\ns == 28\n_"}));
     std::vector<std::string> sums;
-    for (const CDrawObject* circle : Visible(BaseOf(useCase, 3), 1))
+    for (const CDrawObject* circle : Visible(BaseOf(useCase, 3), CDrawObject::Circle))
         if (circle->m_label.str().rfind("s == ", 0) == 0)
             sums.push_back(circle->m_label.str());
     EXPECT_EQ(sums, (std::vector<std::string>{"s == 28"}));
@@ -318,7 +318,7 @@ TEST_F(Containers, ContainerIteratorsStopsOnTheThreeWhateverTheShuffle) {
 
 TEST_F(Containers, ContainerIteratorsShowsTheSoughtValue) {
     const CUseCase& useCase = Built("Container iterators");
-    const auto circles = Visible(BaseOf(useCase, 0), 1);
+    const auto circles = Visible(BaseOf(useCase, 0), CDrawObject::Circle);
     const auto v = std::find_if(circles.begin(), circles.end(),
                                 [](const CDrawObject* c) { return c->m_label == "v == 3"; });
     ASSERT_NE(v, circles.end());
@@ -331,7 +331,7 @@ TEST_F(Containers, VectorConstructorsHidesTheTextBoxAndShowsItAgainWithTheCaptio
     const CUseCase& useCase = Built("Vector constructors");
     std::ostringstream boxes;
     for (int step = 0; step < int(useCase.m_steps.size()); ++step) {
-        const auto texts = Visible(BaseOf(useCase, step), 4);
+        const auto texts = Visible(BaseOf(useCase, step), CDrawObject::Text);
         boxes << step << ": "
               << (texts.empty() ? std::string("(hidden)") : texts[0]->m_label.str().substr(0, 24))
               << "\n";
@@ -381,7 +381,7 @@ TEST_F(Containers, StackOperationsRefillsTheColumnWhenTheStorageIsFull) {
     const auto circles = [&](int step) {
         const CStepFrame& frame = BaseOf(useCase, step);
         return std::count_if(frame.m_objects.begin(), frame.m_objects.end(),
-                             [](const auto& o) { return o->GetKind() == 1; });
+                             [](const auto& o) { return o->GetKind() == CDrawObject::Circle; });
     };
     // Circles drawn in each step: one per append, plus the whole column again on a refill
     // (before the 2nd, 3rd, 4th and 5th appends; the 6th finds room).

@@ -36,7 +36,7 @@ TEST_P(ShuffledCases, FindIfStopsOnTheCircleHolding6WhateverTheOrder) {
 
     EXPECT_EQ(Column(BaseOf(useCase, 2), "c"), Joined(Shuffled({6, 7, 8, 9, 10}, GetParam())));
     const CStepFrame& found = BaseOf(useCase, 4);
-    const auto arrows = Visible(found, kLine);
+    const auto arrows = Visible(found, CDrawObject::Line);
     ASSERT_EQ(arrows.size(), 1u) << "only p's arrow outlives the call";
     const auto& p = static_cast<const CDrawLine&>(*arrows.front());
     EXPECT_EQ(ColumnCircleAt(found, "c", p.m_start.m_y), "6");
@@ -74,8 +74,8 @@ TEST(Sum, ResultReads0UntilTheWalkAnd50AfterIt) {
     bool greyed = false;
     for (const CStepFrame& frame : StepOf(useCase, 4).m_frames)
         for (const auto& o : frame.m_objects)
-            greyed |=
-                o->GetKind() == kCircle && o->m_label == "result == 0" && o->m_colour == kGrey;
+            greyed |= o->GetKind() == CDrawObject::Circle && o->m_label == "result == 0" &&
+                      o->m_colour == kGrey;
     EXPECT_TRUE(greyed);
 }
 
@@ -98,7 +98,7 @@ TEST_F(StandardPredicate, V2IsACopyOfV1WithTheFirstFourRaisedInOneOverlay) {
 
     const CCaseStep& raise = StepOf(Case(), 4);
     ASSERT_EQ(raise.FrameCount(), 2);
-    EXPECT_EQ(Labels(Visible(raise.m_frames[1], kCircle)), "101 102 103 104");
+    EXPECT_EQ(Labels(Visible(raise.m_frames[1], CDrawObject::Circle)), "101 102 103 104");
 }
 
 TEST_F(StandardPredicate, RelabelledBoxesStayInvisibleUntilShown) {
@@ -108,8 +108,8 @@ TEST_F(StandardPredicate, RelabelledBoxesStayInvisibleUntilShown) {
     ASSERT_GT(step.FrameCount(), 5);
     for (int f = 1; f <= 5; ++f) {
         const CDrawObject& relabel = step.m_frames[std::size_t(f)][0];
-        EXPECT_EQ(relabel.GetKind(), kRectangle) << "frame " << f;
-        EXPECT_EQ(relabel.GetState(), 0) << "frame " << f;
+        EXPECT_EQ(relabel.GetKind(), CDrawObject::Rectangle) << "frame " << f;
+        EXPECT_EQ(relabel.GetState(), CDrawObject::Hidden) << "frame " << f;
         EXPECT_EQ(relabel.m_label, labels[f - 1]) << "frame " << f;
     }
     EXPECT_EQ(BoxesAt(BaseOf(Case(), 6), kBoxColumn),
@@ -123,8 +123,8 @@ TEST_F(StandardPredicate, MismatchStopsAtTheFifthElements) {
     ASSERT_GE(last.Count(), 2);
     const CDrawObject& first = last[last.Count() - 2];
     const CDrawObject& second = last[last.Count() - 1];
-    ASSERT_EQ(first.GetKind(), kLine);
-    ASSERT_EQ(second.GetKind(), kLine);
+    ASSERT_EQ(first.GetKind(), CDrawObject::Line);
+    ASSERT_EQ(second.GetKind(), CDrawObject::Line);
     const int firstRow = static_cast<const CDrawLine&>(first).m_start.m_y;
     const int secondRow = static_cast<const CDrawLine&>(second).m_start.m_y;
     EXPECT_EQ(ColumnCircleAt(base, "v1", firstRow), "5");

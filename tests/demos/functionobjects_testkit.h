@@ -34,7 +34,7 @@ inline std::string Labels(std::vector<const CDrawObject*> objects) {
 
 /// The visible rectangle labelled `label`, or null.
 inline const CDrawObject* VisibleBox(const CStepFrame& frame, const char* label) {
-    for (const CDrawObject* box : Visible(frame, kRectangle))
+    for (const CDrawObject* box : Visible(frame, CDrawObject::Rectangle))
         if (box->m_label == label)
             return box;
     return nullptr;
@@ -45,7 +45,7 @@ inline std::string Column(const CStepFrame& frame, const char* name) {
     const CDrawObject* header = VisibleBox(frame, name);
     if (!header)
         return "(no header " + std::string(name) + ")";
-    auto circles = Visible(frame, kCircle);
+    auto circles = Visible(frame, CDrawObject::Circle);
     std::erase_if(circles,
                   [&](const CDrawObject* c) { return c->m_rect.left != header->m_rect.left; });
     return Labels(circles);
@@ -55,7 +55,7 @@ inline std::string Column(const CStepFrame& frame, const char* name) {
 /// arrow's element end), or "(none)".
 inline std::string ColumnCircleAt(const CStepFrame& frame, const char* name, int y) {
     const CDrawObject* header = VisibleBox(frame, name);
-    for (const CDrawObject* c : Visible(frame, kCircle))
+    for (const CDrawObject* c : Visible(frame, CDrawObject::Circle))
         if (header && c->m_rect.left == header->m_rect.left && c->m_rect.top <= y &&
             y < c->m_rect.bottom)
             return c->m_label.str();
@@ -65,14 +65,14 @@ inline std::string ColumnCircleAt(const CStepFrame& frame, const char* name, int
 /// The visible rectangles whose left edge is at x, top to bottom (the label boxes beside a
 /// column).
 inline std::string BoxesAt(const CStepFrame& frame, int x) {
-    auto boxes = Visible(frame, kRectangle);
+    auto boxes = Visible(frame, CDrawObject::Rectangle);
     std::erase_if(boxes, [&](const CDrawObject* b) { return b->m_rect.left != x; });
     return Labels(boxes);
 }
 
 /// The labels of the visible circles whose rectangle starts at (left, top).
 inline std::string CircleAt(const CStepFrame& frame, int left, int top) {
-    auto circles = Visible(frame, kCircle);
+    auto circles = Visible(frame, CDrawObject::Circle);
     std::erase_if(circles, [&](const CDrawObject* c) {
         return c->m_rect.left != left || c->m_rect.top != top;
     });
@@ -83,7 +83,7 @@ inline std::string CircleAt(const CStepFrame& frame, int left, int top) {
 inline std::vector<std::string> VisibleObjects(const CStepFrame& frame) {
     std::vector<std::string> found;
     for (const auto& object : frame.m_objects)
-        if (object->GetState() == 1 && object->GetKind() != 0)
+        if (object->GetState() == CDrawObject::Visible && object->GetKind() != CDrawObject::Plain)
             found.push_back(Describe(*object));
     return found;
 }
@@ -102,7 +102,7 @@ inline int DotsAt(const CCaseStep& step, POINT p) {
     for (const CStepFrame& frame : step.m_frames) {
         const bool dot =
             std::any_of(frame.m_objects.begin(), frame.m_objects.end(), [&](const auto& o) {
-                return o->GetKind() == kCircle && o->m_label.IsEmpty() &&
+                return o->GetKind() == CDrawObject::Circle && o->m_label.IsEmpty() &&
                        o->m_rect.left == p.x - r && o->m_rect.top == p.y - r &&
                        o->m_rect.right == p.x + r;
             });

@@ -90,7 +90,7 @@ protected:
             return rows;
         const POINT end = SideFacing(*label, *header);
         for (const CStepFrame& frame : StepOf(Case(), step).m_frames)
-            for (const CDrawObject* line : Visible(frame, kLine)) {
+            for (const CDrawObject* line : Visible(frame, CDrawObject::Line)) {
                 const auto& arrow = static_cast<const CDrawLine&>(*line);
                 if (arrow.m_end.Point() == end)
                     rows.insert(arrow.m_start.m_y);
@@ -102,7 +102,7 @@ protected:
     int EndRow(int step) const {
         const CStepFrame& base = BaseOf(Case(), step);
         const CDrawObject* header = VisibleBox(base, "V");
-        for (const CDrawObject* box : Visible(base, kRectangle))
+        for (const CDrawObject* box : Visible(base, CDrawObject::Rectangle))
             if (header && box->m_label == "end( )" && box->m_rect.left == header->m_rect.left)
                 return (box->m_rect.top + box->m_rect.bottom) / 2;
         return -1;
@@ -122,8 +122,8 @@ TEST_F(ReverseIterator, TheLoopReadsFiveValuesBackwards) {
     std::vector<std::string> shown;
     for (std::size_t f = 1; f < loop.m_frames.size(); ++f)
         for (const auto& o : loop.m_frames[f].m_objects)
-            if (o->GetKind() == kCircle && o->m_rect.left == kLeft && o->m_rect.top == kTop &&
-                (shown.empty() || shown.back() != o->m_label.str()))
+            if (o->GetKind() == CDrawObject::Circle && o->m_rect.left == kLeft &&
+                o->m_rect.top == kTop && (shown.empty() || shown.back() != o->m_label.str()))
                 shown.push_back(o->m_label.str());
     EXPECT_EQ(shown, (std::vector<std::string>{"value == 0", "value == 5", "value == 4",
                                                "value == 3", "value == 2", "value == 1"}));
@@ -132,7 +132,7 @@ TEST_F(ReverseIterator, TheLoopReadsFiveValuesBackwards) {
     // Each value read travels out of the "rfirst" box into the circle.
     const CStepFrame& base = loop.m_frames[0];
     ASSERT_TRUE(VisibleBox(base, "rfirst"));
-    const auto circles = Visible(base, kCircle);
+    const auto circles = Visible(base, CDrawObject::Circle);
     const auto value = std::find_if(circles.begin(), circles.end(), [](const CDrawObject* c) {
         return c->m_label == "value == 1";
     });
@@ -150,7 +150,7 @@ TEST_F(ReverseIterator, RfirstAndEPointAtTheEndRowAfterMovingBack) {
     const CStepFrame& last = StepOf(Case(), 7).m_frames.back();
     ASSERT_GE(last.Count(), 2);
     const CDrawObject& e = last[last.Count() - 2];
-    ASSERT_EQ(e.GetKind(), kLine);
+    ASSERT_EQ(e.GetKind(), CDrawObject::Line);
     EXPECT_EQ(static_cast<const CDrawLine&>(e).m_start.m_y, EndRow(7));
 }
 

@@ -123,7 +123,7 @@ TEST_F(QuickStart, TheNextCaseBuiltIsPlacedOnTheGridOf24) {
     // The container's header stands on cell "B2", three cells wide.
     bool found = false;
     for (const auto& object : next.m_steps.at(0).m_frames.at(0).m_objects)
-        if (object->GetKind() == 2 && object->m_label == "c") {
+        if (object->GetKind() == CDrawObject::Rectangle && object->m_label == "c") {
             found = true;
             EXPECT_EQ(object->m_rect, (RECT{24, 48, 96, 72}));
         }

@@ -74,11 +74,11 @@ TEST_F(DrawObjectOnCase, HiddenObjectsPaintNothingButAHiddenLinePaintsInTheBackg
     CDrawText text(RECT{0, 0, 48, 120}, "hi", 0, 0xFFFFFF, 1, 0, 4);
     CDrawLine line(At(0, 0), At(30, 40), "label", 0);
     for (CDrawObject* object : std::initializer_list<CDrawObject*>{&circle, &box, &text, &line})
-        object->SetState(0);
+        object->SetState(CDrawObject::Hidden);
     EXPECT_EQ(Drawn(circle) + Drawn(box) + Drawn(text), "");
     EXPECT_EQ(line.m_colour, kGreen);
     EXPECT_EQ(Drawn(line), "Line (0,0)-(30,40) pen=00FF00\n");
-    line.SetState(1);
+    line.SetState(CDrawObject::Visible);
     EXPECT_EQ(Drawn(line), "Line (0,0)-(30,40) pen=000000\n");
 }
 
@@ -86,9 +86,9 @@ TEST_F(DrawObjectOnCase, BaseObjectErasesOnlyAsAVisibleEraser) {
     CDrawObject marker(RECT{1, 2, 3, 4}, "", 0);
     EXPECT_EQ(Drawn(marker), "");
     CDrawObject eraser(marker);
-    eraser.m_eraseBackground = 1;
+    eraser.m_eraseBackground = CDrawObject::EraseBackground;
     EXPECT_EQ(Drawn(eraser), "FillSolidRect (1,2,3,4) 00FF00\n");
-    eraser.SetState(0);
+    eraser.SetState(CDrawObject::Hidden);
     EXPECT_EQ(Drawn(eraser), "");
 }
 
@@ -160,7 +160,7 @@ TEST(DrawBitmap, CopiesStartWithoutAPath) {
     bitmap.MoveTo(At(100, 0));
     bitmap.m_pathIndex = 1;
     const auto clone = CloneDrawObject(bitmap);
-    ASSERT_EQ(clone->GetKind(), 5);
+    ASSERT_EQ(clone->GetKind(), CDrawObject::Bitmap);
     const auto& copy = static_cast<const CDrawBitmap&>(*clone);
     EXPECT_TRUE(copy.m_path.empty());
     EXPECT_EQ(copy.m_pathIndex, 0);
@@ -177,9 +177,9 @@ TEST(DrawBitmap, CopiesStartWithoutAPath) {
 
 TEST(CloneDrawObject, CopiesEveryKindExactly) {
     CDrawObject eraser(RECT{1, 2, 3, 4}, "", 0);
-    eraser.m_eraseBackground = 1;
+    eraser.m_eraseBackground = CDrawObject::EraseBackground;
     CDrawCircle circle(RECT{0, 0, 48, 24}, "7", 0xFF);
-    circle.SetState(0);
+    circle.SetState(CDrawObject::Hidden);
     CDrawLine line(At(0, 5), At(40, 5, 1), "", 0x123456);
     CDrawText text(RECT{0, 0, 96, 48}, "t", 0xFF, 0xFF00, 1, 0, 3);
     for (const CDrawObject* object :
@@ -204,15 +204,54 @@ TEST(CloneDrawObject, TextBoxCopyMakesItsPenAndBrushFromTheCurrentColours) {
 TEST(CloneDrawObject, UnknownKindGivesNull) {
     struct Foreign : CDrawCircle {
         using CDrawCircle::CDrawCircle;
-        int GetKind() const override { return 6; }
+        Kind GetKind() const override { return Kind(6); }
     };
     EXPECT_EQ(CloneDrawObject(Foreign(RECT{}, "", 0)), nullptr);
+}
+
+/// `object` and a copy of it that `change` altered, as two owned objects.
+template <class T, class Change>
+std::pair<std::unique_ptr<CDrawObject>, std::unique_ptr<CDrawObject>> WithChange(const T& object,
+                                                                                 Change change) {
+    auto changed = std::make_unique<T>(object);
+    change(*changed);
+    return {std::make_unique<T>(object), std::move(changed)};
+}
+
+TEST(DrawObjectEquality, SeesTheKindAndEachKindsOwnFields) {
+    const CDrawLine line(At(0, 0), At(40, 40), "", 0);
+    const CDrawText text(RECT{0, 0, 96, 48}, "t", 0xFF, 0xFF00, 1, 0, 3);
+    const CDrawBitmap bitmap(RECT{0, 0, 10, 10}, 150, SRCAND, 0);
+    std::pair<std::unique_ptr<CDrawObject>, std::unique_ptr<CDrawObject>> pairs[] = {
+        {std::make_unique<CDrawCircle>(RECT{0, 0, 48, 24}, "7", 0),
+         std::make_unique<CDrawRectangle>(RECT{0, 0, 48, 24}, "7", 0)},
+        WithChange(CDrawObject(RECT{1, 2, 3, 4}, "", 0),
+                   [](CDrawObject& o) { o.m_eraseBackground = CDrawObject::EraseBackground; }),
+        WithChange(CDrawCircle(RECT{0, 0, 48, 24}, "7", 0),
+                   [](CDrawObject& o) { o.m_state = CDrawObject::Hidden; }),
+        // The end's point stays: only the placement's mode tells the lines apart.
+        WithChange(line, [](CDrawLine& l) { l.m_end.m_mode = 1; }),
+        WithChange(text, [](CDrawText& t) { t.m_margin = 4; }),
+        WithChange(text,
+                   [](CDrawText& t) {
+                       t.m_pen = CPen{1, 0xFFFFFF};
+                   }),
+        WithChange(bitmap,
+                   [](CDrawBitmap& b) {
+                       b.m_path.push_back(POINT{5, 5});
+                   }),
+        WithChange(bitmap, [](CDrawBitmap& b) { b.m_rasterOp = SRCCOPY; }),
+    };
+    for (const auto& [a, b] : pairs) {
+        EXPECT_EQ(*a, *a);
+        EXPECT_FALSE(*a == *b) << Describe(*a) << "\n" << Describe(*b);
+    }
 }
 
 TEST(Describe, PrintsOneLinePerKind) {
     CDrawObject marker(RECT{1, 2, 3, 4}, "", 0);
     CDrawLine line(At(10, 50), At(90, 50), "", 0);
-    line.SetState(0);
+    line.SetState(CDrawObject::Hidden);
     CDrawText text(RECT{0, 0, 96, 48}, "say \"hi\"\n", 0xFF, 0xFFFFFF, 1, 0, 4);
     CStepFrame frame;
     frame.Add(std::make_unique<CDrawObject>(marker));
@@ -225,6 +264,17 @@ TEST(Describe, PrintsOneLinePerKind) {
                         "2: text visible (0,0,96,48) \"say \\\"hi\\\"\\n\" colour=0000FF "
                         "fill=FFFFFF framed=1 canvasFont=0 margin=4\n");
     EXPECT_EQ(CStepFrame::ClonedFrom(frame), frame);
+}
+
+TEST(Describe, TestMessagesShowEveryKindAsItsLine) {
+    const auto shown = [](const auto& object) {
+        EXPECT_EQ(testing::PrintToString(object), Describe(object));
+    };
+    shown(CDrawObject(RECT{1, 2, 3, 4}, "", 0));
+    shown(CDrawCircle(RECT{0, 0, 48, 24}, "7", 0));
+    shown(CDrawLine(At(10, 50), At(90, 50), "", 0));
+    shown(CDrawText(RECT{0, 0, 96, 48}, "t", 0xFF, 0xFF00, 1, 0, 3));
+    shown(CDrawBitmap(RECT{0, 0, 10, 10}, 150, SRCAND, 0));
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST_F(SceneBuilder, ChangesOpenAnOverlayOnlyWhenTheStepHasJustItsBase) {
 
 TEST_F(SceneBuilder, ShowOnABareBaseAddsASecondCopyToFrameZero) {
     const int circle = AddCircle(At(0, 0), 2, "7", 0);
-    Base(circle).SetState(0);
+    Base(circle).SetState(CDrawObject::Hidden);
     NextStep();
     ShowObject(circle);
     EXPECT_EQ(FrameCount(), 1);
@@ -352,7 +352,9 @@ TEST_P(TravelCourse, DotsFollowTheStraightLine) {
     const TravelCase& c = GetParam();
     AnimateTravel(At(c.from.x, c.from.y), At(c.to.x, c.to.y), 3);
     std::vector<POINT> dots;
-    for (int k = 1; k < FrameCount() && Step().m_frames[std::size_t(k)][0].GetKind() == 1; ++k)
+    for (int k = 1;
+         k < FrameCount() && Step().m_frames[std::size_t(k)][0].GetKind() == CDrawObject::Circle;
+         ++k)
         dots.push_back(Step().m_frames[std::size_t(k)][0].GetCentre().Point());
     EXPECT_EQ(dots, c.dots);
 }

@@ -61,7 +61,7 @@ TEST_F(OutputBox, DestructionErasesTheBoxInANewFrame) {
         frames = FrameCount();
     }
     EXPECT_EQ(FrameCount(), frames + 1);
-    EXPECT_EQ(Base(box).GetState(), 0);
+    EXPECT_EQ(Base(box).GetState(), CDrawObject::Hidden);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
         it.Draw(At(96, 60), At(192, 20, mode, "p"));
         return it;
     }
-    int Lines(bool visibleOnly = false) { return BaseCount(3, visibleOnly); }
+    int Lines(bool visibleOnly = false) { return BaseCount(CDrawObject::Line, visibleOnly); }
 
     std::vector<CDataValue<int>> m_elems{CDataValue<int>(1), CDataValue<int>(2),
                                          CDataValue<int>(3)};

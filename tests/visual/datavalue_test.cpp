@@ -176,7 +176,7 @@ TYPED_TEST(DataValueLifecycle, CopiesAreUndrawnAndOnlyDrawnValuesHideWhenDestroy
     }();
     // The copy went without a picture, the drawn value with a frame that erases it.
     EXPECT_EQ(this->FrameCount(), frames + 1);
-    EXPECT_EQ(this->Base(0).GetState(), 0);
+    EXPECT_EQ(this->Base(0).GetState(), CDrawObject::Hidden);
 }
 
 } // namespace

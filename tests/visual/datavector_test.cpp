@@ -22,7 +22,7 @@ void PushVector(const char* cell, const char* name, int widthCells = 2, int orig
 }
 
 bool IsEraser(const CDrawObject& o) {
-    return o.GetKind() == 0 && o.m_eraseBackground == 1;
+    return o.GetKind() == CDrawObject::Plain && o.m_eraseBackground == CDrawObject::EraseBackground;
 }
 
 class DataVectorPicture : public lumo_test::SceneCase {
@@ -34,7 +34,8 @@ protected:
         for (int k = first; k < FrameCount(); ++k) {
             const CStepFrame& frame = Step().m_frames[std::size_t(k)];
             char kind = '.';
-            if (frame.Count() > 0 && frame[0].GetKind() == 1 && frame[0].GetState() == 1 &&
+            if (frame.Count() > 0 && frame[0].GetKind() == CDrawObject::Circle &&
+                frame[0].GetState() == CDrawObject::Visible &&
                 frame[0].m_rect.Height() == g_cellSize)
                 kind = 'd';
             else
@@ -92,7 +93,8 @@ TYPED_TEST(DataVectorGrowth, AppendsGrowByHalfAndVisiblyRefillTheColumn) {
         NextStep();
         const std::size_t size = v.size();
         const bool grows = size == v.capacity();
-        const int hiddenBefore = this->BaseCount(1) - this->BaseCount(1, true);
+        const int hiddenBefore =
+            this->BaseCount(CDrawObject::Circle) - this->BaseCount(CDrawObject::Circle, true);
         v.push_back(Sample<TypeParam>(int(k)));
         if constexpr (std::is_same_v<TypeParam, char>)
             v.Redraw(); // as the library call it stands for, char's append leaves it to us
@@ -101,9 +103,10 @@ TYPED_TEST(DataVectorGrowth, AppendsGrowByHalfAndVisiblyRefillTheColumn) {
                                          ? std::string(size, 'h') + std::string(size + 1, 'd')
                                          : std::string("hd");
         EXPECT_EQ(this->FrameKinds(1), expected) << "append " << k;
-        EXPECT_EQ(this->BaseCount(1) - this->BaseCount(1, true) - hiddenBefore,
+        EXPECT_EQ(this->BaseCount(CDrawObject::Circle) -
+                      this->BaseCount(CDrawObject::Circle, true) - hiddenBefore,
                   grows ? int(size) : 0);
-        EXPECT_EQ(this->BaseCount(1, true), int(k + 1));
+        EXPECT_EQ(this->BaseCount(CDrawObject::Circle, true), int(k + 1));
     }
 }
 
@@ -196,7 +199,7 @@ TEST_F(DataVectorPicture, WholeVectorOperations) {
     v1.assign(4, CDataValue<int>(77));
     v1.Redraw();
     EXPECT_EQ(ColumnLabels(Step(), column1), "77 77 77 77");
-    EXPECT_EQ(BaseCount(1, true), 7);
+    EXPECT_EQ(BaseCount(CDrawObject::Circle, true), 7);
 
     v1.resize(2);
     v1.Redraw();

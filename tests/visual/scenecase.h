@@ -63,12 +63,12 @@ protected:
         return text;
     }
     /// Objects of kind `kind` in frame 0, and how many of them are visible.
-    int BaseCount(int kind, bool visibleOnly = false) {
+    int BaseCount(CDrawObject::Kind kind, bool visibleOnly = false) {
         int n = 0;
         if (Step().m_frames.empty())
             return 0;
         for (const auto& o : Step().m_frames[0].m_objects)
-            if (o->GetKind() == kind && (!visibleOnly || o->GetState() == 1))
+            if (o->GetKind() == kind && (!visibleOnly || o->GetState() == CDrawObject::Visible))
                 ++n;
         return n;
     }
@@ -77,8 +77,8 @@ protected:
 };
 
 inline bool IsDot(const CDrawObject& o) {
-    return o.GetKind() == 1 && o.m_label.IsEmpty() && o.m_rect.Width() == kDotSize &&
-           o.m_rect.Height() == kDotSize;
+    return o.GetKind() == CDrawObject::Circle && o.m_label.IsEmpty() &&
+           o.m_rect.Width() == kDotSize && o.m_rect.Height() == kDotSize;
 }
 
 inline POINT CentreOf(const RECT& r) {
@@ -177,7 +177,7 @@ inline std::string Assignments(const CCaseStep& step, const std::vector<CColumn>
                 }
                 continue;
             }
-            if (o.GetKind() != 1)
+            if (o.GetKind() != CDrawObject::Circle)
                 continue;
             int row = -1;
             const CColumn* column = find(o.m_rect, row);
@@ -210,7 +210,8 @@ inline std::string ColumnLabels(const CCaseStep& step, const CColumn& column) {
     std::vector<std::pair<int, std::string>> rows;
     for (const auto& o : step.m_frames[0].m_objects) {
         const int row = column.RowOfCircle(o->m_rect);
-        if (o->GetKind() == 1 && o->GetState() == 1 && row >= 0)
+        if (o->GetKind() == CDrawObject::Circle && o->GetState() == CDrawObject::Visible &&
+            row >= 0)
             rows.emplace_back(row, o->m_label.str());
     }
     std::sort(rows.begin(), rows.end());

@@ -1,5 +1,7 @@
 #include "scene/model/drawobject.h"
 
+#include "platform/colours.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -17,35 +19,20 @@ std::string Hex(COLORREF colour) {
     return buffer;
 }
 
-std::string KindName(const CDrawObject& object) {
-    switch (object.GetKind()) {
-    case 0:
-        if (object.m_eraseBackground == 0)
-            return "marker";
-        if (object.m_eraseBackground == 1)
-            return "eraser";
-        return "object(erase=" + std::to_string(object.m_eraseBackground) + ")";
-    case 1:
-        return "circle";
-    case 2:
-        return "rectangle";
-    case 3:
-        return "line";
-    case 4:
-        return "text";
-    case 5:
-        return "bitmap";
-    default:
-        return "kind" + std::to_string(object.GetKind());
-    }
-}
-
-std::string StateName(int state) {
-    if (state == 1)
+std::string StateName(CDrawObject::State state) {
+    if (state == CDrawObject::Visible)
         return "visible";
-    if (state == 0)
+    if (state == CDrawObject::Hidden)
         return "hidden";
     return "state=" + std::to_string(state);
+}
+
+bool IsKnownKind(CDrawObject::Kind kind) {
+    return kind >= CDrawObject::Plain && kind <= CDrawObject::Bitmap;
+}
+
+std::string KindCode(CDrawObject::Kind kind) {
+    return "kind" + std::to_string(kind);
 }
 
 bool SameBase(const CDrawObject& a, const CDrawObject& b) {
@@ -77,12 +64,12 @@ void CDrawObject::MoveTo(const CPlacement& p) {
     m_rect = m_rect.Offset(p.m_x - m_rect.left, p.m_y - m_rect.top);
 }
 
-void CDrawObject::SetState(int state) {
+void CDrawObject::SetState(State state) {
     m_state = state;
 }
 
 void CDrawObject::Draw(CDC& dc) {
-    if (m_eraseBackground != 1 || m_state != 1)
+    if (m_eraseBackground != EraseBackground || m_state != Visible)
         return;
     dc.FillSolidRect(m_rect, BackgroundColour());
     DrawLabel(dc);
@@ -92,8 +79,26 @@ bool CDrawObject::Advance(int) {
     return false;
 }
 
+std::unique_ptr<CDrawObject> CDrawObject::Clone() const {
+    return std::make_unique<CDrawObject>(*this);
+}
+
+std::string CDrawObject::KindName() const {
+    if (m_eraseBackground == KeepBackground)
+        return "marker";
+    if (m_eraseBackground == EraseBackground)
+        return "eraser";
+    return "object(erase=" + std::to_string(m_eraseBackground) + ")";
+}
+
+void CDrawObject::DescribeOwnFields(std::ostream&) const {}
+
+bool CDrawObject::SameOwnFields(const CDrawObject&) const {
+    return true;
+}
+
 void CDrawObject::DrawLabel(CDC& dc) const {
-    if (m_label.IsEmpty() || m_state != 1)
+    if (m_label.IsEmpty() || m_state != Visible)
         return;
     dc.SetTextColor(m_colour);
     dc.SetBkColor(0x00FFFFFF);
@@ -104,17 +109,25 @@ void CDrawObject::DrawLabel(CDC& dc) const {
 }
 
 void CDrawCircle::Draw(CDC& dc) {
-    if (m_state != 1)
+    if (m_state != Visible)
         return;
     dc.Ellipse(m_rect);
     DrawLabel(dc);
 }
 
+std::unique_ptr<CDrawObject> CDrawCircle::Clone() const {
+    return std::make_unique<CDrawCircle>(*this);
+}
+
 void CDrawRectangle::Draw(CDC& dc) {
-    if (m_state != 1)
+    if (m_state != Visible)
         return;
     dc.Rectangle(m_rect);
     DrawLabel(dc);
+}
+
+std::unique_ptr<CDrawObject> CDrawRectangle::Clone() const {
+    return std::make_unique<CDrawRectangle>(*this);
 }
 
 CDrawLine::CDrawLine(const CPlacement& start, const CPlacement& end, const CString& label,
@@ -128,10 +141,10 @@ CDrawLine::CDrawLine(const CPlacement& start, const CPlacement& end, const CStri
     }
 }
 
-void CDrawLine::SetState(int state) {
+void CDrawLine::SetState(State state) {
     m_state = state;
     // A hidden line paints over its old self in the background colour.
-    m_colour = state == 1 ? 0 : BackgroundColour();
+    m_colour = state == Visible ? kBlack : BackgroundColour();
 }
 
 void CDrawLine::Draw(CDC& dc) {
@@ -146,6 +159,19 @@ void CDrawLine::SetEnds(const CPlacement& start, const CPlacement& end) {
     m_end = end;
 }
 
+std::unique_ptr<CDrawObject> CDrawLine::Clone() const {
+    return std::make_unique<CDrawLine>(*this);
+}
+
+void CDrawLine::DescribeOwnFields(std::ostream& os) const {
+    os << " from=" << m_start.Point() << " to=" << m_end.Point();
+}
+
+bool CDrawLine::SameOwnFields(const CDrawObject& other) const {
+    const auto& line = static_cast<const CDrawLine&>(other);
+    return m_start == line.m_start && m_end == line.m_end;
+}
+
 CDrawText::CDrawText(const RECT& r, const CString& text, COLORREF textColour, COLORREF fillColour,
                      BYTE framed, BYTE canvasFont, int margin)
     : CDrawObject(r, text, textColour), m_fillColour(fillColour), m_framed(framed),
@@ -157,7 +183,7 @@ CDrawText::CDrawText(const CDrawText& other)
       m_margin(other.m_margin) {}
 
 void CDrawText::Draw(CDC& dc) {
-    if (m_state != 1)
+    if (m_state != Visible)
         return;
     dc.SetTextColor(m_colour);
     dc.SetBkColor(m_fillColour);
@@ -178,6 +204,27 @@ void CDrawText::Draw(CDC& dc) {
     const CFont previousFont = dc.SelectFont(m_font);
     dc.DrawTextInRect(m_label, inner);
     dc.SelectFont(previousFont);
+}
+
+std::unique_ptr<CDrawObject> CDrawText::Clone() const {
+    return std::make_unique<CDrawText>(*this);
+}
+
+void CDrawText::DescribeOwnFields(std::ostream& os) const {
+    os << " fill=" << Hex(m_fillColour) << " framed=" << int(m_framed)
+       << " canvasFont=" << int(m_canvasFont) << " margin=" << m_margin;
+    // Pen and brush follow the colours unless a field was changed after construction.
+    if (m_pen != CPen{1, m_colour})
+        os << " pen=" << Hex(m_pen.colour);
+    if (m_brush != CBrush{m_fillColour})
+        os << " brush=" << Hex(m_brush.colour);
+}
+
+bool CDrawText::SameOwnFields(const CDrawObject& other) const {
+    const auto& text = static_cast<const CDrawText&>(other);
+    return m_font == text.m_font && m_fillColour == text.m_fillColour &&
+           m_framed == text.m_framed && m_canvasFont == text.m_canvasFont &&
+           m_brush == text.m_brush && m_pen == text.m_pen && m_margin == text.m_margin;
 }
 
 CDrawBitmap::CDrawBitmap(const RECT& r, UINT bitmapId, DWORD rasterOp, COLORREF colour)
@@ -208,7 +255,7 @@ void CDrawBitmap::MoveCornerTo(POINT p) {
 void CDrawBitmap::Draw(CDC& dc) {
     if (!m_path.empty() && m_pathIndex >= 0 && std::size_t(m_pathIndex) < m_path.size())
         MoveCornerTo(m_path[std::size_t(m_pathIndex)]);
-    if (m_state != 1 || m_bitmapId == 0)
+    if (m_state != Visible || m_bitmapId == 0)
         return;
     const auto size = dc.DrawBitmap({m_rect.left, m_rect.top}, m_bitmapId, m_rasterOp);
     if (!size)
@@ -244,23 +291,28 @@ bool CDrawBitmap::Advance(int direction) {
     return false;
 }
 
+std::unique_ptr<CDrawObject> CDrawBitmap::Clone() const {
+    return std::make_unique<CDrawBitmap>(*this);
+}
+
+void CDrawBitmap::DescribeOwnFields(std::ostream& os) const {
+    os << " id=" << m_bitmapId << " rop=" << Hex(m_rasterOp) << " path=[";
+    for (std::size_t i = 0; i < m_path.size(); ++i)
+        os << (i ? " " : "") << m_path[i];
+    os << "] index=" << m_pathIndex;
+}
+
+bool CDrawBitmap::SameOwnFields(const CDrawObject& other) const {
+    const auto& bitmap = static_cast<const CDrawBitmap&>(other);
+    return m_bitmapId == bitmap.m_bitmapId && m_rasterOp == bitmap.m_rasterOp &&
+           m_pathIndex == bitmap.m_pathIndex && m_path == bitmap.m_path;
+}
+
 std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object) {
-    switch (object.GetKind()) {
-    case 0:
-        return std::make_unique<CDrawObject>(object);
-    case 1:
-        return std::make_unique<CDrawCircle>(static_cast<const CDrawCircle&>(object));
-    case 2:
-        return std::make_unique<CDrawRectangle>(static_cast<const CDrawRectangle&>(object));
-    case 3:
-        return std::make_unique<CDrawLine>(static_cast<const CDrawLine&>(object));
-    case 4:
-        return std::make_unique<CDrawText>(static_cast<const CDrawText&>(object));
-    case 5:
-        return std::make_unique<CDrawBitmap>(static_cast<const CDrawBitmap&>(object));
-    default:
+    // A class outside the family would be copied as whichever kind it derives from.
+    if (!IsKnownKind(object.GetKind()))
         return nullptr;
-    }
+    return object.Clone();
 }
 
 COLORREF BackgroundColour() {
@@ -276,30 +328,7 @@ const CDrawObject* GetBackgroundObject() {
 }
 
 bool operator==(const CDrawObject& a, const CDrawObject& b) {
-    if (!SameBase(a, b))
-        return false;
-    switch (a.GetKind()) {
-    case 3: {
-        const auto& la = static_cast<const CDrawLine&>(a);
-        const auto& lb = static_cast<const CDrawLine&>(b);
-        return la.m_start == lb.m_start && la.m_end == lb.m_end;
-    }
-    case 4: {
-        const auto& ta = static_cast<const CDrawText&>(a);
-        const auto& tb = static_cast<const CDrawText&>(b);
-        return ta.m_font == tb.m_font && ta.m_fillColour == tb.m_fillColour &&
-               ta.m_framed == tb.m_framed && ta.m_canvasFont == tb.m_canvasFont &&
-               ta.m_brush == tb.m_brush && ta.m_pen == tb.m_pen && ta.m_margin == tb.m_margin;
-    }
-    case 5: {
-        const auto& ba = static_cast<const CDrawBitmap&>(a);
-        const auto& bb = static_cast<const CDrawBitmap&>(b);
-        return ba.m_bitmapId == bb.m_bitmapId && ba.m_rasterOp == bb.m_rasterOp &&
-               ba.m_pathIndex == bb.m_pathIndex && ba.m_path == bb.m_path;
-    }
-    default:
-        return true;
-    }
+    return SameBase(a, b) && a.SameOwnFields(b);
 }
 
 std::string Quoted(const CString& text) {
@@ -325,40 +354,11 @@ std::string Quoted(const CString& text) {
 }
 
 std::string Describe(const CDrawObject& object) {
+    const CDrawObject::Kind kind = object.GetKind();
     std::ostringstream os;
-    os << KindName(object) << ' ' << StateName(object.m_state) << ' ' << object.m_rect << ' '
-       << Quoted(object.m_label) << " colour=" << Hex(object.m_colour);
-    switch (object.GetKind()) {
-    case 3: {
-        const auto& line = static_cast<const CDrawLine&>(object);
-        os << " from=" << line.m_start.Point() << " to=" << line.m_end.Point();
-        break;
-    }
-    case 4: {
-        const auto& text = static_cast<const CDrawText&>(object);
-        os << " fill=" << Hex(text.m_fillColour) << " framed=" << int(text.m_framed)
-           << " canvasFont=" << int(text.m_canvasFont) << " margin=" << text.m_margin;
-        // Pen and brush follow the colours unless a field was changed after construction.
-        if (text.m_pen != CPen{1, text.m_colour})
-            os << " pen=" << Hex(text.m_pen.colour);
-        if (text.m_brush != CBrush{text.m_fillColour})
-            os << " brush=" << Hex(text.m_brush.colour);
-        break;
-    }
-    case 5: {
-        const auto& bitmap = static_cast<const CDrawBitmap&>(object);
-        os << " id=" << bitmap.m_bitmapId << " rop=" << Hex(bitmap.m_rasterOp) << " path=[";
-        for (std::size_t i = 0; i < bitmap.m_path.size(); ++i)
-            os << (i ? " " : "") << bitmap.m_path[i];
-        os << "] index=" << bitmap.m_pathIndex;
-        break;
-    }
-    default:
-        break;
-    }
+    os << (IsKnownKind(kind) ? object.KindName() : KindCode(kind)) << ' '
+       << StateName(object.m_state) << ' ' << object.m_rect << ' ' << Quoted(object.m_label)
+       << " colour=" << Hex(object.m_colour);
+    object.DescribeOwnFields(os);
     return os.str();
-}
-
-void PrintTo(const CDrawObject& object, std::ostream* os) {
-    *os << Describe(object);
 }

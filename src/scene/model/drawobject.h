@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -8,10 +9,18 @@
 #include "platform/dc.h"
 #include "scene/model/placement.h"
 
-/// One object of a picture. Kind 0 (this class itself) paints nothing (a repaint marker), or
-/// erases its rectangle to the canvas background when m_eraseBackground is 1 (an eraser).
+/// One object of a picture. The plain kind (this class itself) paints nothing (a repaint
+/// marker), or erases its rectangle to the canvas background when m_eraseBackground is
+/// EraseBackground (an eraser). A plain value: copies are equal (==) and print (PrintTo).
 class CDrawObject {
 public:
+    /// What GetKind reports; the numbers are the kinds' codes.
+    enum Kind : int { Plain = 0, Circle = 1, Rectangle = 2, Line = 3, Text = 4, Bitmap = 5 };
+    /// Values of m_state; any value but Visible hides the object.
+    enum State : int { Hidden = 0, Visible = 1 };
+    /// Values of m_eraseBackground, which only the plain kind reads.
+    enum Erasing : int { KeepBackground = 0, EraseBackground = 1 };
+
     /// Visible, not erasing.
     CDrawObject(const RECT& r, const CString& label, COLORREF colour);
     CDrawObject(const CDrawObject&) = default;
@@ -27,38 +36,57 @@ public:
     virtual CPlacement GetSideFacing(const CPlacement& towards) const;
     /// Shifts the rectangle so that its top-left corner is p; a bitmap records p in its path.
     virtual void MoveTo(const CPlacement& p);
-    /// 1 = visible; a line also turns black (1) or into the background colour (otherwise).
-    virtual void SetState(int state);
-    virtual int GetState() const { return m_state; }
+    /// A line also turns black (Visible) or into the background colour (otherwise).
+    virtual void SetState(State state);
+    virtual State GetState() const { return m_state; }
     virtual void Draw(CDC& dc);
-    /// 0 base, 1 circle, 2 rectangle, 3 line, 4 text, 5 bitmap.
-    virtual int GetKind() const { return 0; }
+    virtual Kind GetKind() const { return Plain; }
     /// Steps a bitmap along its path; true when it moved to a point of its path going forward.
     virtual bool Advance(int direction);
+    /// A new object of this one's class, made by that class's copy constructor.
+    virtual std::unique_ptr<CDrawObject> Clone() const;
 
-    int m_state = 1;
+    State m_state = Visible;
     RECT m_rect;
     CString m_label;
     COLORREF m_colour = 0;
-    int m_eraseBackground = 0;
+    Erasing m_eraseBackground = KeepBackground;
 
 protected:
-    /// The centred, opaque label of kinds 0 to 2; nothing when empty or not visible.
+    /// The centred, opaque label of the plain kind, circles and rectangles; nothing when
+    /// empty or not visible.
     void DrawLabel(CDC& dc) const;
+    /// The kind's word in Describe.
+    virtual std::string KindName() const;
+    /// Appends the fields the kind adds to the base ones, each as " name=value".
+    virtual void DescribeOwnFields(std::ostream& os) const;
+    /// True when the fields the kind adds equal those of `other`, which is of the same kind.
+    virtual bool SameOwnFields(const CDrawObject& other) const;
+
+    friend bool operator==(const CDrawObject& a, const CDrawObject& b);
+    friend std::string Describe(const CDrawObject& object);
 };
 
 class CDrawCircle : public CDrawObject {
 public:
     using CDrawObject::CDrawObject;
     void Draw(CDC& dc) override;
-    int GetKind() const override { return 1; }
+    Kind GetKind() const override { return Circle; }
+    std::unique_ptr<CDrawObject> Clone() const override;
+
+protected:
+    std::string KindName() const override { return "circle"; }
 };
 
 class CDrawRectangle : public CDrawObject {
 public:
     using CDrawObject::CDrawObject;
     void Draw(CDC& dc) override;
-    int GetKind() const override { return 2; }
+    Kind GetKind() const override { return Rectangle; }
+    std::unique_ptr<CDrawObject> Clone() const override;
+
+protected:
+    std::string KindName() const override { return "rectangle"; }
 };
 
 class CDrawLine : public CDrawObject {
@@ -68,15 +96,21 @@ public:
               COLORREF colour);
 
     CPlacement GetTopLeft() const override { return m_start; }
-    void SetState(int state) override;
+    void SetState(State state) override;
     /// Paints whatever its state, in m_colour; the label is not drawn.
     void Draw(CDC& dc) override;
-    int GetKind() const override { return 3; }
+    Kind GetKind() const override { return Line; }
+    std::unique_ptr<CDrawObject> Clone() const override;
     /// Re-places both ends; the rectangle is not widened for a horizontal line.
     void SetEnds(const CPlacement& start, const CPlacement& end);
 
     CPlacement m_start;
     CPlacement m_end;
+
+protected:
+    std::string KindName() const override { return "line"; }
+    void DescribeOwnFields(std::ostream& os) const override;
+    bool SameOwnFields(const CDrawObject& other) const override;
 };
 
 class CDrawText : public CDrawObject {
@@ -88,7 +122,8 @@ public:
     CDrawText& operator=(const CDrawText&) = delete;
 
     void Draw(CDC& dc) override;
-    int GetKind() const override { return 4; }
+    Kind GetKind() const override { return Text; }
+    std::unique_ptr<CDrawObject> Clone() const override;
 
     CFont m_font{"Times New Roman", 120, 100};
     COLORREF m_fillColour;
@@ -97,6 +132,11 @@ public:
     CBrush m_brush;
     CPen m_pen;
     int m_margin;
+
+protected:
+    std::string KindName() const override { return "text"; }
+    void DescribeOwnFields(std::ostream& os) const override;
+    bool SameOwnFields(const CDrawObject& other) const override;
 };
 
 class CDrawBitmap : public CDrawObject {
@@ -111,7 +151,8 @@ public:
     void MoveTo(const CPlacement& p) override;
     /// Shows the picture at the path's current point and takes the picture's size.
     void Draw(CDC& dc) override;
-    int GetKind() const override { return 5; }
+    Kind GetKind() const override { return Bitmap; }
+    std::unique_ptr<CDrawObject> Clone() const override;
     /// direction < 0 jumps to one end of the path and returns false; otherwise moves to the
     /// next point (true) or, past the end, back to the first point (false).
     bool Advance(int direction) override;
@@ -121,11 +162,17 @@ public:
     int m_pathIndex = 0;
     std::vector<POINT> m_path;
 
+protected:
+    std::string KindName() const override { return "bitmap"; }
+    void DescribeOwnFields(std::ostream& os) const override;
+    bool SameOwnFields(const CDrawObject& other) const override;
+
 private:
     void MoveCornerTo(POINT p);
 };
 
-/// A new object of the same kind made by that kind's copy; null for an unknown kind code.
+/// A new object of the same kind made by that kind's copy; null when GetKind reports a code
+/// outside Kind.
 std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object);
 
 /// The canvas background colour: that of the background object of the case under
@@ -145,4 +192,9 @@ std::string Describe(const CDrawObject& object);
 /// A text in double quotes with line breaks, tabs, quotes and backslashes escaped, so that a
 /// description stays on one line.
 std::string Quoted(const CString& text);
-void PrintTo(const CDrawObject& object, std::ostream* os);
+/// Any kind prints as its Describe line when a test shows it, not only through a base reference.
+template <class Object>
+requires std::derived_from<Object, CDrawObject>
+void PrintTo(const Object& object, std::ostream* os) {
+    *os << Describe(object);
+}

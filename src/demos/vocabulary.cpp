@@ -1,0 +1,63 @@
+#include "demos/vocabulary.h"
+
+namespace {
+
+constexpr int kMode = 0;
+constexpr int kSide = 2;
+constexpr BOOL kUnframed = 0;
+constexpr BOOL kBookFont = 0;
+constexpr int kQuotationMargin = 3;
+
+CPlacement NamedPlacement(const char* cell, int widthCells, const CString& name) {
+    CPlacement at = CellPlacement(cell);
+    at.m_widthCells = widthCells;
+    at.m_textColour = kNameColour;
+    at.m_text = name;
+    return at;
+}
+
+} // namespace
+
+CPlacement CellPlacement(const char* cell) {
+    return CPlacement(cell, kMode, kSide);
+}
+
+int PushVectorPlacement(const char* cell, int widthCells, const CString& name, int origin) {
+    CPlacement at = NamedPlacement(cell, widthCells, name);
+    at.m_origin = origin;
+    return PushPlacement(at);
+}
+
+CPlacement NamedValuePlacement(const char* cell, int widthCells, const CString& name) {
+    return NamedPlacement(cell, widthCells, name);
+}
+
+int AddLabelBox(const char* cell, int widthCells, const CString& label) {
+    return AddRectangle(CellPlacement(cell), widthCells, label, kLabelColour);
+}
+
+int AddQuotation(const char* cell, int widthCells, int heightCells, const CString& text) {
+    CPlacement at = CellPlacement(cell);
+    at.m_widthCells = widthCells;
+    at.m_heightCells = heightCells;
+    at.m_text = text;
+    return AddText(at, kUnframed, kBookFont, kQuotationMargin);
+}
+
+void HideObjects(std::span<const int> indices) {
+    for (int index : indices)
+        HideObject(index);
+}
+
+void HideObjects(std::initializer_list<int> indices) {
+    HideObjects(std::span<const int>(indices.begin(), indices.size()));
+}
+
+void ShowObjects(std::span<const int> indices) {
+    for (int index : indices)
+        ShowObject(index);
+}
+
+void ShowObjects(std::initializer_list<int> indices) {
+    ShowObjects(std::span<const int>(indices.begin(), indices.size()));
+}
