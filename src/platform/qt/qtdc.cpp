@@ -187,7 +187,9 @@ SIZE CQtDC::GetTextExtent(const CString& text) {
 }
 
 std::optional<SIZE> CQtDC::DrawBitmap(POINT topLeft, UINT bitmapId, DWORD rasterOp) {
-    const QImage image = LoadBitmapResource(bitmapId);
+    // Rendered for the device's pixels, so a picture on a high-density screen is as sharp as
+    // the text beside it; placement and the size returned stay logical.
+    const QImage image = LoadBitmapResource(bitmapId, m_painter.device()->devicePixelRatio());
     if (image.isNull())
         return std::nullopt;
     m_painter.save();
@@ -195,7 +197,8 @@ std::optional<SIZE> CQtDC::DrawBitmap(POINT topLeft, UINT bitmapId, DWORD raster
                                                     : QPainter::CompositionMode_Source);
     m_painter.drawImage(QPoint(topLeft.x, topLeft.y), image);
     m_painter.restore();
-    return SIZE{image.width(), image.height()};
+    const QSize size = image.deviceIndependentSize().toSize();
+    return SIZE{size.width(), size.height()};
 }
 
 void CQtDC::DrawFocusRect(const RECT& rect) {

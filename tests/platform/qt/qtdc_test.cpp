@@ -163,6 +163,23 @@ TEST_F(QtDCTest, BitmapIsCopiedOrAndedOntoTheTarget) {
     EXPECT_EQ(At(10 + picture.width(), 20), 0x0000C0FFu);
 }
 
+TEST(QtDCHighDpi, BitmapOnARatioTwoDeviceIsDrawnWithItsPixelsAndMeasuredLogically) {
+    constexpr UINT kMouse = 145;
+    const QImage picture = LoadBitmapResource(kMouse, 2.0);
+    ASSERT_EQ(picture.size(), QSize(240, 236));
+    QImage target(400, 300, QImage::Format_RGB32);
+    target.setDevicePixelRatio(2.0);
+    target.fill(Qt::white);
+    {
+        CQtDC dc(target);
+        EXPECT_EQ(dc.DrawBitmap({10, 20}, kMouse, SRCCOPY), (SIZE{120, 118}));
+    }
+    // Device pixel for device pixel: no enlargement of the ratio-1 picture.
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(target.pixel(20 + x, 40 + y), picture.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(QtDCTest, MissingBitmapDrawsNothing) {
     CQtDC dc(m_image);
     EXPECT_EQ(dc.DrawBitmap({0, 0}, 9999, SRCCOPY), std::nullopt);
