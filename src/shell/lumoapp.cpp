@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <iostream>
+
 namespace {
 
 void ShowWaitCursor(bool busy) {
@@ -23,6 +25,7 @@ CLumoApp::CLumoApp() {
     QCoreApplication::setOrganizationName(kSettingsKey);
     QCoreApplication::setApplicationName(kAppTitle);
     InstallFontSubstitutions();
+    std::cerr << FontFallbackNotice();
     InstallCaseBuilders();
     CWaitCursor::SetHook(ShowWaitCursor);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/qt/bitmapresources.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -89,6 +91,20 @@ QFont ToQFont(const CFont& font) {
 void InstallFontSubstitutions() {
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+std::string FontFallbackNotice() {
+    std::string notice;
+    for (const char* face : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
+        if (QFontDatabase::hasFamily(face))
+            continue;
+        const std::string fallback = QFontInfo(QFont(face)).family().toStdString();
+        notice += std::string("lumo: the font \"") + face + "\" is not installed; using \"" +
+                  fallback +
+                  "\" instead, so some texts may not fit their places (install the "
+                  "fonts-liberation2 package for the intended look)\n";
+    }
+    return notice;
 }
 
 CQtDC::CQtDC(QPainter& painter) : m_painter(painter) {}

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -230,6 +236,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QtFontTest, DefaultFontLinesAreSixteenPixelsApart) {
     EXPECT_EQ(QFontMetrics(ToQFont({})).lineSpacing(), 16);
+}
+
+TEST(QtFontTest, NoNoticeWhenEveryLiberationFaceIsInstalled) {
+    EXPECT_EQ(FontFallbackNotice(), "");
+}
+
+// The font database is read once per process: a machine with Liberation Mono alone is
+// simulated in a fresh copy of this program, whose font configuration knows only that file.
+TEST(QtFontDeathTest, EachMissingFaceIsNamedOnceWithTheFamilyDrawnInstead) {
+    const QString mono = "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf";
+    if (!QFile::exists(mono))
+        GTEST_SKIP() << mono.toStdString() << " is not installed";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("fonts"));
+    ASSERT_TRUE(QFile::link(mono, dir.filePath("fonts/LiberationMono-Regular.ttf")));
+    QFile config(dir.filePath("fonts.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QString("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                         "<cachedir>%2</cachedir></fontconfig>\n")
+                     .arg(dir.filePath("fonts"), dir.filePath("cache"))
+                     .toUtf8());
+    config.close();
+    qputenv("FONTCONFIG_FILE", config.fileName().toUtf8());
+    // The exit code counts the lines, so a third line (or a repeated one) fails too.
+    EXPECT_EXIT(
+        {
+            const std::string notice = FontFallbackNotice();
+            std::cerr << notice << std::flush;
+            std::_Exit(int(std::count(notice.begin(), notice.end(), '\n')));
+        },
+        testing::ExitedWithCode(2),
+        "lumo: the font \"Liberation Sans\" is not installed; using \"Liberation Mono\" "
+        "instead.*\nlumo: the font \"Liberation Serif\" is not installed; using \"Liberation "
+        "Mono\" instead");
+    qunsetenv("FONTCONFIG_FILE");
 }
 
 } // namespace
