@@ -2,6 +2,7 @@
 
 #include "demos/casebuilders.h"
 #include "platform/qt/qtdc.h"
+#include "platform/version.h"
 #include "shell/mainframe.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ void ShowWaitCursor(bool busy) {
 CLumoApp::CLumoApp() {
     QCoreApplication::setOrganizationName(kSettingsKey);
     QCoreApplication::setApplicationName(kAppTitle);
+    // Lets the desktop match the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(kLumoAppId);
     InstallFontSubstitutions();
     std::cerr << FontFallbackNotice();
     InstallCaseBuilders();
