@@ -28,7 +28,8 @@ bench: deps
 # The Debian package of an optimised build: build/release/lumo_<version>_amd64.deb.
 package: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target package
+	@cmake --build --preset release --target lumo
+	@cd build/release && cpack
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

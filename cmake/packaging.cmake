@@ -3,6 +3,9 @@
 # package (`make package`) is made from the same rules.
 include(GNUInstallDirs)
 
+# Installing needs the program only: it does not build the tests and benchmarks first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(LUMO_DOCUMENT_TYPE application/x-korvel-document)
 
 install(TARGETS lumo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -25,7 +28,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Korvel Vistrel")
 set(CPACK_PACKAGE_CONTACT "Korvel Vistrel <lumo@korvel.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "C++ standard library tutorial that teaches by animation")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A topic tree of chapters and use cases, a canvas that animates vectors, iterators and "
     "the real algorithms step by step, and a syntax-coloured code list whose selected line "
     "is the step shown.")
