@@ -64,7 +64,8 @@ unpack() {
 
 version() {
     local expected="lumo $2" output
-    output=$(run_lumo --version 2>&1) || fail "lumo --version failed: $output"
+    output=$(run_lumo --version 2>"$scratch/version.err") ||
+        fail "lumo --version failed: $(cat "$scratch/version.err")"
     [ "$output" = "$expected" ] || fail "lumo --version printed '$output', not '$expected'"
 }
 
