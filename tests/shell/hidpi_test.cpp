@@ -1,8 +1,11 @@
-// The canvas on a high-density screen: the test platform's second screen has device pixel
-// ratio 2, and the canvas must fill it with pixels of its own instead of enlarging ratio 1.
+// The canvas and the code list on a high-density screen: the test platform's second screen
+// has device pixel ratio 2, and both must fill it with pixels of their own instead of
+// enlarging what they draw at ratio 1.
 #include "shell/canvaswidget.h"
 
 #include "content/lumodoc.h"
+#include "listing/textlistctrl.h"
+#include "platform/qt/qtdc.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -143,6 +146,30 @@ TEST_F(HighDpiCanvasTest, TextStemIsAsSharpAtRatioTwoAsAtRatioOne) {
     // An enlarged ratio-1 picture would be sharp too, but coarse: the text must have been
     // drawn with the finer pixels.
     EXPECT_GT(DiffersFromEnlarged(one.screen, two.screen, kTitleBand), 200);
+}
+
+/// A selected code-list item, drawn as the list draws it, on an image of the given ratio.
+QImage CodeItemAt(qreal ratio) {
+    CTextListCtrl list;
+    CCaseStep step("for_each( v.begin(), v.end(), print ); // prints 1 2 3");
+    list.AddStep(step);
+    const int height = list.MeasureItem(0);
+    QImage image((QSizeF(360, height) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    CQtDC dc(image);
+    list.DrawItem(dc, 0, {0, 0, 360, height}, {true, false});
+    return image;
+}
+
+TEST(HighDpiCodeList, ItemIsDrawnWithTheFinerPixelsOverItsWholeRectangle) {
+    const QImage one = CodeItemAt(1.0);
+    const QImage two = CodeItemAt(2.0);
+    ASSERT_EQ(two.size(), one.size() * 2);
+    const QRgb selected = qRgb(0xFF, 0xFF, 0xB4);
+    EXPECT_EQ(two.pixel(0, 0), selected);
+    EXPECT_EQ(two.pixel(two.width() - 1, two.height() - 1), selected);
+    EXPECT_GT(DiffersFromEnlarged(one, two, QRect(0, 0, 300, one.height())), 200);
 }
 
 } // namespace
