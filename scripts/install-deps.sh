@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when one is missing,
-# so a fresh machine and a warm one take the same command.
+# Installs the Debian packages the build, the tests and `make package` need, only when one is
+# missing, so a fresh machine and a warm one take the same command.
 set -euo pipefail
 packages=(
     cmake make g++ ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-liberation fontconfig poppler-utils
+    dpkg-dev desktop-file-utils appstream shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do

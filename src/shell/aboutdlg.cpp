@@ -1,5 +1,6 @@
 #include "shell/aboutdlg.h"
 
+#include "platform/version.h"
 #include "scene/dataview.h"
 #include "shell/appicon.h"
 
@@ -35,13 +36,15 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setFixedSize(units(0, 0, 235, 78).size());
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(ApplicationIcon().pixmap(32, 32));
+    icon->setPixmap(ApplicationIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     icon->setGeometry(units(11, 17, 21, 20));
 
     auto* name = new QLabel("Korvel C++ Library Tutorial", this);
     name->setGeometry(units(47, 6, 123, 13));
 
-    auto* copyright = new QLabel("\n\nCopyright (C) Korvel Vistrel", this);
+    // The version takes the first of the two blank lines above the copyright line.
+    auto* copyright =
+        new QLabel(QString("Version %1\n\nCopyright (C) Korvel Vistrel").arg(kLumoVersion), this);
     copyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     copyright->setGeometry(units(47, 23, 160, 31));
 

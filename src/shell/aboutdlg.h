@@ -4,7 +4,7 @@
 
 class QLineEdit;
 
-/// The About box: the application's icon, name and copyright, an OK button and a read-only
+/// The About box: the application's icon, name, version and copyright, an OK button and a read-only
 /// field holding the maker's web address, so that it can be copied.
 class CAboutDlg : public QDialog {
     Q_OBJECT

@@ -3,8 +3,10 @@
 #include <QIcon>
 #include <QPixmap>
 
-/// Picture `index` (0 to 2) of the tree's 16 x 16 strip, bitmap 130; null when missing.
-QPixmap TreePicture(int index);
+/// Picture `index` (0 to 2) of the tree's 16 x 16 strip, bitmap 130, rendered at the given
+/// device pixel ratio (the pixmap carries it); null when missing.
+QPixmap TreePicture(int index, qreal devicePixelRatio = 1.0);
 
-/// The application's icon (the window, the About box): the tree's stack of pages.
+/// The application's icon (the window, the About box): our own scalable artwork, rendered at
+/// the sizes desktops ask for.
 QIcon ApplicationIcon();

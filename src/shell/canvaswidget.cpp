@@ -69,8 +69,13 @@ void CCanvasWidget::ShowAboutBox() {
 }
 
 void CCanvasWidget::paintEvent(QPaintEvent* event) {
-    if (m_buffer.size() != size()) {
-        m_buffer = QImage(size(), QImage::Format_RGB32);
+    // The buffer holds the screen's device pixels and carries its ratio, so text and pictures
+    // are drawn at full resolution while the canvas keeps its logical coordinates.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_buffer.size() != pixels || m_buffer.devicePixelRatio() != ratio) {
+        m_buffer = QImage(pixels, QImage::Format_RGB32);
+        m_buffer.setDevicePixelRatio(ratio);
         m_buffer.fill(Qt::white);
     }
     const QRegion region = event->region();

@@ -18,7 +18,8 @@ public:
     CDataView& View() { return m_view; }
     void OnInitialUpdate() { m_view.OnInitialUpdate(); }
 
-    /// The off-screen image every paint draws into before it reaches the screen.
+    /// The off-screen image every paint draws into before it reaches the screen, in device
+    /// pixels: at a device pixel ratio of 2 it has twice the widget's width and height.
     QImage& Buffer() { return m_buffer; }
     /// The 100 ms animation timer, running from creation on.
     QTimer& AnimationTimer() { return m_timer; }

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <iostream>
+
 namespace {
 
 void ShowWaitCursor(bool busy) {
@@ -26,7 +28,10 @@ CLumoApp::CLumoApp() {
     // lose every user's recent files.
     QCoreApplication::setApplicationName(kAppTitle);
     QCoreApplication::setApplicationVersion(kLumoVersion);
+    // Lets the desktop match the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(kLumoAppId);
     InstallFontSubstitutions();
+    std::cerr << FontFallbackNotice();
     InstallCaseBuilders();
     CWaitCursor::SetHook(ShowWaitCursor);
 }

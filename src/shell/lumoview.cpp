@@ -21,10 +21,13 @@ CLumoView::~CLumoView() {
 }
 
 void CLumoView::CreateImages() {
-    m_folderIcon = QIcon(TreePicture(0));
-    // A case shows its green page, and the lined yellow page while it is selected.
-    m_caseIcon = QIcon(TreePicture(1));
-    m_caseIcon.addPixmap(TreePicture(2), QIcon::Selected);
+    // Each picture at ratio 1 and 2, so the tree stays sharp on a high-density screen.
+    for (const qreal ratio : {1.0, 2.0}) {
+        m_folderIcon.addPixmap(TreePicture(0, ratio));
+        // A case shows its green page, and the lined yellow page while it is selected.
+        m_caseIcon.addPixmap(TreePicture(1, ratio));
+        m_caseIcon.addPixmap(TreePicture(2, ratio), QIcon::Selected);
+    }
     m_imagesReady = true;
 }
 

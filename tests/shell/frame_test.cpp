@@ -1,10 +1,12 @@
 // The main window's commands: documents, the status bar, panes and the disabled edit keys.
 #include "shellfixture.h"
 
+#include "platform/version.h"
 #include "shell/aboutdlg.h"
 
 #include <QAction>
 #include <QDropEvent>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -159,11 +161,17 @@ TEST_F(FrameTest, LeftClickOnTheCanvasWithoutCaseOpensTheAboutBox) {
     QString title;
     QString address;
     bool readOnly = false;
+    QStringList texts;
+    bool showsIcon = false;
     QTimer::singleShot(0, [&] {
         if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) {
             title = about->windowTitle();
             address = about->WebAddress()->text();
             readOnly = about->WebAddress()->isReadOnly();
+            for (const QLabel* label : about->findChildren<QLabel*>()) {
+                texts << label->text();
+                showsIcon = showsIcon || !label->pixmap().isNull();
+            }
             about->accept();
         }
     });
@@ -171,6 +179,11 @@ TEST_F(FrameTest, LeftClickOnTheCanvasWithoutCaseOpensTheAboutBox) {
     EXPECT_EQ(title, "About Korvel C++ Library Vistrel");
     EXPECT_EQ(address, kMakerWebAddress);
     EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(showsIcon);
+    EXPECT_TRUE(texts.contains("Korvel C++ Library Tutorial")) << texts.join('|').toStdString();
+    EXPECT_TRUE(
+        texts.contains(QString("Version %1\n\nCopyright (C) Korvel Vistrel").arg(kLumoVersion)))
+        << texts.join('|').toStdString();
 }
 
 TEST_F(FrameTest, EditCommandsExistWithTheirKeysAndAreDisabled) {

@@ -5,7 +5,9 @@
 
 // The one main of the widget and drawing tests: they run without a display and at a fixed
 // DPI, so that text and pixel positions are the same on every machine; settings go to a
-// test location instead of the user's.
+// test location instead of the user's. The offscreen platform has two screens: the primary
+// one as the platform's default, and a second one at device pixel ratio 2 for the high-DPI
+// tests (LUMO_TEST_SCREENS names its configuration file).
 namespace {
 
 // The offscreen platform warns about every window it cannot size from hints; that noise
@@ -20,8 +22,9 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LUMO_TEST_SCREENS);
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

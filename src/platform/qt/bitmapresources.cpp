@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cmath>
 #include <map>
+#include <utility>
 
 // Q_INIT_RESOURCE declares a function of the global namespace, so it cannot be called from
 // inside the anonymous one. The library is static: without this call the linker would drop
@@ -34,29 +36,54 @@ const CBitmapResource* FindBitmap(UINT id) {
     return nullptr;
 }
 
-QImage Render(const CBitmapResource& bitmap) {
+void EnsureResources() {
     static const bool initialised = (InitBitmapResources(), true);
     (void)initialised;
+}
 
-    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
-    image.fill(Qt::white);
+// Device pixels for a logical length: rounded up, so the picture is never cut short.
+int DevicePixels(int logical, qreal ratio) {
+    return int(std::ceil(logical * ratio - 1e-9));
+}
+
+QImage Render(const CBitmapResource& bitmap, qreal ratio) {
+    EnsureResources();
     QSvgRenderer renderer(QStringLiteral(":/bitmaps/bitmap%1.svg").arg(bitmap.id));
     if (!renderer.isValid())
         return {};
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, bitmap.width, bitmap.height));
+    QImage image(DevicePixels(bitmap.width, ratio), DevicePixels(bitmap.height, ratio),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
+    }
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
 } // namespace
 
-QImage LoadBitmapResource(UINT id) {
+QImage LoadBitmapResource(UINT id, qreal devicePixelRatio) {
     const CBitmapResource* bitmap = FindBitmap(id);
-    if (!bitmap)
+    if (!bitmap || !(devicePixelRatio > 0))
         return {};
-    static std::map<UINT, QImage> cache;
-    auto found = cache.find(id);
+    static std::map<std::pair<UINT, qreal>, QImage> cache;
+    const std::pair key(id, devicePixelRatio);
+    auto found = cache.find(key);
     if (found == cache.end())
-        found = cache.emplace(id, Render(*bitmap)).first;
+        found = cache.emplace(key, Render(*bitmap, devicePixelRatio)).first;
     return found->second;
+}
+
+QImage RenderApplicationIcon(int pixels) {
+    EnsureResources();
+    QSvgRenderer renderer(QStringLiteral(":/icons/lumo.svg"));
+    if (!renderer.isValid() || pixels <= 0)
+        return {};
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    return image;
 }

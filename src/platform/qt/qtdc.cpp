@@ -2,6 +2,8 @@
 
 #include "platform/qt/bitmapresources.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -89,6 +91,20 @@ QFont ToQFont(const CFont& font) {
 void InstallFontSubstitutions() {
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+std::string FontFallbackNotice() {
+    std::string notice;
+    for (const char* face : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
+        if (QFontDatabase::hasFamily(face))
+            continue;
+        const std::string fallback = QFontInfo(QFont(face)).family().toStdString();
+        notice += std::string("lumo: the font \"") + face + "\" is not installed; using \"" +
+                  fallback +
+                  "\" instead, so some texts may not fit their places (install the "
+                  "fonts-liberation2 package for the intended look)\n";
+    }
+    return notice;
 }
 
 CQtDC::CQtDC(QPainter& painter) : m_painter(painter) {}
@@ -187,7 +203,9 @@ SIZE CQtDC::GetTextExtent(const CString& text) {
 }
 
 std::optional<SIZE> CQtDC::DrawBitmap(POINT topLeft, UINT bitmapId, DWORD rasterOp) {
-    const QImage image = LoadBitmapResource(bitmapId);
+    // Rendered for the device's pixels, so a picture on a high-density screen is as sharp as
+    // the text beside it; placement and the size returned stay logical.
+    const QImage image = LoadBitmapResource(bitmapId, m_painter.device()->devicePixelRatio());
     if (image.isNull())
         return std::nullopt;
     m_painter.save();
@@ -195,7 +213,8 @@ std::optional<SIZE> CQtDC::DrawBitmap(POINT topLeft, UINT bitmapId, DWORD raster
                                                     : QPainter::CompositionMode_Source);
     m_painter.drawImage(QPoint(topLeft.x, topLeft.y), image);
     m_painter.restore();
-    return SIZE{image.width(), image.height()};
+    const QSize size = image.deviceIndependentSize().toSize();
+    return SIZE{size.width(), size.height()};
 }
 
 void CQtDC::DrawFocusRect(const RECT& rect) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <string>
 
 class QPaintDevice;
 
@@ -22,6 +23,11 @@ QFont ToQFont(const CFont& font);
 /// Maps the Windows faces the tutorial names to the metric-compatible fonts installed here,
 /// so that text keeps the widths the layouts were made for. Safe to call more than once.
 void InstallFontSubstitutions();
+
+/// One line for each Liberation face the layouts were measured with that this machine lacks,
+/// naming the family Qt draws instead, for the program to print once at start; empty when
+/// every face is installed.
+std::string FontFallbackNotice();
 
 /// A device context that draws with a QPainter, on a widget or an image. Shapes are drawn
 /// without antialiasing, so that pixel edges match the rectangles the scene computes.

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,15 +35,31 @@ TEST_P(BitmapResourceTest, LoadsAtItsPixelSizeAndIsNotBlank) {
     EXPECT_GT(coloured, image.width() * image.height() / 10) << "the picture is mostly white";
 }
 
+TEST_P(BitmapResourceTest, HighDensityRenderingHasTheRatiosPixelsAndTheSameLogicalSize) {
+    for (const qreal ratio : {2.0, 1.5}) {
+        const QImage image = LoadBitmapResource(GetParam().id, ratio);
+        ASSERT_FALSE(image.isNull()) << ratio;
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        // Rounded up, so that no device pixel of the picture's area is left out.
+        EXPECT_EQ(image.width(), int(std::ceil(GetParam().width * ratio))) << ratio;
+        EXPECT_EQ(image.height(), int(std::ceil(GetParam().height * ratio))) << ratio;
+        EXPECT_EQ(image.deviceIndependentSize().toSize(),
+                  QSize(GetParam().width, GetParam().height))
+            << ratio;
+    }
+    EXPECT_EQ(LoadBitmapResource(GetParam().id).devicePixelRatio(), 1.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Resources, BitmapResourceTest,
                          testing::Values(CBitmapCase{130, 48, 16}, CBitmapCase{144, 371, 187},
                                          CBitmapCase{145, 120, 118}, CBitmapCase{148, 120, 118},
                                          CBitmapCase{149, 205, 157}, CBitmapCase{150, 220, 141},
                                          CBitmapCase{176, 150, 100}));
 
-TEST(BitmapResource, UnknownIdGivesANullImage) {
+TEST(BitmapResource, UnknownIdOrRatioGivesANullImage) {
     EXPECT_TRUE(LoadBitmapResource(0).isNull());
     EXPECT_TRUE(LoadBitmapResource(131).isNull());
+    EXPECT_TRUE(LoadBitmapResource(130, 0.0).isNull());
 }
 
 bool IsGreenish(QRgb pixel) {
@@ -85,6 +103,19 @@ TEST(BitmapResource, MousePicturesLightOppositeButtons) {
     EXPECT_FALSE(IsYellowish(left.pixel(rightButton)));
     EXPECT_TRUE(IsYellowish(right.pixel(rightButton)));
     EXPECT_FALSE(IsYellowish(right.pixel(leftButton)));
+}
+
+TEST(ApplicationIcon, RendersAtEverySizeAsARoundedTileWithTransparentCorners) {
+    for (const int pixels : {16, 32, 48, 256}) {
+        const QImage icon = RenderApplicationIcon(pixels);
+        ASSERT_EQ(icon.size(), QSize(pixels, pixels));
+        EXPECT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << pixels;
+        EXPECT_EQ(qAlpha(icon.pixel(pixels - 1, pixels - 1)), 0) << pixels;
+        // The current value, yellow, sits in the middle of the column left of the centre.
+        EXPECT_TRUE(IsYellowish(icon.pixel(pixels * 50 / 128, pixels / 2))) << pixels;
+    }
+    EXPECT_TRUE(RenderApplicationIcon(0).isNull());
 }
 
 } // namespace

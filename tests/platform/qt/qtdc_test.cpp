@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -163,6 +169,23 @@ TEST_F(QtDCTest, BitmapIsCopiedOrAndedOntoTheTarget) {
     EXPECT_EQ(At(10 + picture.width(), 20), 0x0000C0FFu);
 }
 
+TEST(QtDCHighDpi, BitmapOnARatioTwoDeviceIsDrawnWithItsPixelsAndMeasuredLogically) {
+    constexpr UINT kMouse = 145;
+    const QImage picture = LoadBitmapResource(kMouse, 2.0);
+    ASSERT_EQ(picture.size(), QSize(240, 236));
+    QImage target(400, 300, QImage::Format_RGB32);
+    target.setDevicePixelRatio(2.0);
+    target.fill(Qt::white);
+    {
+        CQtDC dc(target);
+        EXPECT_EQ(dc.DrawBitmap({10, 20}, kMouse, SRCCOPY), (SIZE{120, 118}));
+    }
+    // Device pixel for device pixel: no enlargement of the ratio-1 picture.
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(target.pixel(20 + x, 40 + y), picture.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(QtDCTest, MissingBitmapDrawsNothing) {
     CQtDC dc(m_image);
     EXPECT_EQ(dc.DrawBitmap({0, 0}, 9999, SRCCOPY), std::nullopt);
@@ -213,6 +236,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QtFontTest, DefaultFontLinesAreSixteenPixelsApart) {
     EXPECT_EQ(QFontMetrics(ToQFont({})).lineSpacing(), 16);
+}
+
+TEST(QtFontTest, NoNoticeWhenEveryLiberationFaceIsInstalled) {
+    EXPECT_EQ(FontFallbackNotice(), "");
+}
+
+// The font database is read once per process: a machine with Liberation Mono alone is
+// simulated in a fresh copy of this program, whose font configuration knows only that file.
+TEST(QtFontDeathTest, EachMissingFaceIsNamedOnceWithTheFamilyDrawnInstead) {
+    const QString mono = "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf";
+    if (!QFile::exists(mono))
+        GTEST_SKIP() << mono.toStdString() << " is not installed";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("fonts"));
+    ASSERT_TRUE(QFile::link(mono, dir.filePath("fonts/LiberationMono-Regular.ttf")));
+    QFile config(dir.filePath("fonts.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QString("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir>"
+                         "<cachedir>%2</cachedir></fontconfig>\n")
+                     .arg(dir.filePath("fonts"), dir.filePath("cache"))
+                     .toUtf8());
+    config.close();
+    qputenv("FONTCONFIG_FILE", config.fileName().toUtf8());
+    // The exit code counts the lines, so a third line (or a repeated one) fails too.
+    EXPECT_EXIT(
+        {
+            const std::string notice = FontFallbackNotice();
+            std::cerr << notice << std::flush;
+            std::_Exit(int(std::count(notice.begin(), notice.end(), '\n')));
+        },
+        testing::ExitedWithCode(2),
+        "lumo: the font \"Liberation Sans\" is not installed; using \"Liberation Mono\" "
+        "instead.*\nlumo: the font \"Liberation Serif\" is not installed; using \"Liberation "
+        "Mono\" instead");
+    qunsetenv("FONTCONFIG_FILE");
 }
 
 } // namespace
