@@ -19,9 +19,10 @@ using lumo_test::RandomValues;
 using lumo_test::RecordSort;
 using lumo_test::SortRecord;
 
-TEST(SlowSortAgreement, LongRandomInputsSortInTheOrderOfThePlainAlgorithm) {
+// More sizes than the quick agreement test: beside its bounds, and long inputs.
+TEST(SlowSortAgreement, RandomInputsSortInTheOrderOfThePlainAlgorithm) {
     std::mt19937 random(1965);
-    for (int n : {57, 70}) {
+    for (int n : {31, 34, 42, 57, 70}) {
         for (int distinct : {3, 1000000}) {
             const std::vector<int> values = RandomValues(random, n, distinct);
             const SortRecord record = RecordSort(values);
@@ -31,7 +32,7 @@ TEST(SlowSortAgreement, LongRandomInputsSortInTheOrderOfThePlainAlgorithm) {
             EXPECT_EQ(record.arrowsLeft, 0) << "n " << n;
             CReferenceSort reference(values);
             reference.Sort();
-            EXPECT_GT(reference.m_partitions, 0) << "n " << n;
+            EXPECT_EQ(reference.m_partitions > 0, n > 32) << "n " << n;
             EXPECT_EQ(record.assignments, Joined(reference.m_log))
                 << "n " << n << ", distinct " << distinct;
         }

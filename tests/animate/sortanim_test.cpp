@@ -90,12 +90,11 @@ TEST(SortText, FruitEndsInByteOrderAfterFiveRotates) {
 
 // Over many random inputs the animated sort sorts as the library does, removes every arrow
 // it drew, and assigns the elements in exactly the order of the plain introsort, which
-// partitions ranges above 32 elements and takes the median of nine above 40. Longer inputs
-// run among the slow tests.
+// partitions ranges above 32 elements (33 is the first) and takes the median of nine above
+// 40 (41). More sizes, and longer inputs, run among the slow tests.
 TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm) {
     std::mt19937 random(1965);
-    int partitioned = 0;
-    for (int n : {0, 1, 2, 3, 7, 16, 31, 32, 33, 34, 41, 42}) {
+    for (int n : {0, 1, 2, 3, 7, 16, 32, 33, 41}) {
         for (int distinct : {3, 1000000}) {
             const std::vector<int> values = RandomValues(random, n, distinct);
             const SortRecord record = RecordSort(values);
@@ -105,12 +104,11 @@ TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm)
             EXPECT_EQ(record.arrowsLeft, 0) << "n " << n;
             CReferenceSort reference(values);
             reference.Sort();
-            partitioned += reference.m_partitions;
+            EXPECT_EQ(reference.m_partitions > 0, n > 32) << "n " << n;
             EXPECT_EQ(record.assignments, Joined(reference.m_log))
                 << "n " << n << ", distinct " << distinct;
         }
     }
-    EXPECT_GT(partitioned, 6);
 }
 
 // With the partition budget used up, a range above 32 elements is heap-sorted and one of 32
