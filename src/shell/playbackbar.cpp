@@ -85,11 +85,12 @@ CPlaybackBar::~CPlaybackBar() {
         m_canvas->View().Playback().RemoveObserver(this);
 }
 
-QAction* CPlaybackBar::AddCommand(const QString& text, const QString& icon, int standardIcon,
-                                  const QKeySequence& key, Qt::ShortcutContext context) {
-    auto* action = new QAction(
-        QIcon::fromTheme(icon, style()->standardIcon(QStyle::StandardPixmap(standardIcon))), text,
-        this);
+QAction* CPlaybackBar::AddCommand(const QString& text, const QString& icon,
+                                  QStyle::StandardPixmap fallbackIcon, const QKeySequence& key,
+                                  Qt::ShortcutContext context) {
+    // The desktop's icon theme first; the style's own media icons where it has none.
+    auto* action =
+        new QAction(QIcon::fromTheme(icon, style()->standardIcon(fallbackIcon)), text, this);
     action->setShortcut(key);
     action->setShortcutContext(context);
     action->setToolTip(QString("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));

@@ -3,6 +3,7 @@
 #include "scene/playback.h"
 
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
 class CCanvasWidget;
@@ -47,8 +48,9 @@ protected:
 
 private:
     void PlaybackChanged() override;
-    QAction* AddCommand(const QString& text, const QString& icon, int standardIcon,
-                        const QKeySequence& key, Qt::ShortcutContext context);
+    QAction* AddCommand(const QString& text, const QString& icon,
+                        QStyle::StandardPixmap fallbackIcon, const QKeySequence& key,
+                        Qt::ShortcutContext context);
     void OnSpeedChosen(int index);
     void OnTimelineMoved(int value);
 
