@@ -2,6 +2,8 @@
 
 #include "scene/memdc.h"
 
+#include <algorithm>
+
 namespace {
 
 struct CWelcomeLine {
@@ -54,21 +56,29 @@ CDataView::~CDataView() {
 void CDataView::OnInitialUpdate() {
     OnUpdate(nullptr, 0);
     StopAnimation();
+    ReportPosition();
 }
 
 void CDataView::OnUpdate(CView*, long hint) {
+    // A hint that answers none of the canvas's own requests is the user's doing in another
+    // view (a topic chosen, a list item clicked): autoplay gives way to it.
+    if (m_requesting == 0)
+        m_playback.SetPlaying(false);
     // A step change waits for its first paint (painted 0) before the tick may advance.
-    if (hint == HINT_STEP_CHANGED) {
+    if (hint == HINT_STEP_CHANGED && m_playback.Animates()) {
         m_shownFrame = 1;
         m_paintedFrame = 0;
     } else {
         StopAnimation();
     }
+    m_playback.RestartPause();
     m_window.Invalidate();
+    ReportPosition();
 }
 
 void CDataView::OnSize() {
     StopAnimation();
+    ReportPosition();
 }
 
 CCaseStep* CDataView::CurrentStep() {
@@ -79,6 +89,14 @@ CCaseStep* CDataView::CurrentStep() {
     if (s < 0 || s >= int(useCase.m_steps.size()))
         return nullptr;
     return &useCase.m_steps[std::size_t(s)];
+}
+
+int CDataView::StepCount() {
+    return m_doc.HasCurrentUseCase() ? int(m_doc.GetCurrentUseCase().m_steps.size()) : 0;
+}
+
+bool CDataView::HasNextStep() {
+    return m_doc.HasCurrentUseCase() && m_doc.GetCurrentUseCase().m_currentStep + 1 < StepCount();
 }
 
 void CDataView::OnDraw(CDC& target) {
@@ -156,6 +174,9 @@ void CDataView::DrawStepFrame(CDC& dc, CCaseStep& step, unsigned frame, int dire
 }
 
 void CDataView::OnTimer() {
+    // Autoplay's pause counts only ticks that find the step complete, so it lasts its full
+    // length after the last overlay.
+    const bool wasComplete = IsIdle();
     bool repaintAll = false;
     if (m_shownFrame == m_paintedFrame) {
         ++m_shownFrame;
@@ -186,6 +207,20 @@ void CDataView::OnTimer() {
         m_window.Invalidate();
         m_window.UpdateWindow();
     }
+    if (wasComplete && IsIdle())
+        AutoplayTick();
+    ReportPosition();
+}
+
+void CDataView::AutoplayTick() {
+    if (!m_playback.IsPlaying())
+        return;
+    if (!HasNextStep()) {
+        m_playback.SetPlaying(false);
+        return;
+    }
+    if (m_playback.PauseOver())
+        Request(HINT_NEXT_STEP);
 }
 
 void CDataView::OnLButtonUp() {
@@ -193,20 +228,142 @@ void CDataView::OnLButtonUp() {
         m_window.ShowAboutBox();
         return;
     }
-    if (IsIdle())
-        m_doc.UpdateAllViews(this, HINT_NEXT_STEP);
+    // A click that stops autoplay does nothing else: the learner clicked to look.
+    if (StopAutoplay())
+        return;
+    if (AcceptStepInput())
+        Request(HINT_NEXT_STEP);
+    ReportPosition();
 }
 
 void CDataView::OnRButtonUp() {
-    if (m_doc.HasCurrentUseCase() && IsIdle())
-        m_doc.UpdateAllViews(this, HINT_PREV_STEP);
+    if (!m_doc.HasCurrentUseCase() || StopAutoplay())
+        return;
+    if (AcceptStepInput())
+        Request(HINT_PREV_STEP);
+    ReportPosition();
 }
 
 void CDataView::OnKeyDown(UINT virtualKey) {
-    if (!m_doc.HasCurrentUseCase() || !IsIdle())
+    if (!m_doc.HasCurrentUseCase() || StopAutoplay())
         return;
-    if (virtualKey == VK_LEFT || virtualKey == VK_UP)
-        m_doc.UpdateAllViews(this, HINT_PREV_STEP);
-    else if (virtualKey == VK_RIGHT || virtualKey == VK_DOWN)
-        m_doc.UpdateAllViews(this, HINT_NEXT_STEP);
+    const bool back = virtualKey == VK_LEFT || virtualKey == VK_UP;
+    const bool forward = virtualKey == VK_RIGHT || virtualKey == VK_DOWN;
+    if ((!back && !forward) || !AcceptStepInput())
+        return;
+    Request(back ? HINT_PREV_STEP : HINT_NEXT_STEP);
+    ReportPosition();
+}
+
+bool CDataView::AcceptStepInput() {
+    if (IsIdle())
+        return true;
+    if (m_playback.InputWaitsForOverlays())
+        return false;
+    FinishAnimation();
+    return true;
+}
+
+void CDataView::Request(long hint) {
+    ++m_requesting;
+    m_doc.UpdateAllViews(this, hint);
+    --m_requesting;
+}
+
+void CDataView::FinishAnimation() {
+    if (IsIdle() && !m_movingObject)
+        return;
+    StopAnimation();
+    m_movingObject = nullptr;
+    m_window.Invalidate();
+}
+
+void CDataView::ReportPosition() {
+    if (m_requesting > 0)
+        return;
+    CPlaybackPosition position;
+    if (m_doc.HasCurrentUseCase()) {
+        position.hasCase = true;
+        position.stepCount = StepCount();
+        position.step = m_doc.GetCurrentUseCase().m_currentStep;
+        if (const CCaseStep* step = CurrentStep()) {
+            position.frameCount = unsigned(std::max(step->FrameCount() - 1, 0));
+            position.frame = std::min(m_shownFrame, position.frameCount);
+        }
+    }
+    m_playback.SetPosition(position);
+}
+
+void CDataView::Play() {
+    if (StepCount() == 0)
+        return;
+    m_playback.SetPlaying(true);
+    if (IsIdle()) {
+        // At the last step the request wraps around to the opening picture, and the second
+        // one starts the first step.
+        if (!HasNextStep())
+            Request(HINT_NEXT_STEP);
+        Request(HINT_NEXT_STEP);
+    }
+    ReportPosition();
+}
+
+void CDataView::Pause() {
+    m_playback.SetPlaying(false);
+}
+
+void CDataView::TogglePlay() {
+    if (m_playback.IsPlaying())
+        Pause();
+    else
+        Play();
+}
+
+bool CDataView::StopAutoplay() {
+    const bool playing = m_playback.IsPlaying();
+    m_playback.SetPlaying(false);
+    return playing;
+}
+
+void CDataView::StepForward() {
+    if (!HasNextStep())
+        return;
+    FinishAnimation();
+    Request(HINT_NEXT_STEP);
+    ReportPosition();
+}
+
+void CDataView::StepBack() {
+    if (StepCount() == 0 || m_doc.GetCurrentUseCase().m_currentStep < 0)
+        return;
+    FinishAnimation();
+    Request(HINT_PREV_STEP);
+    ReportPosition();
+}
+
+void CDataView::GoToStep(int target) {
+    if (StepCount() == 0)
+        return;
+    CUseCase& useCase = m_doc.GetCurrentUseCase();
+    target = std::clamp(target, -1, StepCount() - 1);
+    FinishAnimation();
+    // The code list owns the current step, so the canvas asks for one step at a time, each
+    // answered at once; a request nobody answers ends the walk.
+    while (useCase.m_currentStep != target) {
+        const int before = useCase.m_currentStep;
+        Request(target > before ? HINT_NEXT_STEP : HINT_PREV_STEP);
+        if (useCase.m_currentStep == before)
+            break;
+    }
+    // A jump shows where it lands, not the overlays on the way there.
+    StopAnimation();
+    m_window.Invalidate();
+    ReportPosition();
+}
+
+void CDataView::SetSpeed(ESpeed speed) {
+    m_playback.SetSpeed(speed);
+    if (!m_playback.Animates())
+        FinishAnimation();
+    ReportPosition();
 }

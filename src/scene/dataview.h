@@ -3,6 +3,7 @@
 #include "content/lumodoc.h"
 #include "platform/dc.h"
 #include "platform/document.h"
+#include "scene/playback.h"
 
 /// The maker's web address, shown on the welcome page and in the About box.
 inline constexpr const char* kMakerWebAddress = "http://www.korvel.example/";
@@ -30,13 +31,16 @@ public:
 };
 
 /// The demo canvas without its widget: the frame bookkeeping of the animation, the paint of
-/// the current step through a CDC, the 100 ms tick, and the decisions on clicks and keys.
-/// It is a view of the document: it hears the hints the other views broadcast and sends
-/// HINT_NEXT_STEP and HINT_PREV_STEP itself. It registers with the document for its lifetime.
+/// the current step through a CDC, the 100 ms tick, the decisions on clicks and keys, and the
+/// playback commands (autoplay, speed, jumps). It is a view of the document: it hears the
+/// hints the other views broadcast and sends HINT_NEXT_STEP and HINT_PREV_STEP itself; the
+/// code list alone moves the current step. It registers with the document for its lifetime.
 class CDataView : public CView {
 public:
     static constexpr unsigned kTimerId = 833;
     static constexpr int kTimerPeriod = 100;
+    /// The key code OnKeyDown takes for a key the canvas has no use of its own for.
+    static constexpr UINT kOtherKey = 0;
 
     CDataView(CLumoDoc& doc, CCanvasWindow& window);
     ~CDataView() override;
@@ -51,7 +55,32 @@ public:
     void OnTimer();
     void OnLButtonUp();
     void OnRButtonUp();
+    /// Any key stops autoplay; the arrow keys otherwise ask for a step.
     void OnKeyDown(UINT virtualKey);
+
+    /// Starts autoplay: a running step plays on; from a complete step or the opening picture
+    /// the next step starts at once, and from the last step the case starts again at its
+    /// first. Nothing without a case.
+    void Play();
+    /// Stops autoplay; a running step still plays to its end.
+    void Pause();
+    void TogglePlay();
+    /// The playback bar's Next: finishes a running step at once, then asks for the next
+    /// one; nothing at the last step (the bar never wraps around).
+    void StepForward();
+    /// The playback bar's Previous: finishes a running step at once, then asks for the one
+    /// before; from the first step that is the opening picture.
+    void StepBack();
+    /// Finishes a running step at once, moves to a step (-1: the opening picture; clamped to
+    /// the case) and shows its complete picture. Autoplay, if running, goes on from there.
+    void GoToStep(int step);
+    /// At Instant a running step is finished at once.
+    void SetSpeed(ESpeed speed);
+    /// Stops autoplay; true when it was running.
+    bool StopAutoplay();
+
+    CPlayback& Playback() { return m_playback; }
+    const CPlayback& Playback() const { return m_playback; }
 
     /// 0 when idle; k >= 1 while overlay k of the current step is being shown.
     unsigned ShownFrame() const { return m_shownFrame; }
@@ -69,6 +98,19 @@ private:
     }
     /// The current case's current step; null when there is no case or it stands before step 0.
     CCaseStep* CurrentStep();
+    int StepCount();
+    bool HasNextStep();
+    /// Broadcasts a request of this view's own, which must not stop autoplay.
+    void Request(long hint);
+    /// Ends a running animation: the next paint shows the step's complete picture.
+    void FinishAnimation();
+    /// Tells the playback where the canvas stands, once the outermost operation is done.
+    void ReportPosition();
+    /// What autoplay does on a tick while the shown step is complete.
+    void AutoplayTick();
+    /// Whether a click or arrow key may ask for a step now; a running step is finished first
+    /// where the speed lets input interrupt it.
+    bool AcceptStepInput();
     void PaintBackground(CDC& dc, CUseCase* useCase);
     void DrawWelcomePage(CDC& dc);
     void DrawStepFrame(CDC& dc, CCaseStep& step, unsigned frame, int direction);
@@ -81,4 +123,7 @@ private:
     CFont m_bodyFont{"Times New Roman", 110, 0};
     unsigned m_shownFrame = 0;
     unsigned m_paintedFrame = 1;
+    CPlayback m_playback;
+    /// Depth of this view's own broadcasts; hints heard meanwhile are answers to them.
+    int m_requesting = 0;
 };

@@ -21,7 +21,7 @@ UINT VirtualKey(int qtKey) {
     case Qt::Key_Down:
         return VK_DOWN;
     default:
-        return 0;
+        return CDataView::kOtherKey;
     }
 }
 
@@ -31,6 +31,11 @@ QRect ToQRect(const RECT& r) {
 
 } // namespace
 
+bool IsModifierKey(int qtKey) {
+    return qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control || qtKey == Qt::Key_Alt ||
+           qtKey == Qt::Key_Meta || qtKey == Qt::Key_AltGr;
+}
+
 CCanvasWidget::CCanvasWidget(CLumoDoc& doc, QWidget* parent) : QWidget(parent), m_view(doc, *this) {
     // Every paint covers each pixel of its region from the buffer: no erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,6 +44,8 @@ CCanvasWidget::CCanvasWidget(CLumoDoc& doc, QWidget* parent) : QWidget(parent), 
     m_timer.setInterval(CDataView::kTimerPeriod);
     connect(&m_timer, &QTimer::timeout, this, &CCanvasWidget::Tick);
     m_timer.start();
+    // The view, and the playback with it, goes before this widget: no need to leave.
+    m_view.Playback().AddObserver(this);
 }
 
 RECT CCanvasWidget::GetClientRect() const {
@@ -108,10 +115,14 @@ void CCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void CCanvasWidget::keyPressEvent(QKeyEvent* event) {
     const UINT key = VirtualKey(event->key());
-    if (key != 0) {
+    if (key != CDataView::kOtherKey) {
         m_view.OnKeyDown(key);
         event->accept();
         return;
     }
+    // Other keys stop autoplay too, but go on to the window; a modifier alone is the start
+    // of a shortcut, not a key of its own.
+    if (!IsModifierKey(event->key()))
+        m_view.OnKeyDown(CDataView::kOtherKey);
     QWidget::keyPressEvent(event);
 }

@@ -7,9 +7,13 @@
 #include <QTimer>
 #include <QWidget>
 
+/// True for a key that only modifies others (Shift, Ctrl, Alt, Meta, AltGr).
+bool IsModifierKey(int qtKey);
+
 /// The demo canvas on screen: the window of a CDataView. It paints through an off-screen
-/// image, clipped to the invalidated region, and drives the canvas's 100 ms tick.
-class CCanvasWidget : public QWidget, public CCanvasWindow {
+/// image, clipped to the invalidated region, and drives the canvas's tick at the period the
+/// playback asks for (100 ms at 1x).
+class CCanvasWidget : public QWidget, public CCanvasWindow, private CPlaybackObserver {
     Q_OBJECT
 
 public:
@@ -21,7 +25,7 @@ public:
     /// The off-screen image every paint draws into before it reaches the screen, in device
     /// pixels: at a device pixel ratio of 2 it has twice the widget's width and height.
     QImage& Buffer() { return m_buffer; }
-    /// The 100 ms animation timer, running from creation on.
+    /// The animation timer, running from creation on at the playback's period.
     QTimer& AnimationTimer() { return m_timer; }
 
     RECT GetClientRect() const override;
@@ -41,6 +45,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void TimerPeriodRequested(int milliseconds) override { m_timer.setInterval(milliseconds); }
+
     QImage m_buffer;
     /// What the canvas invalidated and is not painted yet.
     QRegion m_dirty;

@@ -6,6 +6,7 @@
 #include "shell/codeview.h"
 #include "shell/exportcommands.h"
 #include "shell/lumoview.h"
+#include "shell/playbackbar.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <iostream>
 
@@ -40,8 +42,17 @@ void CMainFrame::CreatePanes() {
     m_tree = new CLumoView(m_doc, m_outer);
     m_inner = new QSplitter(Qt::Vertical, m_outer);
     m_inner->setChildrenCollapsible(false);
-    m_canvas = new CCanvasWidget(m_doc, m_inner);
+    // The canvas and its playback bar share the upper pane.
+    auto* canvasPane = new QWidget(m_inner);
+    auto* canvasLayout = new QVBoxLayout(canvasPane);
+    canvasLayout->setContentsMargins(0, 0, 0, 0);
+    canvasLayout->setSpacing(0);
+    m_canvas = new CCanvasWidget(m_doc, canvasPane);
+    m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
+    canvasLayout->addWidget(m_canvas, 1);
+    canvasLayout->addWidget(m_playbackBar);
     m_codeView = new CCodeView(m_doc, m_inner);
+    m_playbackBar->StopAutoplayOnKeysIn(m_codeView);
     // When the window grows, the canvas takes the new room: the tree and the list keep theirs.
     m_outer->setStretchFactor(0, 0);
     m_outer->setStretchFactor(1, 1);
@@ -197,7 +208,9 @@ void CMainFrame::SizePanes(QSize client) {
     // The client height counts the status bar, which the code list gives up.
     const int statusHeight = statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0;
     m_outer->setSizes({w / 5, w - w / 5 - m_outer->handleWidth()});
-    m_inner->setSizes({4 * h / 7, h - statusHeight - 4 * h / 7 - m_inner->handleWidth()});
+    const int bar = m_playbackBar->sizeHint().height();
+    m_inner->setSizes(
+        {4 * h / 7 + bar, h - statusHeight - 4 * h / 7 - bar - m_inner->handleWidth()});
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@ class CCanvasWidget;
 class CExportCommands;
 class CCodeView;
 class CLumoView;
+class CPlaybackBar;
 class QAction;
 class QLabel;
 class QSplitter;
@@ -22,9 +23,9 @@ inline constexpr const char* kFileFilter = "Korvel Files (*.kvl)";
 /// stderr where nobody could answer a box (the offscreen platform).
 enum class CPrompts { Boxes, StderrOnly };
 
-/// The main window: the topic tree on the left; on the right the demo canvas above the code
-/// list; a status bar; the menu and the keyboard commands. It also carries the document's
-/// file commands, since the documents have no content of their own.
+/// The main window: the topic tree on the left; on the right the demo canvas with its
+/// playback bar above the code list; a status bar; the menu and the keyboard commands. It also
+/// carries the document's file commands, since the documents have no content of their own.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -35,6 +36,7 @@ public:
     CLumoView* TreeView() const { return m_tree; }
     CCanvasWidget* Canvas() const { return m_canvas; }
     CCodeView* CodeView() const { return m_codeView; }
+    CPlaybackBar* PlaybackBar() const { return m_playbackBar; }
     QSplitter* OuterSplitter() const { return m_outer; }
     QSplitter* InnerSplitter() const { return m_inner; }
     QAction* StatusBarAction() const { return m_statusBarAction; }
@@ -51,7 +53,8 @@ public:
     /// Saves the document (an empty file), asking for a name the first time.
     bool SaveDocument();
     /// Gives the panes their initial sizes for a client area (the window below its menu):
-    /// the tree a fifth of the width, the canvas four sevenths of the height.
+    /// the tree a fifth of the width, the canvas four sevenths of the height (its playback
+    /// bar below it comes out of the code list's share).
     void SizePanes(QSize client);
     /// The window's client area: below the menu bar, the status bar included.
     QSize ClientSize() const;
@@ -84,6 +87,7 @@ private:
     CLumoView* m_tree = nullptr;
     CCanvasWidget* m_canvas = nullptr;
     CCodeView* m_codeView = nullptr;
+    CPlaybackBar* m_playbackBar = nullptr;
     QAction* m_statusBarAction = nullptr;
     CExportCommands* m_exports = nullptr;
     QString m_pathName;

@@ -5,7 +5,9 @@
 #include "content/scriptreader.h"
 #include "platform/recordingdc.h"
 
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -381,6 +383,257 @@ TEST_F(DataViewBitmapPathTest, GoingBackShowsTheBitmapAtTheEndOfItsPath) {
     GoToStep(1);
     const std::string paint = m_window.PendingPaint();
     EXPECT_NE(paint.find("Bitmap 5 at (30,200)"), std::string::npos);
+    EXPECT_NE(paint.find("Rectangle (70,100,90,120)"), std::string::npos);
+}
+
+/// Answers the canvas's requests as the code list does: a request moves the current step
+/// and announces it; past the last step, or before the first, the case returns to its opening
+/// picture; before the first step there is nothing to go back to.
+class CAnsweringList : public CView {
+public:
+    explicit CAnsweringList(CLumoDoc& doc) : m_doc(doc) { m_doc.AddView(this); }
+    ~CAnsweringList() override { m_doc.RemoveView(this); }
+    CAnsweringList(const CAnsweringList&) = delete;
+    CAnsweringList& operator=(const CAnsweringList&) = delete;
+
+    void OnUpdate(CView*, long hint) override {
+        if (hint != HINT_NEXT_STEP && hint != HINT_PREV_STEP)
+            return;
+        CUseCase& useCase = m_doc.GetCurrentUseCase();
+        if (hint == HINT_PREV_STEP && useCase.m_currentStep < 0)
+            return;
+        const int target = useCase.m_currentStep + (hint == HINT_NEXT_STEP ? 1 : -1);
+        if (target < 0 || target >= int(useCase.m_steps.size())) {
+            m_doc.UpdateAllViews(this, m_doc.SelectUseCase(m_doc.GetCurrentName()));
+            return;
+        }
+        useCase.m_previousStep = useCase.m_currentStep;
+        useCase.m_currentStep = target;
+        m_doc.UpdateAllViews(this, HINT_STEP_CHANGED);
+    }
+
+private:
+    CLumoDoc& m_doc;
+};
+
+/// Keeps the positions the canvas reports, one line each.
+class CPositionJournal : public CPlaybackObserver {
+public:
+    explicit CPositionJournal(const CPlayback& playback) : m_playback(playback) {}
+    void PlaybackChanged() override {
+        std::ostringstream os;
+        os << m_playback.Position() << (m_playback.IsPlaying() ? ", playing" : "") << '\n';
+        m_text += os.str();
+    }
+    std::string Take() { return std::exchange(m_text, std::string()); }
+
+private:
+    const CPlayback& m_playback;
+    std::string m_text;
+};
+
+class CanvasPlaybackTest : public DataViewTest {
+protected:
+    CanvasPlaybackTest() {
+        SelectAnimatedDemo();
+        m_view.Playback().AddObserver(&m_positions);
+    }
+    ~CanvasPlaybackTest() override { m_view.Playback().RemoveObserver(&m_positions); }
+
+    int CurrentStep() { return m_doc.GetCurrentUseCase().m_currentStep; }
+    /// One tick of the timer and the paint the window system then delivers.
+    void Tick() {
+        m_view.OnTimer();
+        m_window.PendingPaint();
+    }
+
+    CAnsweringList m_list{m_doc};
+    CPositionJournal m_positions{m_view.Playback()};
+};
+
+TEST_F(CanvasPlaybackTest, AutoplayPausesASecondOnEachCompleteStepAndStopsAtTheLast) {
+    m_view.Play();
+    m_window.PendingPaint();
+    std::string starts = "0:" + std::to_string(CurrentStep());
+    int tick = 0;
+    for (; tick < 100 && m_view.Playback().IsPlaying(); ++tick) {
+        const int step = CurrentStep();
+        Tick();
+        if (CurrentStep() != step)
+            starts += " " + std::to_string(tick + 1) + ":" + std::to_string(CurrentStep());
+    }
+    // Step 0 ends on tick 2 and step 1 on tick 13; each pause then lasts ten whole ticks.
+    // Step 2 has no frames: it is complete at its first paint, and it is the last.
+    EXPECT_EQ(starts, "0:0 12:1 23:2");
+    EXPECT_EQ(tick, 24);
+    EXPECT_EQ(CurrentStep(), 2);
+    EXPECT_EQ(m_positions.Take(), "step -1 of 3, frame 0 of 0, playing\n"
+                                  "step 0 of 3, frame 1 of 2, playing\n"
+                                  "step 0 of 3, frame 2 of 2, playing\n"
+                                  "step 0 of 3, frame 0 of 2, playing\n"
+                                  "step 1 of 3, frame 1 of 1, playing\n"
+                                  "step 1 of 3, frame 0 of 1, playing\n"
+                                  "step 2 of 3, frame 0 of 0, playing\n"
+                                  "step 2 of 3, frame 0 of 0\n");
+}
+
+TEST_F(CanvasPlaybackTest, PlayAtTheLastStepStartsAgainFromTheFirst) {
+    m_view.GoToStep(2);
+    m_view.Play();
+    EXPECT_EQ(CurrentStep(), 0);
+    EXPECT_EQ(m_view.ShownFrame(), 1u);
+    EXPECT_TRUE(m_view.Playback().IsPlaying());
+}
+
+TEST_F(CanvasPlaybackTest, PlayDuringAStepLetsItFinishBeforeThePause) {
+    m_list.OnUpdate(nullptr, HINT_NEXT_STEP); // the user's own step: not autoplay's
+    m_window.PendingPaint();
+    m_view.Play();
+    EXPECT_EQ(CurrentStep(), 0);
+    EXPECT_EQ(m_view.ShownFrame(), 1u);
+    Tick();
+    Tick();
+    ASSERT_TRUE(m_view.IsIdle());
+    for (int tick = 1; tick < CPlayback::kPauseTicks; ++tick)
+        Tick();
+    EXPECT_EQ(CurrentStep(), 0);
+    Tick();
+    EXPECT_EQ(CurrentStep(), 1);
+}
+
+struct StopCase {
+    const char* name;
+    std::function<void(CDataView&, CHintSpy&, CLumoDoc&)> act;
+    int expectedStep;
+};
+
+class AutoplayStopTest : public CanvasPlaybackTest,
+                         public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(AutoplayStopTest, UserInputStopsAutoplay) {
+    m_view.Play();
+    m_window.PendingPaint();
+    Tick();
+    Tick(); // step 0 complete, in the pause
+    ASSERT_TRUE(m_view.IsIdle());
+    GetParam().act(m_view, m_codeList, m_doc);
+    EXPECT_FALSE(m_view.Playback().IsPlaying());
+    EXPECT_EQ(CurrentStep(), GetParam().expectedStep);
+    for (int tick = 0; tick < 3 * CPlayback::kPauseTicks; ++tick)
+        Tick();
+    EXPECT_EQ(CurrentStep(), GetParam().expectedStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AutoplayStopTest,
+    ::testing::Values(
+        // The click, the key that stops autoplay does nothing else.
+        StopCase{"LeftClick", [](CDataView& view, CHintSpy&, CLumoDoc&) { view.OnLButtonUp(); }, 0},
+        StopCase{"RightClick", [](CDataView& view, CHintSpy&, CLumoDoc&) { view.OnRButtonUp(); },
+                 0},
+        StopCase{"ArrowKey",
+                 [](CDataView& view, CHintSpy&, CLumoDoc&) { view.OnKeyDown(VK_RIGHT); }, 0},
+        StopCase{
+            "OtherKey",
+            [](CDataView& view, CHintSpy&, CLumoDoc&) { view.OnKeyDown(CDataView::kOtherKey); }, 0},
+        StopCase{"Pause", [](CDataView& view, CHintSpy&, CLumoDoc&) { view.Pause(); }, 0},
+        StopCase{"ListChoosesAStep",
+                 [](CDataView&, CHintSpy& list, CLumoDoc& doc) {
+                     CUseCase& useCase = doc.GetCurrentUseCase();
+                     useCase.m_previousStep = useCase.m_currentStep;
+                     useCase.m_currentStep = 2;
+                     doc.UpdateAllViews(&list, HINT_STEP_CHANGED);
+                 },
+                 2},
+        StopCase{"TopicChosen",
+                 [](CDataView&, CHintSpy& tree, CLumoDoc& doc) {
+                     doc.UpdateAllViews(&tree, doc.SelectUseCase("Demo"));
+                 },
+                 -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasPlaybackTest, JumpsShowTheCompletePictureWhereTheyLand) {
+    m_view.GoToStep(1);
+    EXPECT_EQ(CurrentStep(), 1);
+    EXPECT_TRUE(m_view.IsIdle());
+    // Step 1's whole picture, not its one overlay over step 0.
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_EQ(paint.substr(paint.find("Rectangle")),
+              "Rectangle (10,100,30,120) pen=000000 brush=FFFFFF\n"
+              "TextOut (16,102) \"A\" text=000000 bk=FFFFFF font=default\n"
+              "Rectangle (40,100,60,120) pen=000000 brush=FFFFFF\n"
+              "TextOut (46,102) \"B\" text=000000 bk=FFFFFF font=default\n"
+              "Rectangle (70,100,90,120) pen=000000 brush=FFFFFF\n"
+              "TextOut (76,102) \"C\" text=000000 bk=FFFFFF font=default\n");
+    struct Jump {
+        int target;
+        int landing;
+    };
+    for (const Jump jump : {Jump{0, 0}, Jump{99, 2}, Jump{-1, -1}, Jump{2, 2}, Jump{-5, -1}}) {
+        m_view.GoToStep(jump.target);
+        EXPECT_EQ(CurrentStep(), jump.landing) << jump.target;
+        EXPECT_TRUE(m_view.IsIdle()) << jump.target;
+    }
+}
+
+TEST_F(CanvasPlaybackTest, BarCommandsFinishARunningStepAtOnceThenAct) {
+    m_view.StepForward();
+    m_window.PendingPaint();
+    ASSERT_EQ(m_view.ShownFrame(), 1u);
+    m_view.StepForward();
+    EXPECT_EQ(CurrentStep(), 1);
+    EXPECT_EQ(m_view.ShownFrame(), 1u);
+    // Step 1's overlay lies over the complete step 0, whatever of it had been shown.
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_NE(paint.find("Rectangle (40,100,60,120)"), std::string::npos);
+    EXPECT_NE(paint.find("Rectangle (70,100,90,120)"), std::string::npos);
+
+    m_view.StepBack();
+    EXPECT_EQ(CurrentStep(), 0);
+    m_view.StepBack();
+    EXPECT_EQ(CurrentStep(), -1);
+    m_view.StepBack(); // nothing before the opening picture
+    EXPECT_EQ(CurrentStep(), -1);
+    m_view.GoToStep(2);
+    m_view.StepForward(); // the bar does not wrap around
+    EXPECT_EQ(CurrentStep(), 2);
+}
+
+struct InterruptCase {
+    ESpeed speed;
+    int stepAfterClick;
+};
+
+class ClickDuringOverlaysTest : public CanvasPlaybackTest,
+                                public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(ClickDuringOverlaysTest, WaitsAt1xAndInterruptsAtOtherSpeeds) {
+    m_view.SetSpeed(GetParam().speed);
+    m_view.OnLButtonUp();
+    m_window.PendingPaint();
+    ASSERT_EQ(CurrentStep(), 0);
+    ASSERT_FALSE(m_view.IsIdle());
+    m_view.OnLButtonUp();
+    EXPECT_EQ(CurrentStep(), GetParam().stepAfterClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ClickDuringOverlaysTest,
+                         ::testing::Values(InterruptCase{ESpeed::Normal, 0},
+                                           InterruptCase{ESpeed::Quarter, 1},
+                                           InterruptCase{ESpeed::Quadruple, 1}));
+
+TEST_F(CanvasPlaybackTest, InstantShowsEachStepCompleteAndFinishesARunningOne) {
+    m_view.OnLButtonUp();
+    m_window.PendingPaint();
+    ASSERT_FALSE(m_view.IsIdle());
+    m_view.SetSpeed(ESpeed::Instant);
+    EXPECT_TRUE(m_view.IsIdle());
+    EXPECT_NE(m_window.PendingPaint().find("Rectangle (40,100,60,120)"), std::string::npos);
+    m_view.OnLButtonUp();
+    EXPECT_EQ(CurrentStep(), 1);
+    EXPECT_TRUE(m_view.IsIdle());
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_NE(paint.find("Rectangle (10,100,30,120)"), std::string::npos);
     EXPECT_NE(paint.find("Rectangle (70,100,90,120)"), std::string::npos);
 }
 

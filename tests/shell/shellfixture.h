@@ -8,9 +8,11 @@
 #include "shell/lumoapp.h"
 #include "shell/lumoview.h"
 #include "shell/mainframe.h"
+#include "shell/playbackbar.h"
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTest>
 
 #include <vector>
@@ -45,11 +47,13 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kMagenta = 0xFFFF00FF;
 
 /// The whole application on the offscreen platform, its window's client area 1024 x 768.
-/// The animation timer is stopped: tests tick the canvas themselves.
+/// The animation timer is stopped: tests tick the canvas themselves. The speed is 1x.
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest() {
         g_testBuilds = 0;
+        // Every test starts at 1x, whatever speed an earlier one left in the settings.
+        QSettings().remove(CPlaybackBar::kSpeedKey);
         m_app.InitInstance({"lumo"}, false);
         SetCaseBuilders(&TestBuilders());
         Canvas().AnimationTimer().stop();

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "scene/playback.h"
+
+#include <QPointer>
+#include <QStyle>
+#include <QWidget>
+
+class CCanvasWidget;
+class CTimelineSlider;
+class QAction;
+class QComboBox;
+class QLabel;
+class QToolBar;
+
+/// The playback controls under the canvas: First (Home), Previous (Ctrl+Left), Play/Pause
+/// (Space), Next (Ctrl+Right), Last (End), the step counter, the timeline over the case's
+/// positions (0: the opening picture) and the speed, which the settings keep. Space works
+/// anywhere in the window; the other keys while the canvas or the bar has the focus. The
+/// bar only forwards to the canvas's logic and shows what it reports; it is greyed out while
+/// no case is chosen.
+class CPlaybackBar : public QWidget, private CPlaybackObserver {
+    Q_OBJECT
+
+public:
+    /// The settings key of the speed, stored by its name ("1x", "instant", ...).
+    static constexpr const char* kSpeedKey = "Playback/Speed";
+
+    /// Takes the speed kept in the settings; an unknown one leaves 1x.
+    explicit CPlaybackBar(CCanvasWidget& canvas, QWidget* parent = nullptr);
+    ~CPlaybackBar() override;
+
+    QAction* FirstAction() const { return m_first; }
+    QAction* PreviousAction() const { return m_previous; }
+    QAction* PlayAction() const { return m_play; }
+    QAction* NextAction() const { return m_next; }
+    QAction* LastAction() const { return m_last; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QLabel* Counter() const { return m_counter; }
+    CTimelineSlider* Timeline() const { return m_timeline; }
+    QComboBox* SpeedChooser() const { return m_speed; }
+
+    /// A key pressed in `pane` (a modifier alone aside) stops autoplay; the pane keeps the key.
+    void StopAutoplayOnKeysIn(QWidget* pane);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlaybackChanged() override;
+    QAction* AddCommand(const QString& text, const QString& icon,
+                        QStyle::StandardPixmap fallbackIcon, const QKeySequence& key,
+                        Qt::ShortcutContext context);
+    void OnSpeedChosen(int index);
+    void OnTimelineMoved(int value);
+
+    QPointer<CCanvasWidget> m_canvas;
+    QToolBar* m_toolBar = nullptr;
+    QAction* m_first = nullptr;
+    QAction* m_previous = nullptr;
+    QAction* m_play = nullptr;
+    QAction* m_next = nullptr;
+    QAction* m_last = nullptr;
+    QLabel* m_counter = nullptr;
+    CTimelineSlider* m_timeline = nullptr;
+    QComboBox* m_speed = nullptr;
+    QList<QObject*> m_keyPanes;
+};
