@@ -1,6 +1,6 @@
 # The two commands of the README. Both install what is missing first, then reuse the
 # build directories under build/ (one per preset) instead of starting afresh.
-.PHONY: run test deps build bench format clean
+.PHONY: run test deps build bench fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -19,11 +19,21 @@ test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+	@if command -v clang++ >/dev/null; then \
+		cmake --preset fuzz >/dev/null && cmake --build --preset fuzz && ctest --preset fuzz; \
+	else echo "clang++ is missing: the fuzz seeds ran in the gcc builds only"; fi
 
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target lumo_bench
 	@build/release/bench/lumo_bench
+
+# Fuzzes every parser of outside text for FUZZ_SECONDS each (default 60); what the fuzzer
+# finds is kept under build/fuzz/corpus/ for the next run.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@cmake --build --preset fuzz --target fuzz
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
