@@ -1,6 +1,6 @@
 # The two commands of the README. Both install what is missing first, then reuse the
 # build directories under build/ (one per preset) instead of starting afresh.
-.PHONY: run test deps build bench fuzz format clean
+.PHONY: run test deps build bench fuzz monkey format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -34,6 +34,14 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@cmake --build --preset fuzz --target fuzz
+
+# Random input on the real window under the sanitizers: 100,000 events unless
+# LUMO_MONKEY_EVENTS says otherwise, from LUMO_MONKEY_SEED or a new seed.
+monkey: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan --target test_monkey
+	@LUMO_MONKEY_EVENTS=$${LUMO_MONKEY_EVENTS:-100000} LUMO_MONKEY_SEED=$${LUMO_MONKEY_SEED:-$$(date +%s)} \
+		ctest --preset asan -R '^test_monkey$$|^Monkey\.' --verbose
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
