@@ -16,6 +16,8 @@
 namespace {
 
 constexpr long kBurst = 50;
+/// Long runs say how far they are this often.
+constexpr long kProgressEvents = 10000;
 
 long long EnvNumber(const char* name, long long fallback) {
     const char* text = std::getenv(name);
@@ -50,6 +52,8 @@ TEST(Monkey, RandomInputLeavesTheWindowUsableAndAnswering) {
             << "a pane was squeezed: canvas " << canvas.width() << 'x' << canvas.height()
             << ", code list " << frame.CodeView()->height() << " high, tree "
             << frame.TreeView()->width() << " wide; " << monkey.Report();
+        if (monkey.Events() % kProgressEvents == 0)
+            std::cerr << "monkey: " << monkey.Events() << " events" << std::endl;
     }
     std::cerr << "monkey: " << monkey.Events() << " events, " << monkey.Closer().Closed()
               << " dialogs closed (" << monkey.Closer().ForcedCloses() << " by force)" << std::endl;
