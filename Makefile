@@ -1,6 +1,6 @@
 # The two commands of the README. Both install what is missing first, then reuse the
 # build directories under build/ (one per preset) instead of starting afresh.
-.PHONY: run test deps build bench package format clean
+.PHONY: run test deps build bench package fuzz monkey format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -19,6 +19,9 @@ test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
+	@if command -v clang++ >/dev/null; then \
+		cmake --preset fuzz >/dev/null && cmake --build --preset fuzz && ctest --preset fuzz; \
+	else echo "clang++ is missing: the fuzz seeds ran in the gcc builds only"; fi
 
 bench: deps
 	@cmake --preset release >/dev/null
@@ -30,6 +33,21 @@ package: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target lumo
 	@cd build/release && cpack
+
+# Fuzzes every parser of outside text for FUZZ_SECONDS each (default 60); what the fuzzer
+# finds is kept under build/fuzz/corpus/ for the next run.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@cmake --build --preset fuzz --target fuzz
+
+# Random input on the real window under the sanitizers: 100,000 events unless
+# LUMO_MONKEY_EVENTS says otherwise, from LUMO_MONKEY_SEED or a new seed.
+monkey: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan --target test_monkey
+	@LUMO_MONKEY_EVENTS=$${LUMO_MONKEY_EVENTS:-100000} LUMO_MONKEY_SEED=$${LUMO_MONKEY_SEED:-$$(date +%s)} \
+		ctest --preset asan -R '^test_monkey$$|^Monkey\.' --verbose
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -1,3 +1,10 @@
+# The sanitizers' settings for every run of ours (tests, fuzzing, the monkey): leaks are
+# reported, except those of the third-party libraries listed in tests/lsan.supp.
+set(LUMO_SANITIZER_ENV
+    ASAN_OPTIONS=detect_leaks=1
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1)
+
 # lumo_library(NAME DIR [QT] DEPS ...): one static library per layer, sources taken from DIR.
 # Only the layers marked QT may see Qt; the others link to nothing above the platform layer.
 function(lumo_library name dir)
@@ -30,5 +37,5 @@ function(lumo_test name dir)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${LUMO_SANITIZER_ENV}")
 endfunction()

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-liberation fontconfig poppler-utils
     dpkg-dev desktop-file-utils appstream shared-mime-info
+    clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

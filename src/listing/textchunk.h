@@ -30,6 +30,9 @@ public:
     int m_weight = 400;
     int m_size = 10;
     COLORREF m_colour = 0x00FF0000;
+    /// Set only on the break between two source lines of an item, so that a line whose text
+    /// is the break's own single backslash is still text.
+    bool m_lineBreak = false;
 };
 
 /// Prints the text and colour, e.g. "int"/FF0000, as tests compare runs.

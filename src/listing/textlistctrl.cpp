@@ -6,7 +6,11 @@
 
 namespace {
 
-const CString kLineBreak = "\\";
+CTextChunk LineBreak() {
+    CTextChunk chunk("\\");
+    chunk.m_lineBreak = true;
+    return chunk;
+}
 
 CTextChunk MakeChunk(const CString& text, COLORREF colour) {
     CTextChunk chunk(text);
@@ -51,7 +55,7 @@ void AppendLineRuns(std::vector<CTextChunk>& runs, const CString& line,
 } // namespace
 
 bool IsLineBreak(const CTextChunk& chunk) {
-    return chunk.m_text == kLineBreak;
+    return chunk.m_lineBreak;
 }
 
 std::vector<CTextChunk> BuildRuns(const std::vector<CString>& lines,
@@ -59,7 +63,7 @@ std::vector<CTextChunk> BuildRuns(const std::vector<CString>& lines,
     std::vector<CTextChunk> runs;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            runs.emplace_back(kLineBreak);
+            runs.push_back(LineBreak());
         AppendLineRuns(runs, lines[i], dictionary);
     }
     return runs;

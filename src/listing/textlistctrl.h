@@ -68,7 +68,8 @@ private:
     int m_horizontalExtent = 0;
 };
 
-/// A line break between two source lines of a step: a chunk holding a single backslash.
+/// A line break between two source lines of a step: a chunk holding a single backslash that
+/// BuildRuns made as a break; a chunk of code text is never one, whatever its text.
 bool IsLineBreak(const CTextChunk& chunk);
 
 /// The runs of a step's lines: line breaks between lines, comments (from the first "//")

@@ -53,6 +53,11 @@ void CMainFrame::CreatePanes() {
     canvasLayout->addWidget(m_playbackBar);
     m_codeView = new CCodeView(m_doc, m_inner);
     m_playbackBar->StopAutoplayOnKeysIn(m_codeView);
+    // The smallest panes that still show something: the start of the topic names, a corner of
+    // the demo, two lines of code. The window refuses to shrink below them.
+    m_tree->setMinimumWidth(80);
+    m_canvas->setMinimumSize(160, 120);
+    m_codeView->setMinimumHeight(2 * 18 + 2 * m_codeView->frameWidth());
     // When the window grows, the canvas takes the new room: the tree and the list keep theirs.
     m_outer->setStretchFactor(0, 0);
     m_outer->setStretchFactor(1, 1);

@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "black:\"f( \"\nblue:\"int\"\nblack:\" x,\"\n--\n"
                  "black:\"   \"\nblue:\"int\"\nblack:\" y )\"\n"},
         CRunCase{"EmptyLinesGiveNoRuns", {"", ""}, "--\n"},
+        CRunCase{"LoneBackslashIsText",
+                 {"x", "\\", "\\"},
+                 "black:\"x\"\n--\nblack:\"\\\"\n--\nblack:\"\\\"\n"},
         CRunCase{
             "AdjacentHitsHaveNoGap", {"a.sort()"}, "black:\"a.\"\nred:\"sort\"\nblack:\"()\"\n"}),
     [](const testing::TestParamInfo<CRunCase>& info) { return std::string(info.param.name); });
@@ -110,6 +113,22 @@ TEST_F(TextListCtrlTest, ItemsAreEighteenPixelsPerSourceLine) {
     EXPECT_EQ(m_list.MeasureItem(2), 18);
     EXPECT_EQ(m_list.GetText(1), "f( 1,");
     EXPECT_EQ(m_list.GetText(2), "");
+}
+
+// A source line holding only a backslash looks like the break between two lines; it used to
+// be taken for one, making its item a line too tall and leaving the backslash undrawn.
+TEST_F(TextListCtrlTest, BackslashLineIsMeasuredAndDrawnAsText) {
+    m_list.AddStep(Step({"\\"}));
+    m_list.AddStep(Step({"f(", "\\"}));
+    EXPECT_EQ(m_list.MeasureItem(0), 18);
+    EXPECT_EQ(m_list.MeasureItem(1), 36);
+    m_list.DrawItem(m_dc, 1, {0, 0, 300, 36}, {});
+    const char* expected = "FillSolidRect (0,0,300,36) FFFFFF\n"
+                           "TabbedTextOut (1,1) \"f(\" text=000000 bk=FFFFFF "
+                           "font=Courier New/100/400\n"
+                           "TabbedTextOut (1,18) \"\\\" text=000000 bk=FFFFFF "
+                           "font=Courier New/100/400\n";
+    EXPECT_EQ(m_dc.Text(), expected);
 }
 
 TEST_F(TextListCtrlTest, DrawsRunsOnePixelApartOnTheSelectionColour) {

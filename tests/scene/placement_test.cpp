@@ -29,6 +29,29 @@ INSTANTIATE_TEST_SUITE_P(
                     // The row is read like atoi: leading digits only, none gives row 0.
                     CellCase{"C", {48, 0}}, CellCase{"D12x", {72, 288}}));
 
+INSTANTIATE_TEST_SUITE_P(RowsAtTheEdgeOfTheDrawingRange, CellName,
+                         testing::Values(CellCase{"a1365", {0, 1365 * 24}},
+                                         CellCase{"zz-1365", {675 * 24, -1365 * 24}},
+                                         CellCase{"b0001365", {24, 1365 * 24}},
+                                         CellCase{"c-0", {48, 0}}));
+
+class CellNameOutOfRange : public testing::TestWithParam<const char*> {};
+
+// A row that would overflow an int once multiplied by the cell size used to wrap around
+// silently; such names, and names without a column letter, are rejected like an empty one.
+TEST_P(CellNameOutOfRange, IsAnInvalidArgument) {
+    EXPECT_THROW(CellPosition(GetParam()), CInvalidArgException) << GetParam();
+    CPlacement p(POINT{5, 6}, 0, 2);
+    EXPECT_THROW(p.SetCell(GetParam()), CInvalidArgException) << GetParam();
+    EXPECT_EQ(p.Point(), (POINT{5, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CellNameOutOfRange,
+                         testing::Values("b89478486", "a1366", "ZZ-1366", "b99999999999999999999",
+                                         "A2147483648", "1", "-3", " b2",
+                                         "\x80"
+                                         "1"));
+
 TEST(CellName, EmptyNameIsAnInvalidArgument) {
     EXPECT_THROW(CellPosition(""), CInvalidArgException);
     EXPECT_THROW(CPlacement("", 0, 2), CInvalidArgException);

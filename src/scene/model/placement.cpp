@@ -1,6 +1,5 @@
 #include "scene/model/placement.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "platform/dc.h"
@@ -23,23 +22,25 @@ bool IsSpace(char ch) {
     return ch == ' ' || (ch >= '\t' && ch <= '\r');
 }
 
+// Rows beyond this cannot be drawn: on the coarse grid of 24 they would leave the 16-bit
+// coordinate range every drawing context holds; the finer grid stays within it too.
+constexpr int kMaxRow = 32767 / 24;
+
 // Reads a row number the way atoi does (leading blanks, a sign, then digits; nothing
-// readable gives 0), but saturates instead of overflowing.
+// readable gives 0). Throws for a row beyond kMaxRow either way, before anything overflows.
 int ReadRow(const char* text) {
     while (IsSpace(*text))
         ++text;
     bool negative = false;
     if (*text == '+' || *text == '-')
         negative = *text++ == '-';
-    long long value = 0;
+    int value = 0;
     for (; *text >= '0' && *text <= '9'; ++text) {
         value = value * 10 + (*text - '0');
-        if (value > INT_MAX) {
-            value = INT_MAX;
-            break;
-        }
+        if (value > kMaxRow)
+            throw CInvalidArgException("cell row out of range");
     }
-    return int(negative ? -value : value);
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -48,6 +49,8 @@ POINT CellPosition(const CString& cell) {
     if (cell.IsEmpty())
         throw CInvalidArgException("empty cell name");
     const char* text = cell.c_str();
+    if (!IsLetter(text[0]))
+        throw CInvalidArgException("cell name does not start with a column letter");
     int column = Upper(text[0]) - 'A';
     const char* row = text + 1;
     if (IsLetter(text[1])) {

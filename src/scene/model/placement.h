@@ -11,13 +11,15 @@ extern int g_cellSize;
 
 /// Position of a spreadsheet-like cell name ("b2", "BA6"): one or two letters in either case
 /// and a decimal row read like atoi (no digits: row 0). "AA" is column 0 like "A". Throws
-/// CInvalidArgException for an empty name; other names are not checked.
+/// CInvalidArgException for an empty name, a first character that is no letter, and a row
+/// beyond +-1365 (the 16-bit drawing range on the grid of 24); what follows the row is not
+/// checked.
 POINT CellPosition(const CString& cell);
 
 /// A position with a style, passed to every scene-builder operation.
 class CPlacement {
 public:
-    /// Throws CInvalidArgException for an empty cell name.
+    /// Throws CInvalidArgException for a cell name that CellPosition rejects.
     CPlacement(const CString& cell, int mode, int side);
     CPlacement(POINT pt, int mode, int side);
 
