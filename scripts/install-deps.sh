@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-liberation fontconfig
+    clang-format clang-tidy python3
 )
 missing=()
 for p in "${packages[@]}"; do

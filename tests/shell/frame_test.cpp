@@ -1,7 +1,6 @@
 // The main window's commands: documents, the status bar, panes and the disabled edit keys.
-#include "shellfixture.h"
-
 #include "shell/aboutdlg.h"
+#include "shellfixture.h"
 
 #include <QAction>
 #include <QDropEvent>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "scene/scenebuilder.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
@@ -12,6 +10,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <vector>
 

@@ -2,12 +2,12 @@
 
 #include "platform/qt/bitmapresources.h"
 
-#include <gtest/gtest.h>
-
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+
+#include <gtest/gtest.h>
 
 #include <string>
 
