@@ -8,17 +8,17 @@
 // rows in between; each erasure and travel must then repaint every arrow ever drawn across
 // its place, and the storyboard itself grows with the square of the operations.
 
+#include "animate/linearwalkanim.h"
+#include "animate/sortanim.h"
+#include "content/usecase.h"
+#include "visual/datavector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
-
-#include "animate/linearwalkanim.h"
-#include "animate/sortanim.h"
-#include "content/usecase.h"
-#include "visual/datavector.h"
 
 namespace {
 

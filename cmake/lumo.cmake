@@ -21,11 +21,13 @@ function(lumo_library name dir)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     if(ARG_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    else()
+        set_property(GLOBAL APPEND PROPERTY LUMO_QT_FREE ${name})
     endif()
 endfunction()
 
-# lumo_test(NAME DIR LABEL DEPS ...): one test program per layer, registered with its label
-# (core or gui) so that `ctest -L core` runs what a change to the model touched.
+# lumo_test(NAME DIR LABEL DEPS ...): one test program per layer, its cases registered with its
+# label (core or gui) so that `ctest -L core` runs what a change to the model touched.
 function(lumo_test name dir)
     cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -35,7 +37,61 @@ function(lumo_test name dir)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${LUMO_SANITIZER_ENV}")
+    if(ARG_LABEL STREQUAL "core")
+        set_property(GLOBAL APPEND PROPERTY LUMO_QT_FREE ${name})
+    endif()
+    # One ctest test per case, so that `ctest -j2` spreads them over the cores. Cases whose
+    # suite or name starts with "Slow" are labelled slow as well: the dev and asan test
+    # presets leave them out, the release preset runs them.
+    set(environment "QT_QPA_PLATFORM=offscreen;${LUMO_SANITIZER_ENV}")
+    set(slow "Slow*:*/Slow*:*.Slow*")
+    gtest_discover_tests(${name} TEST_FILTER "-${slow}" DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+        PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${environment}")
+    gtest_discover_tests(${name} TEST_FILTER "${slow}" DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+        PROPERTIES LABELS "${ARG_LABEL};slow" ENVIRONMENT "${environment}")
+endfunction()
+
+# The first Qt target or library that `item` links, directly or through the targets it links;
+# empty when there is none.
+function(lumo_find_qt item out)
+    set(${out} "" PARENT_SCOPE)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item MATCHES "(^|::|[/ ])(lib)?Qt[0-9]*(::|Core|Gui|Widgets)")
+        set(${out} "${item}" PARENT_SCOPE)
+        return()
+    endif()
+    if(NOT TARGET ${item})
+        return()
+    endif()
+    get_target_property(type ${item} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(direct ${item} LINK_LIBRARIES)
+        if(direct)
+            list(APPEND links ${direct})
+        endif()
+    endif()
+    get_target_property(interface ${item} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+        list(APPEND links ${interface})
+    endif()
+    foreach(link IN LISTS links)
+        lumo_find_qt("${link}" found)
+        if(found)
+            set(${out} "${item} -> ${found}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+
+# Fails the configure when a layer below the shell (or its test program) links Qt, directly
+# or through anything it links: the core draws through CDC and must build without Qt.
+function(lumo_check_qt_free)
+    get_property(targets GLOBAL PROPERTY LUMO_QT_FREE)
+    foreach(target IN LISTS targets)
+        lumo_find_qt(${target} found)
+        if(found)
+            message(FATAL_ERROR "${target} must not link Qt, but links ${found}")
+        endif()
+    endforeach()
 endfunction()

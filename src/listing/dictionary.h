@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "listing/textchunk.h"
+
+#include <vector>
 
 /// A dictionary word found in a line: its position and a copy of the dictionary entry.
 struct CWordHit {

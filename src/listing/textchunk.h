@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ostream>
-
 #include "platform/cstring.h"
 #include "platform/windef.h"
+
+#include <ostream>
 
 /// One run of text with its style. The code list draws only the text and the colour; face,
 /// weight, size and the two flags are carried and copied (size of the first dictionary entry

@@ -1,8 +1,8 @@
 #include "listing/textlistctrl.h"
 
-#include <algorithm>
-
 #include "listing/dictionary.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -92,7 +92,11 @@ void CTextListCtrl::SetCurSel(int index) {
 int CTextListCtrl::MeasureItem(int index) const {
     const auto& runs = m_items[std::size_t(index)];
     const auto lines = 1 + std::count_if(runs.begin(), runs.end(), IsLineBreak);
-    return int((m_dictionary.front().m_size * m_lineScale + 3.0) * double(lines));
+    return LineHeight() * int(lines);
+}
+
+int CTextListCtrl::LineHeight() const {
+    return int(m_dictionary.front().m_size * m_lineScale + 3.0);
 }
 
 void CTextListCtrl::DrawItem(CDC& dc, int index, const RECT& rect, CItemState state) {

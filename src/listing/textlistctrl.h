@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "content/casestep.h"
 #include "listing/textchunk.h"
 #include "platform/dc.h"
+
+#include <vector>
 
 /// How a list item is to be drawn.
 struct CItemState {
@@ -42,7 +42,9 @@ public:
     /// Selects index; -1, or an index outside the list, removes the selection.
     void SetCurSel(int index);
 
-    /// Height in pixels of item index (0 <= index < GetCount()): 18 per source line.
+    /// Height in pixels of one source line (18): set by the size of the first dictionary entry.
+    int LineHeight() const;
+    /// Height in pixels of item index (0 <= index < GetCount()): LineHeight per source line.
     int MeasureItem(int index) const;
     /// Paints item index (below GetCount()) into rect, text from one pixel inside its
     /// top-left corner, tab stops counted from rect.left. A negative index (an empty list

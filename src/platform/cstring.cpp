@@ -20,7 +20,9 @@ std::string VFormat(const char* format, va_list args) {
     return std::string(buffer.data(), std::size_t(size));
 }
 
-int ToIndex(std::size_t pos) { return pos == std::string::npos ? -1 : int(pos); }
+int ToIndex(std::size_t pos) {
+    return pos == std::string::npos ? -1 : int(pos);
+}
 
 } // namespace
 
@@ -77,7 +79,9 @@ CString& CString::TrimRight() {
     return *this;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
 
 void CString::Format(const char* format, ...) {
     va_list args;

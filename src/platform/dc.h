@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/cstring.h"
 #include "platform/windef.h"
+
+#include <optional>
 
 /// A font description. An empty face stands for the platform's default interface font.
 struct CFont {

@@ -16,7 +16,9 @@ void CDocument::AddView(CView* view) {
         m_views.push_back(view);
 }
 
-void CDocument::RemoveView(CView* view) { std::erase(m_views, view); }
+void CDocument::RemoveView(CView* view) {
+    std::erase(m_views, view);
+}
 
 void CDocument::UpdateAllViews(CView* sender, long hint) {
     // A view may broadcast again from its handler (the code list wraps that way), so walk
@@ -28,7 +30,9 @@ void CDocument::UpdateAllViews(CView* sender, long hint) {
     }
 }
 
-void CWaitCursor::SetHook(Hook hook) { WaitCursorHook() = std::move(hook); }
+void CWaitCursor::SetHook(Hook hook) {
+    WaitCursorHook() = std::move(hook);
+}
 
 CWaitCursor::CWaitCursor() {
     if (WaitCursorHook())

@@ -38,7 +38,9 @@ std::string FontName(const CFont& font) {
 
 } // namespace
 
-void CRecordingDC::Record(std::string call) { m_calls.push_back(std::move(call)); }
+void CRecordingDC::Record(std::string call) {
+    m_calls.push_back(std::move(call));
+}
 
 std::string CRecordingDC::TextState() const {
     return " text=" + Hex(GetTextColor()) + " bk=" + Hex(GetBkColor()) +
@@ -104,7 +106,9 @@ std::optional<SIZE> CRecordingDC::DrawBitmap(POINT topLeft, UINT bitmapId, DWORD
     return found->second;
 }
 
-void CRecordingDC::DrawFocusRect(const RECT& rect) { Record("FocusRect " + Rect(rect)); }
+void CRecordingDC::DrawFocusRect(const RECT& rect) {
+    Record("FocusRect " + Rect(rect));
+}
 
 std::string CRecordingDC::Text() const {
     std::string out;

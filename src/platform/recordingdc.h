@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/dc.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "platform/dc.h"
 
 /// A device context for tests: it draws nothing and keeps every drawing call, in order, as
 /// one line of text with the state that call used. Text is measured as kCharWidth units a

@@ -13,7 +13,9 @@ RECT IntersectRect(const RECT& a, const RECT& b) {
     return r.IsEmpty() ? RECT{} : r;
 }
 
-bool Intersects(const RECT& a, const RECT& b) { return !IntersectRect(a, b).IsEmpty(); }
+bool Intersects(const RECT& a, const RECT& b) {
+    return !IntersectRect(a, b).IsEmpty();
+}
 
 std::ostream& operator<<(std::ostream& os, const RECT& r) {
     return os << '(' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ')';

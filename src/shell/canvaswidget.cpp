@@ -85,7 +85,7 @@ void CCanvasWidget::paintEvent(QPaintEvent* event) {
         m_buffer.setDevicePixelRatio(ratio);
         m_buffer.fill(Qt::white);
     }
-    const QRegion region = event->region();
+    const QRegion& region = event->region();
     m_dirty -= region;
     {
         // The canvas draws everything it has; the clip keeps the paint to the region, so an

@@ -1,179 +1,132 @@
 #include "shell/codeview.h"
 
-#include "platform/qt/qtdc.h"
-
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
 
 CCodeView::CCodeView(CLumoDoc& doc, QWidget* parent)
-    : QAbstractScrollArea(parent), m_doc(doc), m_model(doc, *this) {
-    m_model.SetObserver(this);
+    : QListView(parent), m_doc(doc), m_model(doc, *this), m_items(m_model),
+      m_delegate(m_model.List()) {
+    setModel(&m_items);
+    setItemDelegate(&m_delegate);
+    setSelectionMode(SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    verticalScrollBar()->setSingleStep(18);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(m_model.List().LineHeight());
     horizontalScrollBar()->setSingleStep(8);
+    // Below the last item the list shows its window colour.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    setPalette(colours);
+    connect(&m_items, &CCodeListItemModel::StepSelected, this, &CCodeView::ShowStep);
+    connect(&m_items, &QAbstractItemModel::modelReset, this,
+            [this] { verticalScrollBar()->setValue(0); });
     m_doc.AddView(this);
 }
 
 CCodeView::~CCodeView() {
     m_doc.RemoveView(this);
+    // The item model and the delegate are members, gone before the view's base class.
+    m_showingModelSelection = true;
+    setModel(nullptr);
 }
 
-void CCodeView::OnUpdate(CView*, long hint) {
+void CCodeView::OnUpdate(CView* /*sender*/, long hint) {
     m_model.OnUpdate(hint);
 }
 
-void CCodeView::ItemsReset() {
-    Relayout();
-    verticalScrollBar()->setValue(0);
-    viewport()->update();
-}
-
-void CCodeView::SelectionChanged(int index) {
-    EnsureVisible(index);
-    viewport()->update();
-}
-
-void CCodeView::Relayout() {
-    const CTextListCtrl& list = m_model.List();
-    m_itemTops.assign(1, 0);
-    for (int i = 0; i < list.GetCount(); ++i)
-        m_itemTops.push_back(m_itemTops.back() + list.MeasureItem(i));
-    UpdateScrollBars();
-}
-
-void CCodeView::UpdateScrollBars() {
-    const QSize area = viewport()->size();
-    verticalScrollBar()->setPageStep(area.height());
-    verticalScrollBar()->setRange(0, std::max(0, m_itemTops.back() - area.height()));
-    horizontalScrollBar()->setPageStep(area.width());
-    horizontalScrollBar()->setRange(
-        0, std::max(0, m_model.List().GetHorizontalExtent() - area.width()));
-}
-
 int CCodeView::ItemAt(QPoint point) const {
-    const int y = point.y() + verticalScrollBar()->value();
-    if (y < 0 || y >= m_itemTops.back())
-        return -1;
-    const auto next = std::upper_bound(m_itemTops.begin(), m_itemTops.end(), y);
-    return int(next - m_itemTops.begin()) - 1;
+    return indexAt(point).row();
 }
 
 QRect CCodeView::ItemRect(int index) const {
-    const int left = -horizontalScrollBar()->value();
-    const int width = std::max(viewport()->width(), m_model.List().GetHorizontalExtent());
-    const int top = m_itemTops[std::size_t(index)] - verticalScrollBar()->value();
-    return QRect(left, top, width,
-                 m_itemTops[std::size_t(index) + 1] - m_itemTops[std::size_t(index)]);
+    return visualRect(m_items.index(index));
 }
 
-void CCodeView::EnsureVisible(int index) {
-    if (index < 0 || index >= m_model.List().GetCount())
-        return;
-    const QRect item = ItemRect(index);
-    QScrollBar* bar = verticalScrollBar();
-    if (item.top() < 0)
-        bar->setValue(bar->value() + item.top());
-    else if (item.bottom() >= viewport()->height())
-        bar->setValue(bar->value() + item.bottom() + 1 - viewport()->height());
-}
-
-int CCodeView::VisibleItemCount() const {
-    return std::max(1, viewport()->height() / 18);
-}
-
-void CCodeView::paintEvent(QPaintEvent*) {
-    QPainter painter(viewport());
-    CQtDC dc(painter);
-    CTextListCtrl& list = m_model.List();
-    const int extentBefore = list.GetHorizontalExtent();
-    const int selected = list.GetCurSel();
-    int bottom = 0;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const QRect item = ItemRect(i);
-        bottom = item.bottom() + 1;
-        if (item.bottom() < 0 || item.top() >= viewport()->height())
-            continue;
-        const CItemState state{i == selected, hasFocus() && i == std::max(selected, 0)};
-        list.DrawItem(dc, i, {item.left(), item.top(), item.right() + 1, item.bottom() + 1}, state);
+void CCodeView::ShowStep(int row) {
+    const QScopedValueRollback echo(m_showingModelSelection, true);
+    if (row < 0) {
+        // Without a current index the next arrow key starts again at the first item.
+        selectionModel()->clear();
+    } else {
+        const QModelIndex index = m_items.index(row);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        scrollTo(index);
     }
-    // Below the last item the list shows its window colour.
-    if (bottom < viewport()->height())
-        painter.fillRect(QRect(0, std::max(bottom, 0), viewport()->width(), viewport()->height()),
-                         Qt::white);
-    if (list.GetHorizontalExtent() != extentBefore)
-        UpdateScrollBars();
+    viewport()->update();
 }
 
-void CCodeView::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+void CCodeView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QListView::selectionChanged(selected, deselected);
+    if (m_showingModelSelection || selected.isEmpty())
+        return;
+    m_model.OnUserSelect(selected.indexes().constFirst().row());
+    viewport()->update();
+}
+
+QItemSelectionModel::SelectionFlags CCodeView::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const {
+    // The list always shows its step: Ctrl+click or Ctrl+Space do not deselect it.
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    return command.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate
+                                                           : command;
+}
+
+QModelIndex CCodeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // One column: left and right move like up and down.
+    if (cursorAction == MoveLeft)
+        cursorAction = MoveUp;
+    if (cursorAction == MoveRight)
+        cursorAction = MoveDown;
+    // With nothing selected the keys start at the first item (End at the last), wherever the
+    // focus put the current index.
+    const int rows = m_items.rowCount();
+    if (List().GetCurSel() < 0 && rows > 0 && cursorAction != MovePageDown)
+        return m_items.index(cursorAction == MoveEnd ? rows - 1 : 0);
+    return QListView::moveCursor(cursorAction, modifiers);
 }
 
 void CCodeView::mousePressEvent(QMouseEvent* event) {
+    // Only the left button chooses a step.
     if (event->button() != Qt::LeftButton)
         return;
-    const int index = ItemAt(event->position().toPoint());
-    if (index < 0)
-        return;
-    EnsureVisible(index);
-    m_model.OnUserSelect(index);
-    viewport()->update();
+    const int row = ItemAt(event->position().toPoint());
+    const bool again = row >= 0 && row == List().GetCurSel();
+    QListView::mousePressEvent(event);
+    // Choosing the selected step again replays it, though the selection stays as it was.
+    if (again) {
+        m_model.OnUserSelect(row);
+        viewport()->update();
+    }
 }
 
-void CCodeView::keyPressEvent(QKeyEvent* event) {
-    const int count = m_model.List().GetCount();
-    const int selected = m_model.List().GetCurSel();
-    int target = -1;
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        target = selected < 0 ? 0 : selected - 1;
-        break;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        target = selected < 0 ? 0 : selected + 1;
-        break;
-    case Qt::Key_PageUp:
-        target = std::max(0, selected - VisibleItemCount());
-        break;
-    case Qt::Key_PageDown:
-        target = selected + VisibleItemCount();
-        break;
-    case Qt::Key_Home:
-        target = 0;
-        break;
-    case Qt::Key_End:
-        target = count - 1;
-        break;
-    default:
-        QAbstractScrollArea::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (count == 0)
-        return;
-    target = std::clamp(target, 0, count - 1);
-    if (target == selected)
-        return;
-    EnsureVisible(target);
-    m_model.OnUserSelect(target);
-    viewport()->update();
+void CCodeView::updateGeometries() {
+    QListView::updateGeometries();
+    // The sideways range is the widest line ever drawn, even once the list is emptied.
+    horizontalScrollBar()->setRange(
+        0, std::max(0, List().GetHorizontalExtent() - viewport()->width()));
+}
+
+void CCodeView::paintEvent(QPaintEvent* event) {
+    const int extentBefore = List().GetHorizontalExtent();
+    QListView::paintEvent(event);
+    // Drawing measures the lines: a wider one widens every item and the sideways range.
+    if (List().GetHorizontalExtent() != extentBefore)
+        doItemsLayout();
 }
 
 // The focused item wears the focus rectangle only while the list has the focus.
 void CCodeView::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
+    QListView::focusInEvent(event);
     viewport()->update();
 }
 
 void CCodeView::focusOutEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusOutEvent(event);
+    QListView::focusOutEvent(event);
     viewport()->update();
 }

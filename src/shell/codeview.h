@@ -2,20 +2,23 @@
 
 #include "listing/codelistmodel.h"
 #include "platform/document.h"
+#include "shell/codelistdelegate.h"
+#include "shell/codelistitemmodel.h"
 
-#include <QAbstractScrollArea>
+#include <QListView>
 
-#include <vector>
-
-/// The code list on screen: one owner-drawn item per step, drawn by CTextListCtrl, 18 pixels
-/// per source line. A click or the list keys (arrows, Page Up/Down, Home, End) select an
-/// item, which makes it the current step; the document's hints move the selection too.
-class CCodeView : public QAbstractScrollArea, public CView, private CCodeListObserver {
+/// The code list on screen: a list view of one owner-drawn item per step, measured and drawn
+/// by CTextListCtrl, 18 pixels per source line. A click or the list keys (arrows, Page Up/Down,
+/// Home, End) select an item, which makes it the current step; the document's hints move the
+/// selection too. It scrolls sideways as far as the widest line ever drawn.
+class CCodeView : public QListView, public CView {
     Q_OBJECT
 
 public:
     explicit CCodeView(CLumoDoc& doc, QWidget* parent = nullptr);
     ~CCodeView() override;
+    CCodeView(const CCodeView&) = delete;
+    CCodeView& operator=(const CCodeView&) = delete;
 
     void OnInitialUpdate() { m_model.OnInitialUpdate(); }
     void OnUpdate(CView* sender, long hint) override;
@@ -28,23 +31,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void updateGeometries() override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void ItemsReset() override;
-    void SelectionChanged(int index) override;
-
-    void Relayout();
-    void UpdateScrollBars();
-    void EnsureVisible(int index);
-    int VisibleItemCount() const;
+    void ShowStep(int row);
 
     CLumoDoc& m_doc;
     CCodeListModel m_model;
-    /// The top of each item and, last, the bottom of the list, in list pixels.
-    std::vector<int> m_itemTops{0};
+    CCodeListItemModel m_items;
+    CCodeListDelegate m_delegate;
+    /// True while the view copies a selection the model made, which it must not echo back.
+    bool m_showingModelSelection = false;
 };

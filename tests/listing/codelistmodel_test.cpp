@@ -1,9 +1,9 @@
 #include "listing/codelistmodel.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "listing/textlistctrl.h"
 
-#include <string>
+#include "platform/recordingdc.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/recordingdc.h"
+#include <string>
 
 namespace {
 

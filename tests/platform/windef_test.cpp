@@ -1,5 +1,6 @@
-#include "platform/recordingdc.h"
 #include "platform/windef.h"
+
+#include "platform/recordingdc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 // Every use case of the tutorial, with its real demonstration, driven through the widgets from
 // its opening picture to its last step and back again.
-#include "shellfixture.h"
-
-#include "content/tutorialscript.h"
 #include "content/scriptreader.h"
+#include "content/tutorialscript.h"
 #include "demos/casebuilders.h"
+#include "shellfixture.h"
 
 #include <string>
 #include <vector>

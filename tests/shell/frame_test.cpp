@@ -1,13 +1,12 @@
 // The main window's commands: documents, the status bar, panes and the disabled edit keys.
-#include "shellfixture.h"
-
 #include "platform/version.h"
 #include "shell/aboutdlg.h"
+#include "shellfixture.h"
 
 #include <QAction>
 #include <QDropEvent>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>

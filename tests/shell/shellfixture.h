@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "scene/scenebuilder.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
@@ -14,6 +12,8 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <vector>
 

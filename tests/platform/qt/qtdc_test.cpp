@@ -2,8 +2,6 @@
 
 #include "platform/qt/bitmapresources.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -11,6 +9,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
