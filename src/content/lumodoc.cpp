@@ -3,7 +3,6 @@
 bool CLumoDoc::OnNewDocument() {
     m_registry.clear();
     m_currentName.Empty();
-    CaseIndexCounter = 0;
     return true;
 }
 
@@ -17,7 +16,8 @@ long CLumoDoc::SelectUseCase(const CString& name) {
         return HINT_NO_CASE;
     CWaitCursor wait;
     CUseCase& useCase = GetCurrentUseCase();
-    useCase.Build();
+    const auto builder = m_builders.find(name);
+    useCase.Build(builder == m_builders.end() ? nullptr : builder->second);
     useCase.m_currentStep = -1;
     useCase.m_previousStep = -1;
     return HINT_CASE_SELECTED;

@@ -1,55 +1,26 @@
 #include "content/usecase.h"
 
+#include "content/recording.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <unordered_set>
-
-namespace {
-
-CUseCase* g_caseUnderConstruction = nullptr;
-const std::vector<CaseBuilder>* g_caseBuilders = nullptr;
-unsigned g_buildSerial = 0;
-
-void RunBuilder(int caseIndex) {
-    if (!g_caseBuilders || caseIndex < 0 || std::size_t(caseIndex) >= g_caseBuilders->size())
-        return;
-    if (CaseBuilder builder = (*g_caseBuilders)[std::size_t(caseIndex)])
-        builder();
-}
-
-} // namespace
-
-void SetCaseBuilders(const std::vector<CaseBuilder>* table) {
-    g_caseBuilders = table;
-}
-
-CUseCase* CaseUnderConstruction() {
-    return g_caseUnderConstruction;
-}
-
-void SetCaseUnderConstruction(CUseCase* useCase) {
-    g_caseUnderConstruction = useCase;
-    SetBackgroundObject(useCase ? &useCase->m_background : nullptr);
-}
 
 bool CUseCase::IsBuilt() const {
     return std::any_of(m_steps.begin(), m_steps.end(),
                        [](const CCaseStep& step) { return step.FrameCount() > 0; });
 }
 
-unsigned BuildSerial() {
-    return g_buildSerial;
-}
-
-void CUseCase::Build() {
-    SetCaseUnderConstruction(this);
+void CUseCase::Build(CaseBuilder builder) {
     m_currentStep = 0;
     m_previousStep = 0;
-    if (IsBuilt())
+    if (IsBuilt() || !builder)
         return;
-    ++g_buildSerial;
-    RunBuilder(m_caseIndex);
+    {
+        const CRecording recording(*this);
+        builder();
+    }
     for (CCaseStep& step : m_steps) {
         if (step.FrameCount() > 0)
             DropHiddenLines(step.m_frames[0]);

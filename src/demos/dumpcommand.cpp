@@ -53,7 +53,7 @@ int RunStoryboardDump(int argc, char** argv, std::ostream& out) {
 
     CLumoDoc doc;
     doc.OnNewDocument();
-    InstallCaseBuilders();
+    doc.SetCaseBuilders(DemoCaseBuilders());
     RegisterScript(doc, TutorialScript);
     try {
         if (one) {

@@ -23,7 +23,6 @@ CLumoApp::CLumoApp() {
     QCoreApplication::setOrganizationName(kSettingsKey);
     QCoreApplication::setApplicationName(kAppTitle);
     InstallFontSubstitutions();
-    InstallCaseBuilders();
     CWaitCursor::SetHook(ShowWaitCursor);
 }
 
@@ -36,6 +35,7 @@ CLumoApp::~CLumoApp() {
 
 bool CLumoApp::InitInstance(const QStringList& arguments, bool show) {
     m_doc = std::make_unique<CLumoDoc>();
+    m_doc->SetCaseBuilders(DemoCaseBuilders());
     m_frame = std::make_unique<CMainFrame>(*m_doc);
     const QStringList files = arguments.mid(1);
     const bool ready =

@@ -1,11 +1,11 @@
 #include "scene/model/drawobject.h"
 
+#include "scene/model/recordingscope.h"
+
 #include <cstdio>
 #include <sstream>
 
 namespace {
-
-const CDrawObject* g_backgroundObject = nullptr;
 
 CPlacement PlacementAt(int x, int y) {
     return CPlacement(POINT{x, y}, 0, 2);
@@ -84,7 +84,7 @@ void CDrawObject::SetState(int state) {
 void CDrawObject::Draw(CDC& dc) {
     if (m_eraseBackground != 1 || m_state != 1)
         return;
-    dc.FillSolidRect(m_rect, BackgroundColour());
+    dc.FillSolidRect(m_rect, dc.GetCanvasColour());
     DrawLabel(dc);
 }
 
@@ -264,15 +264,8 @@ std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object) {
 }
 
 COLORREF BackgroundColour() {
-    return g_backgroundObject ? g_backgroundObject->m_colour : kSystemWindowColour;
-}
-
-void SetBackgroundObject(const CDrawObject* background) {
-    g_backgroundObject = background;
-}
-
-const CDrawObject* GetBackgroundObject() {
-    return g_backgroundObject;
+    const CRecordingScope* recording = CRecordingScope::Current();
+    return recording ? recording->BackgroundColour() : kSystemWindowColour;
 }
 
 bool operator==(const CDrawObject& a, const CDrawObject& b) {
