@@ -14,7 +14,7 @@ long CLumoDoc::SelectUseCase(const CString& name) {
     m_currentName = name;
     if (!HasCurrentUseCase())
         return HINT_NO_CASE;
-    CWaitCursor wait;
+    CWaitCursor wait(*this);
     CUseCase& useCase = GetCurrentUseCase();
     const auto builder = m_builders.find(name);
     useCase.Build(builder == m_builders.end() ? nullptr : builder->second);

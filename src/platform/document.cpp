@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-CWaitCursor::Hook& WaitCursorHook() {
-    static CWaitCursor::Hook hook;
-    return hook;
-}
-
-} // namespace
-
 void CDocument::AddView(CView* view) {
     if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
         m_views.push_back(view);
@@ -28,14 +19,12 @@ void CDocument::UpdateAllViews(CView* sender, long hint) {
     }
 }
 
-void CWaitCursor::SetHook(Hook hook) { WaitCursorHook() = std::move(hook); }
-
-CWaitCursor::CWaitCursor() {
-    if (WaitCursorHook())
-        WaitCursorHook()(true);
+CWaitCursor::CWaitCursor(const CDocument& doc) : m_doc(doc) {
+    if (m_doc.GetWaitCursorHook())
+        m_doc.GetWaitCursorHook()(true);
 }
 
 CWaitCursor::~CWaitCursor() {
-    if (WaitCursorHook())
-        WaitCursorHook()(false);
+    if (m_doc.GetWaitCursorHook())
+        m_doc.GetWaitCursorHook()(false);
 }

@@ -23,19 +23,18 @@ CLumoApp::CLumoApp() {
     QCoreApplication::setOrganizationName(kSettingsKey);
     QCoreApplication::setApplicationName(kAppTitle);
     InstallFontSubstitutions();
-    CWaitCursor::SetHook(ShowWaitCursor);
 }
 
 CLumoApp::~CLumoApp() {
     // The views leave the document as they go, so the window goes first.
     m_frame.reset();
     m_doc.reset();
-    CWaitCursor::SetHook({});
 }
 
 bool CLumoApp::InitInstance(const QStringList& arguments, bool show) {
     m_doc = std::make_unique<CLumoDoc>();
     m_doc->SetCaseBuilders(DemoCaseBuilders());
+    m_doc->SetWaitCursorHook(ShowWaitCursor);
     m_frame = std::make_unique<CMainFrame>(*m_doc);
     const QStringList files = arguments.mid(1);
     const bool ready =

@@ -21,7 +21,6 @@ protected:
         m_doc.SetCaseBuilders({{"first", Builder}, {"second", Builder}});
         RegisterScript(m_doc, m_script);
     }
-    void TearDown() override { CWaitCursor::SetHook(nullptr); }
 
     static void Builder() {
         CUseCase& useCase = CRecording::Current()->Case();
@@ -68,7 +67,7 @@ TEST_F(Document, BuildersAreFoundByCaseName) {
 }
 
 TEST_F(Document, SelectingBuildsOnceAndResetsThePosition) {
-    CWaitCursor::SetHook([](bool busy) { s_log += busy ? "busy; " : "idle; "; });
+    m_doc.SetWaitCursorHook([](bool busy) { s_log += busy ? "busy; " : "idle; "; });
 
     EXPECT_EQ(m_doc.SelectUseCase("first"), HINT_CASE_SELECTED);
     EXPECT_EQ(s_log, "busy; build first 0; idle; ");
