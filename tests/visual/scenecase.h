@@ -1,9 +1,9 @@
 #pragma once
 
-// Test support for the visual and animation layers: a case under construction made from a
-// tiny inline script, and readers that turn a step's frames into short texts of what the
-// user sees (dotted travels, element assignments, frame kinds), so that tests compare the
-// order of operations rather than thousands of draw objects.
+// Test support for the visual and animation layers: a case recorded from a tiny inline
+// script, and readers that turn a step's frames into short texts of what the user sees
+// (dotted travels, element assignments, frame kinds), so that tests compare the order of
+// operations rather than thousands of draw objects.
 
 #include <gtest/gtest.h>
 
