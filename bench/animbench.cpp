@@ -27,7 +27,6 @@ const char* const kScript[] = {
     "END_CASE",   nullptr};
 
 std::vector<int> g_values;
-void (*g_animation)() = nullptr;
 bool g_boxLabels = false;
 
 /// A picture of the values with its "begin( )" and "end( )" labels: placements pushed before
@@ -85,22 +84,17 @@ void CopyBuilder() {
     benchmark::DoNotOptimize(end.m_pElem);
 }
 
-const std::vector<CaseBuilder> kBuilders = {[] { g_animation(); }};
-
 void Record(benchmark::State& state, void (*animation)(), bool boxLabels = false) {
     g_boxLabels = boxLabels;
     std::mt19937 random(1965);
     g_values.assign(std::size_t(state.range(0)), 0);
     for (int& v : g_values)
         v = int(random() % 1000);
-    g_animation = animation;
-    SetCaseBuilders(&kBuilders);
     long frames = 0;
     long objects = 0;
     for (auto _ : state) {
-        auto useCase = std::make_unique<CUseCase>(kScript, 0);
-        useCase->m_caseIndex = 0;
-        useCase->Build();
+        auto useCase = std::make_unique<CUseCase>(kScript, 0, 0);
+        useCase->Build(animation);
         state.PauseTiming();
         frames = objects = 0;
         for (const CCaseStep& step : useCase->m_steps)
@@ -111,7 +105,6 @@ void Record(benchmark::State& state, void (*animation)(), bool boxLabels = false
         useCase.reset();
         state.ResumeTiming();
     }
-    SetCaseBuilders(nullptr);
     state.counters["frames"] = double(frames);
     state.counters["objects"] = double(objects);
 }

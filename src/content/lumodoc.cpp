@@ -3,7 +3,6 @@
 bool CLumoDoc::OnNewDocument() {
     m_registry.clear();
     m_currentName.Empty();
-    CaseIndexCounter = 0;
     return true;
 }
 
@@ -15,9 +14,10 @@ long CLumoDoc::SelectUseCase(const CString& name) {
     m_currentName = name;
     if (!HasCurrentUseCase())
         return HINT_NO_CASE;
-    CWaitCursor wait;
+    CWaitCursor wait(*this);
     CUseCase& useCase = GetCurrentUseCase();
-    useCase.Build();
+    const auto builder = m_builders.find(name);
+    useCase.Build(builder == m_builders.end() ? nullptr : builder->second);
     useCase.m_currentStep = -1;
     useCase.m_previousStep = -1;
     return HINT_CASE_SELECTED;

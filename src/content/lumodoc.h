@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "content/usecase.h"
 #include "platform/document.h"
@@ -14,8 +15,10 @@ constexpr long HINT_PREV_STEP = 1969;
 /// The single document: the registry of use cases by name and the current name.
 class CLumoDoc : public CDocument {
 public:
-    /// Clears the registry and the current name and restarts the case indices at 0.
+    /// Clears the registry and the current name; the builders stay.
     bool OnNewDocument();
+    /// The builders that SelectUseCase runs, by case name; a case without one is never built.
+    void SetCaseBuilders(CaseBuilderTable builders) { m_builders = std::move(builders); }
     /// Registers a parsed case under its name; a name already there keeps its record.
     void Register(const CUseCase& useCase);
 
@@ -32,4 +35,5 @@ public:
 private:
     std::map<CString, CUseCase> m_registry;
     CString m_currentName;
+    CaseBuilderTable m_builders;
 };

@@ -22,22 +22,24 @@ bool IsCaseStart(const char* line) {
 
 void WalkScript(const char* const* script,
                 const std::function<void(const CString& title)>& onChapter,
-                const std::function<void(int beginLine)>& onCase) {
+                const std::function<void(int beginLine, int caseIndex)>& onCase) {
+    int cases = 0;
     for (int i = 0; script[i]; ++i) {
         if (IsChapterLine(script[i])) {
             if (onChapter)
                 onChapter(ChapterTitle(script[i]));
         } else if (IsCaseStart(script[i])) {
             if (onCase)
-                onCase(i);
+                onCase(i, cases);
+            ++cases;
         }
     }
 }
 
 int RegisterScript(CLumoDoc& doc, const char* const* script) {
     int cases = 0;
-    WalkScript(script, {}, [&](int beginLine) {
-        doc.Register(CUseCase(script, beginLine));
+    WalkScript(script, {}, [&](int beginLine, int caseIndex) {
+        doc.Register(CUseCase(script, beginLine, caseIndex));
         ++cases;
     });
     return cases;

@@ -15,11 +15,12 @@ CString ChapterTitle(const char* line);
 bool IsCaseStart(const char* line);
 
 /// Walks a script from its first line to its null end and reports, in script order, every
-/// chapter line (with its title) and every "BEGIN_CASE" line (with its position), wherever
-/// they stand; all other lines are skipped. Either callback may be empty.
+/// chapter line (with its title) and every "BEGIN_CASE" line (with its position and the
+/// case index, which counts the cases before it), wherever they stand; all other lines are
+/// skipped. Either callback may be empty.
 void WalkScript(const char* const* script,
                 const std::function<void(const CString& title)>& onChapter,
-                const std::function<void(int beginLine)>& onCase);
+                const std::function<void(int beginLine, int caseIndex)>& onCase);
 
 /// Parses every case of a script, in order, and registers it in the document; a name that is
 /// registered already keeps its record. Returns the number of cases parsed.

@@ -1,55 +1,26 @@
 #include "content/usecase.h"
 
+#include "content/recording.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <unordered_set>
-
-namespace {
-
-CUseCase* g_caseUnderConstruction = nullptr;
-const std::vector<CaseBuilder>* g_caseBuilders = nullptr;
-unsigned g_buildSerial = 0;
-
-void RunBuilder(int caseIndex) {
-    if (!g_caseBuilders || caseIndex < 0 || std::size_t(caseIndex) >= g_caseBuilders->size())
-        return;
-    if (CaseBuilder builder = (*g_caseBuilders)[std::size_t(caseIndex)])
-        builder();
-}
-
-} // namespace
-
-void SetCaseBuilders(const std::vector<CaseBuilder>* table) {
-    g_caseBuilders = table;
-}
-
-CUseCase* CaseUnderConstruction() {
-    return g_caseUnderConstruction;
-}
-
-void SetCaseUnderConstruction(CUseCase* useCase) {
-    g_caseUnderConstruction = useCase;
-    SetBackgroundObject(useCase ? &useCase->m_background : nullptr);
-}
 
 bool CUseCase::IsBuilt() const {
     return std::any_of(m_steps.begin(), m_steps.end(),
                        [](const CCaseStep& step) { return step.FrameCount() > 0; });
 }
 
-unsigned BuildSerial() {
-    return g_buildSerial;
-}
-
-void CUseCase::Build() {
-    SetCaseUnderConstruction(this);
+void CUseCase::Build(CaseBuilder builder) {
     m_currentStep = 0;
     m_previousStep = 0;
-    if (IsBuilt())
+    if (IsBuilt() || !builder)
         return;
-    ++g_buildSerial;
-    RunBuilder(m_caseIndex);
+    {
+        const CRecording recording(*this);
+        builder();
+    }
     for (CCaseStep& step : m_steps) {
         if (step.FrameCount() > 0)
             DropHiddenLines(step.m_frames[0]);
@@ -64,7 +35,7 @@ void DropHiddenLines(CStepFrame& base) {
     // the later of two equal lines it would make the pruning drop the visible twin: the
     // arrow of an iterator whose by-value copy has gone would vanish from full repaints.
     std::erase_if(base.m_objects, [](const std::unique_ptr<CDrawObject>& object) {
-        return object->GetKind() == 3 && object->GetState() != 1;
+        return object->GetKind() == CDrawObject::Line && object->GetState() != CDrawObject::Visible;
     });
 }
 
@@ -78,7 +49,7 @@ void PruneRepeatedLines(CStepFrame& frame) {
     std::vector<bool> repeated(objects.size(), false);
     for (std::size_t q = objects.size() - 1; q >= 1; --q) {
         const CDrawObject& object = *objects[q];
-        if (object.GetKind() == 3 && laterRects.contains(object.m_rect))
+        if (object.GetKind() == CDrawObject::Line && laterRects.contains(object.m_rect))
             repeated[q] = true;
         laterRects.insert(object.m_rect);
     }

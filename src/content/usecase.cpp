@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-int CaseIndexCounter = 0;
-
 namespace {
 
 constexpr COLORREF kCaseBackgroundColour = 0x0000FF00;
@@ -30,8 +28,8 @@ std::vector<CCaseStep> ReadSteps(const char* const* script, int first) {
 
 } // namespace
 
-CUseCase::CUseCase(const char* const* script, int beginLine)
-    : m_background(RECT{}, 0, SRCCOPY, kCaseBackgroundColour), m_caseIndex(CaseIndexCounter++) {
+CUseCase::CUseCase(const char* const* script, int beginLine, int caseIndex)
+    : m_background(RECT{}, 0, SRCCOPY, kCaseBackgroundColour), m_caseIndex(caseIndex) {
     for (int i = beginLine + 1; script[i] && !IsLine(script[i], "END_CASE"); ++i) {
         const CString line(script[i]);
         const int equals = line.Find('=');
@@ -55,12 +53,3 @@ CUseCase::CUseCase(const CUseCase& other)
     : m_currentStep(other.m_currentStep), m_previousStep(other.m_previousStep),
       m_background(other.m_background), m_steps(other.m_steps), m_placements(other.m_placements),
       m_title(other.m_title), m_caseIndex(other.m_caseIndex), m_name(other.m_name) {}
-
-CUseCase::~CUseCase() {
-    // The scene-builder globals outlive any one case; leaving them pointing here would let the
-    // next build or paint after a New document read a destroyed record.
-    if (CaseUnderConstruction() == this)
-        SetCaseUnderConstruction(nullptr);
-    if (GetBackgroundObject() == &m_background)
-        SetBackgroundObject(nullptr);
-}

@@ -1,31 +1,32 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "content/casestep.h"
 #include "scene/model/drawobject.h"
 #include "scene/model/placement.h"
 
-/// Index the next parsed case takes; a new document resets it to 0.
-extern int CaseIndexCounter;
-
-/// A demonstration builder: lays out every step of the case under construction.
+/// A demonstration builder: lays out every step of the case being recorded
+/// (CRecording::Current()).
 using CaseBuilder = void (*)();
-/// Binds the builders to case indices; an index without one builds nothing. The table
-/// must outlive every build.
-void SetCaseBuilders(const std::vector<CaseBuilder>* table);
+/// The builder of each case, by case name.
+using CaseBuilderTable = std::map<CString, CaseBuilder>;
 
 /// One use case of the tutorial: its script text and, once built, its storyboard.
 class CUseCase {
 public:
-    /// Parses the case whose "BEGIN_CASE" line stands at script[beginLine].
-    CUseCase(const char* const* script, int beginLine);
+    /// Parses the case whose "BEGIN_CASE" line stands at script[beginLine]; caseIndex is its
+    /// position among the cases of the script.
+    CUseCase(const char* const* script, int beginLine, int caseIndex);
     CUseCase(const CUseCase& other);
     CUseCase& operator=(const CUseCase&) = delete;
-    virtual ~CUseCase();
+    virtual ~CUseCase() = default;
 
-    /// Builds the storyboard on the first call; later calls only reset the position.
-    void Build();
+    /// Puts the case at step 0 and, unless a step has frames already, records its storyboard
+    /// by running the builder inside a CRecording of this case; a null builder records
+    /// nothing.
+    void Build(CaseBuilder builder);
     bool IsBuilt() const;
 
     int m_currentStep = 0;
@@ -37,17 +38,6 @@ public:
     int m_caseIndex = 0;
     CString m_name;
 };
-
-/// Counts the builders run so far: a cache of a storyboard being built keys on it, since a
-/// case built after another may stand at the same address.
-unsigned BuildSerial();
-
-/// The case the scene-builder operations work on; set by Build, null once that case is
-/// destroyed.
-CUseCase* CaseUnderConstruction();
-/// Makes a case the one the scene-builder operations work on, and its background the
-/// canvas background; null clears both.
-void SetCaseUnderConstruction(CUseCase* useCase);
 
 /// Removes the hidden lines of a step's base picture (frame 0), which is always painted on a
 /// cleared canvas.

@@ -9,42 +9,37 @@
 #include "demos/containers2.h"
 #include "demos/quickstart.h"
 
-const std::vector<CaseBuilder>& DemoCaseBuilders() {
-    // Indexed by case index, which is the order of the cases in the script.
-    static const std::vector<CaseBuilder> builders{
-        BuildQuickStart, // 0 Quick Start
-        BuildContainerTypes, // 1 Container types
-        BuildContainerIterators, // 2 Container iterators
-        BuildElementAccess, // 3 Element access
-        BuildVectorConstructors, // 4 Vector constructors
-        BuildStackOperations, // 5 Stack operations
-        BuildListOperations, // 6 List operations
-        BuildLessThan7, // 7 less_than_7
-        BuildSum, // 8 Sum
-        BuildPopulate, // 9 Populate
-        BuildStandardPredicate, // 10 Standard Predicate
-        BuildMultiplies, // 11 multiplies
-        BuildBackInsertIterator, // 12 back_insert_iterator
-        BuildBackInserterSecondExample, // 13 back inserter 2nd example
-        BuildReverseIterator, // 14 reverse_iterator
-        BuildAdjacentFind, // 15 adjacent_find
-        BuildCount, // 16 count
-        BuildCopy, // 17 copy
-        BuildReverseCopy, // 18 reverse_copy
-        BuildReplace, // 19 replace
-        BuildReverse, // 20 reverse
-        BuildNextPermutation, // 21 next_permutation
-        BuildForEach, // 22 for_each
-        BuildFind, // 23 find
-        BuildFindIf, // 24 find_if
-        BuildSortLowerUpperBound, // 25 sort, lower/upper_bound
-        BuildSortEqualRange, // 26 sort, equal_range
-        BuildSortBinarySearch, // 27 sort, binary_search
-        BuildCopyIf, // 28 copy_if
+const CaseBuilderTable& DemoCaseBuilders() {
+    static const CaseBuilderTable builders{
+        {"Quick Start", BuildQuickStart},
+        {"Container types", BuildContainerTypes},
+        {"Container iterators", BuildContainerIterators},
+        {"Element access", BuildElementAccess},
+        {"Vector constructors", BuildVectorConstructors},
+        {"Stack operations", BuildStackOperations},
+        {"List operations", BuildListOperations},
+        {"less_than_7", BuildLessThan7},
+        {"Sum", BuildSum},
+        {"Populate", BuildPopulate},
+        {"Standard Predicate", BuildStandardPredicate},
+        {"multiplies", BuildMultiplies},
+        {"back_insert_iterator", BuildBackInsertIterator},
+        {"back inserter 2nd example", BuildBackInserterSecondExample},
+        {"reverse_iterator", BuildReverseIterator},
+        {"adjacent_find", BuildAdjacentFind},
+        {"count", BuildCount},
+        {"copy", BuildCopy},
+        {"reverse_copy", BuildReverseCopy},
+        {"replace", BuildReplace},
+        {"reverse", BuildReverse},
+        {"next_permutation", BuildNextPermutation},
+        {"for_each", BuildForEach},
+        {"find", BuildFind},
+        {"find_if", BuildFindIf},
+        {"sort, lower/upper_bound", BuildSortLowerUpperBound},
+        {"sort, equal_range", BuildSortEqualRange},
+        {"sort, binary_search", BuildSortBinarySearch},
+        {"copy_if", BuildCopyIf},
     };
     return builders;
-}
-
-void InstallCaseBuilders() {
-    SetCaseBuilders(&DemoCaseBuilders());
 }

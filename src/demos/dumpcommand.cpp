@@ -10,7 +10,7 @@
 
 void LoadTutorial(CLumoDoc& doc) {
     doc.OnNewDocument();
-    InstallCaseBuilders();
+    doc.SetCaseBuilders(DemoCaseBuilders());
     RegisterScript(doc, TutorialScript);
 }
 
@@ -28,15 +28,13 @@ std::vector<CString> CaseNamesInScriptOrder(const CLumoDoc& doc) {
 }
 
 void ListCases(const CLumoDoc& doc, std::ostream& out) {
-    // The k-th case of the script has case index k: the walk gives the chapters, the
-    // registry the names.
+    // The walk gives the chapters and each case's index; the registry, the names.
     const std::vector<CString> names = CaseNamesInScriptOrder(doc);
-    std::size_t next = 0;
     WalkScript(
         TutorialScript, [&](const CString& title) { out << title << '\n'; },
-        [&](int) {
-            if (next < names.size())
-                out << "  " << names[next++] << '\n';
+        [&](int, int caseIndex) {
+            if (caseIndex >= 0 && std::size_t(caseIndex) < names.size())
+                out << "  " << names[std::size_t(caseIndex)] << '\n';
         });
 }
 

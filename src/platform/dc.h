@@ -65,6 +65,10 @@ public:
     COLORREF SetBkColor(COLORREF colour) { return Exchange(m_bkColour, colour); }
     COLORREF GetTextColor() const { return m_textColour; }
     COLORREF GetBkColor() const { return m_bkColour; }
+    /// The background of the picture being painted, which an eraser clears to; the system
+    /// window colour until set.
+    COLORREF SetCanvasColour(COLORREF colour) { return Exchange(m_canvasColour, colour); }
+    COLORREF GetCanvasColour() const { return m_canvasColour; }
     /// Each Select returns the previous selection, to be selected back afterwards.
     CFont SelectFont(const CFont& font) { return Exchange(m_font, font); }
     CPen SelectPen(const CPen& pen) { return Exchange(m_pen, pen); }
@@ -82,6 +86,7 @@ private:
 
     COLORREF m_textColour = 0;
     COLORREF m_bkColour = 0x00FFFFFF;
+    COLORREF m_canvasColour = kSystemWindowColour;
     CFont m_font;
     CPen m_pen;
     CBrush m_brush;

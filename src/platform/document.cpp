@@ -2,23 +2,12 @@
 
 #include <algorithm>
 
-namespace {
-
-CWaitCursor::Hook& WaitCursorHook() {
-    static CWaitCursor::Hook hook;
-    return hook;
-}
-
-} // namespace
-
 void CDocument::AddView(CView* view) {
     if (std::find(m_views.begin(), m_views.end(), view) == m_views.end())
         m_views.push_back(view);
 }
 
-void CDocument::RemoveView(CView* view) {
-    std::erase(m_views, view);
-}
+void CDocument::RemoveView(CView* view) { std::erase(m_views, view); }
 
 void CDocument::UpdateAllViews(CView* sender, long hint) {
     // A view may broadcast again from its handler (the code list wraps that way), so walk
@@ -30,16 +19,12 @@ void CDocument::UpdateAllViews(CView* sender, long hint) {
     }
 }
 
-void CWaitCursor::SetHook(Hook hook) {
-    WaitCursorHook() = std::move(hook);
-}
-
-CWaitCursor::CWaitCursor() {
-    if (WaitCursorHook())
-        WaitCursorHook()(true);
+CWaitCursor::CWaitCursor(const CDocument& doc) : m_doc(doc) {
+    if (m_doc.GetWaitCursorHook())
+        m_doc.GetWaitCursorHook()(true);
 }
 
 CWaitCursor::~CWaitCursor() {
-    if (WaitCursorHook())
-        WaitCursorHook()(false);
+    if (m_doc.GetWaitCursorHook())
+        m_doc.GetWaitCursorHook()(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CDocument;
@@ -27,23 +28,29 @@ public:
     /// the next broadcast.
     void UpdateAllViews(CView* sender, long hint);
 
+    /// Called with true when a long operation on the document starts and false when it ends.
+    using WaitCursorHook = std::function<void(bool busy)>;
+    void SetWaitCursorHook(WaitCursorHook hook) { m_waitCursorHook = std::move(hook); }
+    const WaitCursorHook& GetWaitCursorHook() const { return m_waitCursorHook; }
+
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
 private:
     std::vector<CView*> m_views;
     bool m_modified = false;
+    WaitCursorHook m_waitCursorHook;
 };
 
-/// Shows a busy cursor for its lifetime, through a hook the shell installs; without a hook
-/// (tests, the storyboard dump) it does nothing.
+/// Shows a busy cursor for its lifetime, through the document's wait-cursor hook, which the
+/// shell installs; without a hook (tests, the storyboard dump) it does nothing.
 class CWaitCursor {
 public:
-    using Hook = std::function<void(bool busy)>;
-    static void SetHook(Hook hook);
-
-    CWaitCursor();
+    explicit CWaitCursor(const CDocument& doc);
     ~CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    const CDocument& m_doc;
 };

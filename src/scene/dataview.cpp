@@ -109,7 +109,8 @@ void CDataView::OnDraw(CDC& target) {
         dc.SelectFont(previousFont);
         return;
     }
-    dc.SetBkColor(BackgroundColour());
+    dc.SetBkColor(useCase->m_background.m_colour);
+    dc.SetCanvasColour(useCase->m_background.m_colour);
     dc.TextOut(kTitlePosition.x, kTitlePosition.y, useCase->m_title);
     // Steps are drawn in the buffer's default font.
     dc.SelectFont(previousFont);

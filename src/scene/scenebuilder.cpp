@@ -1,23 +1,29 @@
 #include "scene/scenebuilder.h"
 
+#include "content/recording.h"
 #include "platform/colours.h"
-#include "scene/baseindex.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace {
 
+CRecording& Recording() {
+    return *CRecording::Current();
+}
+
 CUseCase& Case() {
-    return *CaseUnderConstruction();
+    return Recording().Case();
 }
 
 CCaseStep& Step() {
-    CUseCase& useCase = Case();
-    return useCase.m_steps[std::size_t(useCase.m_currentStep)];
+    return Recording().Step();
+}
+
+CBaseIndex& Index() {
+    return Recording().Index();
 }
 
 std::vector<CStepFrame>& Frames() {
@@ -68,7 +74,6 @@ template <typename Kind, typename... Args> int AddShown(const Args&... args) {
     EnsureBase();
     AppendFrame().Add(std::make_unique<Kind>(args...));
     const int index = Base().Add(std::make_unique<Kind>(args...));
-    BaseIndex().Added(index);
     return index;
 }
 
@@ -118,24 +123,20 @@ int AddLine(const CPlacement& from, const CPlacement& to, const CString& label, 
 int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp) {
     const int index = EnsureBase().Add(std::make_unique<CDrawBitmap>(
         RECT{at.m_x, at.m_y, at.m_x, at.m_y}, bitmapId, rasterOp, kGreen));
-    BaseIndex().Added(index);
     return index;
 }
 
 void ShowObject(int index) {
     CDrawObject& object = Object(index);
     object.SetState(CDrawObject::Visible);
-    BaseIndex().Changed(index);
-    const bool intoBase = HasOnlyBase();
+    Index().Changed(Base(), index);
     AppendClone(object);
-    if (intoBase)
-        BaseIndex().Added(Base().Count() - 1);
 }
 
 void HideObject(int index) {
     CDrawObject& object = Object(index);
     object.SetState(CDrawObject::Hidden);
-    BaseIndex().Changed(index);
+    Index().Changed(Base(), index);
     AppendFrame();
     AppendErasure(object);
 }
@@ -166,7 +167,7 @@ void MoveObject(int index, const CPlacement& to, BOOL newFrame) {
     CDrawObject& object = Object(index);
     AppendErasure(object);
     object.MoveTo(to);
-    BaseIndex().Changed(index);
+    Index().Changed(Base(), index);
     AppendClone(object);
 }
 
@@ -181,23 +182,23 @@ void MoveLine(int index, const CPlacement& from, const CPlacement& to) {
     AppendErasure(line);
     movedCopy.SetEnds(from, to);
     line.SetEnds(from, to);
-    BaseIndex().Changed(index);
+    Index().Changed(Base(), index);
 }
 
 void NextStep() {
-    CUseCase& useCase = Case();
-    const CCaseStep& previous = useCase.m_steps[std::size_t(useCase.m_currentStep)];
-    ++useCase.m_currentStep;
-    CCaseStep& step = useCase.m_steps[std::size_t(useCase.m_currentStep)];
+    CRecording& recording = Recording();
+    const CCaseStep& previous = recording.Step();
+    recording.GoToStep(recording.StepIndex() + 1);
+    CCaseStep& step = recording.Step();
     step.FreeFrames();
     if (!previous.m_frames.empty())
         step.m_frames.push_back(CStepFrame::ClonedFrom(previous.m_frames.front()));
 }
 
 void SkipStep() {
-    CUseCase& useCase = Case();
-    ++useCase.m_currentStep;
-    useCase.m_steps[std::size_t(useCase.m_currentStep)].FreeFrames();
+    CRecording& recording = Recording();
+    recording.GoToStep(recording.StepIndex() + 1);
+    recording.Step().FreeFrames();
 }
 
 void DuplicateFirstFrame() {
@@ -326,10 +327,9 @@ void RepaintOverlaps(const CDrawObject& object) {
     // from the frame when the build ends (PruneRepeatedLines), so it is not cloned at all;
     // unless it would open the frame, where the pruning keeps it.
     const CStepFrame& base = Base();
-    const std::vector<int>& hits = BaseIndex().Overlapping(object.m_rect);
+    const std::vector<int>& hits = Index().Overlapping(base, object.m_rect);
     const bool opensFrame = LastFrame().Count() == 0;
-    static std::unordered_set<RECT> later;
-    static std::vector<bool> skip;
+    auto& [later, skip] = Recording().Scratch();
     later.clear();
     skip.assign(hits.size(), false);
     for (std::size_t k = hits.size(); k-- > 0;) {
@@ -344,5 +344,5 @@ void RepaintOverlaps(const CDrawObject& object) {
 }
 
 bool HasVisibleTwin(const CDrawObject& line) {
-    return BaseIndex().VisibleLinesAt(line.m_rect) > 1;
+    return Index().VisibleLinesAt(Base(), line.m_rect) > 1;
 }

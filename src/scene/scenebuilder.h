@@ -4,9 +4,11 @@
 #include "scene/model/placement.h"
 
 // The operations through which every picture of a storyboard is made. They work on the
-// current step of the case under construction: adds go to frame 0 (the step's complete
-// picture) and overlays are appended to show the change. An object index is a position in
-// frame 0 of the current step; indices, steps and kinds are trusted, not checked.
+// current step of the current recording (CRecording::Current(), which must exist): adds go
+// to frame 0 (the step's complete picture) and overlays are appended to show the change. An
+// object index is a position in frame 0 of the current step; indices, steps and kinds are
+// trusted, not checked. A change of place or state of an object of frame 0 made past these
+// operations would go unseen by the recording's index.
 
 /// Named arguments for the BOOL parameters, for call sites that read well.
 constexpr BOOL kNewFrame = 1;

@@ -32,19 +32,18 @@ CLumoApp::CLumoApp() {
     QGuiApplication::setDesktopFileName(kLumoAppId);
     InstallFontSubstitutions();
     std::cerr << FontFallbackNotice();
-    InstallCaseBuilders();
-    CWaitCursor::SetHook(ShowWaitCursor);
 }
 
 CLumoApp::~CLumoApp() {
     // The views leave the document as they go, so the window goes first.
     m_frame.reset();
     m_doc.reset();
-    CWaitCursor::SetHook({});
 }
 
 bool CLumoApp::InitInstance(const QStringList& arguments, bool show) {
     m_doc = std::make_unique<CLumoDoc>();
+    m_doc->SetCaseBuilders(DemoCaseBuilders());
+    m_doc->SetWaitCursorHook(ShowWaitCursor);
     m_frame = std::make_unique<CMainFrame>(*m_doc);
     m_frame->SetPrompts(m_prompts);
     const QStringList files = arguments.mid(1);

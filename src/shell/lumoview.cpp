@@ -51,8 +51,8 @@ void CLumoView::OnInitialUpdate() {
             chapter = new QTreeWidgetItem(root, QStringList(QString::fromLatin1(title.c_str())));
             chapter->setIcon(0, m_folderIcon);
         },
-        [&](int beginLine) {
-            const CUseCase useCase(TutorialScript, beginLine);
+        [&](int beginLine, int caseIndex) {
+            const CUseCase useCase(TutorialScript, beginLine, caseIndex);
             m_doc.Register(useCase);
             // A case named like its chapter is opened by the chapter item itself.
             if (useCase.m_name == chapterTitle)

@@ -1,3 +1,3 @@
 #include "visual/datavalue.h"
 
-CDataValue<CString> g_endl("\n");
+const CDataValue<CString> g_endl("\n");

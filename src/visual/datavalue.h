@@ -81,8 +81,9 @@ public:
     CString m_name;
 };
 
-/// The end-of-line value ("\n"); never drawn, the output box knows it by its label.
-extern CDataValue<CString> g_endl;
+/// The end-of-line value ("\n"); never drawn, the output box knows it by its label. Constant:
+/// a sentinel, not state.
+extern const CDataValue<CString> g_endl;
 
 /// Sets both marks of every element to `arrow` (-1 forgets them). Draws nothing.
 template <class T> void SetAllMarks(std::vector<CDataValue<T>>& elems, int arrow) {

@@ -6,25 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "content/recording.h"
 #include "content/usecase.h"
 #include "visual/datavector.h"
 #include "visual/scenecase.h"
 
 namespace lumo_test {
 
-/// A case under construction for the lifetime of the object (declare it before the
-/// pictures, so that it outlives them).
+/// A case being recorded for the lifetime of the object (declare it before the pictures, so
+/// that it outlives them).
 class CScratchCase {
 public:
-    CScratchCase() {
-        g_cellSize = 24;
-        SetCaseUnderConstruction(&m_case);
-    }
-    ~CScratchCase() { SetCaseUnderConstruction(nullptr); }
-    CScratchCase(const CScratchCase&) = delete;
-    CScratchCase& operator=(const CScratchCase&) = delete;
+    CScratchCase() { g_cellSize = 24; }
 
-    CCaseStep& Step() { return m_case.m_steps[std::size_t(m_case.m_currentStep)]; }
+    CCaseStep& Step() { return m_recording.Step(); }
     int FrameCount() { return Step().FrameCount(); }
     /// Lines (arrows) in frame 0, all or only the visible ones.
     int Lines(bool visibleOnly = false) {
@@ -36,7 +31,8 @@ public:
         return n;
     }
 
-    CUseCase m_case{TinyScript(), 0};
+    CUseCase m_case{TinyScript(), 0, 0};
+    CRecording m_recording{m_case};
 };
 
 /// A vector picture named `name` at `cell` holding the values, with label boxes.

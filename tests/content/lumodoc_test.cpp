@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/recording.h"
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 
@@ -17,26 +18,19 @@ protected:
     void SetUp() override {
         s_log.clear();
         m_doc.OnNewDocument();
-        SetCaseBuilders(&m_builders);
+        m_doc.SetCaseBuilders({{"first", Builder}, {"second", Builder}});
         RegisterScript(m_doc, m_script);
-    }
-    void TearDown() override {
-        SetCaseBuilders(nullptr);
-        CWaitCursor::SetHook(nullptr);
-        CaseIndexCounter = 0;
     }
 
     static void Builder() {
-        CUseCase* useCase = CaseUnderConstruction();
-        s_log +=
-            "build " + useCase->m_name.str() + " " + std::to_string(useCase->m_caseIndex) + "; ";
-        useCase->m_steps[0].FrameAt(0);
+        CUseCase& useCase = CRecording::Current()->Case();
+        s_log += "build " + useCase.m_name.str() + " " + std::to_string(useCase.m_caseIndex) + "; ";
+        useCase.m_steps[0].FrameAt(0);
     }
 
     const char* m_script[11] = {"CHAPTER first", "BEGIN_CASE", "NAME = first",  "CODE_TEXT =", "a",
                                 "END_CASE",      "BEGIN_CASE", "NAME = second", "CODE_TEXT =", "b",
                                 nullptr};
-    std::vector<CaseBuilder> m_builders{Builder, Builder};
     CLumoDoc m_doc;
     inline static std::string s_log;
 };
@@ -52,8 +46,28 @@ TEST_F(Document, RegistersEveryCaseOnceFirstNameWins) {
     EXPECT_EQ(m_doc.Registry().at("first").m_caseIndex, 0);
 }
 
+TEST_F(Document, IndicesFollowTheScriptHoweverOftenItIsRead) {
+    CLumoDoc other;
+    for (int reading = 0; reading < 2; ++reading) {
+        RegisterScript(other, m_script);
+        RegisterScript(m_doc, m_script); // as Open does: the records are kept
+    }
+    for (const CLumoDoc* doc : {&m_doc, &other}) {
+        EXPECT_EQ(doc->Registry().at("first").m_caseIndex, 0);
+        EXPECT_EQ(doc->Registry().at("second").m_caseIndex, 1);
+    }
+}
+
+TEST_F(Document, BuildersAreFoundByCaseName) {
+    m_doc.SetCaseBuilders({{"second", Builder}, {"unknown", Builder}});
+    EXPECT_EQ(m_doc.SelectUseCase("first"), HINT_CASE_SELECTED);
+    EXPECT_FALSE(m_doc.GetCurrentUseCase().IsBuilt()) << "a case without a builder";
+    m_doc.SelectUseCase("second");
+    EXPECT_EQ(s_log, "build second 1; ");
+}
+
 TEST_F(Document, SelectingBuildsOnceAndResetsThePosition) {
-    CWaitCursor::SetHook([](bool busy) { s_log += busy ? "busy; " : "idle; "; });
+    m_doc.SetWaitCursorHook([](bool busy) { s_log += busy ? "busy; " : "idle; "; });
 
     EXPECT_EQ(m_doc.SelectUseCase("first"), HINT_CASE_SELECTED);
     EXPECT_EQ(s_log, "busy; build first 0; idle; ");
@@ -98,10 +112,7 @@ TEST_F(Document, NewDocumentRestartsIndicesAndRebuilds) {
 
     EXPECT_TRUE(m_doc.OnNewDocument());
     EXPECT_TRUE(m_doc.Registry().empty());
-    EXPECT_EQ(CaseIndexCounter, 0);
     EXPECT_EQ(m_doc.GetCurrentName(), "");
-    EXPECT_EQ(CaseUnderConstruction(), nullptr) << "the built case is gone";
-    EXPECT_EQ(GetBackgroundObject(), nullptr);
 
     RegisterScript(m_doc, m_script);
     EXPECT_EQ(m_doc.Registry().at("second").m_caseIndex, 1);
@@ -120,7 +131,6 @@ TEST(DocumentWithBuiltInScript, RegistersAll29CasesAndQuickStartByChapterTitle) 
     EXPECT_EQ(doc.SelectUseCase("copy_if"), HINT_CASE_SELECTED);
     EXPECT_EQ(doc.GetCurrentUseCase().m_caseIndex, 28);
     EXPECT_FALSE(doc.GetCurrentUseCase().IsBuilt()) << "no builders are bound here";
-    CaseIndexCounter = 0;
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "content/usecase.h"
 
+#include "content/recording.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -189,47 +192,41 @@ TEST_F(CaseStepFrames, DuplicateFirstFrameAppendsClonesOfTheBase) {
     EXPECT_EQ(m_step.m_lines, std::vector<CString>{"line"});
 }
 
-// Builds go through process-wide state (the builder table, the case under construction, the
-// background object); the fixture restores it.
+// A build runs its builder inside a recording of the case, which the builders here read.
 class Build : public ::testing::Test {
 protected:
-    void SetUp() override {
-        s_log.clear();
-        CaseIndexCounter = 0;
-    }
-    void TearDown() override {
-        SetCaseBuilders(nullptr);
-        CaseIndexCounter = 0;
-    }
+    void SetUp() override { s_log.clear(); }
 
-    static CUseCase MakeCase(int steps) {
+    static CUseCase MakeCase(int steps, COLORREF background = 0x0000FF00) {
         std::vector<const char*> script{"BEGIN_CASE", "NAME = n", "CODE_TEXT ="};
         for (int i = 0; i < steps; ++i)
             script.push_back("step");
         script.push_back(nullptr);
-        return CUseCase(script.data(), 0);
+        CUseCase useCase(script.data(), 0, 1);
+        useCase.m_background.m_colour = background;
+        return useCase;
     }
 
     /// Records what it finds and draws into frames 0 and 1 of step 0: a line that a later
     /// rectangle repeats, so that the pruning shows.
     static void DrawingBuilder() {
-        CUseCase* useCase = CaseUnderConstruction();
-        s_log += "build(index " + std::to_string(useCase->m_caseIndex) + ", step " +
-                 std::to_string(useCase->m_currentStep) + ", background " +
+        const CRecording& recording = *CRecording::Current();
+        s_log += "build(index " + std::to_string(recording.Case().m_caseIndex) + ", step " +
+                 std::to_string(recording.StepIndex()) + ", background " +
                  std::to_string(BackgroundColour()) + ") ";
-        CCaseStep& step = useCase->m_steps[0];
+        CCaseStep& step = recording.Step();
         step.FrameAt(0).Add(Rectangle("base", kR3));
         CStepFrame& overlay = step.FrameAt(1);
         overlay.Add(Rectangle("o0", kR2));
         overlay.Add(Line("old", kR1));
         overlay.Add(Rectangle("new", kR1));
     }
-    static void IdleBuilder() { s_log += "idle "; }
+    static void ThrowingBuilder() { throw std::runtime_error("stop"); }
 
     /// An iterator arrow, then the hidden arrow of a by-value copy at the same place, as the
     /// algorithms leave them in a base picture; the overlay keeps its erasing copy.
     static void HiddenTwinBuilder() {
-        CCaseStep& step = CaseUnderConstruction()->m_steps[0];
+        CCaseStep& step = CRecording::Current()->Step();
         step.FrameAt(0).Add(Rectangle("box", kR3));
         step.FrameAt(0).Add(Line("arrow", kR1));
         for (int frame : {0, 1}) {
@@ -242,70 +239,58 @@ protected:
     inline static std::string s_log;
 };
 
-TEST_F(Build, RunsTheBuilderOnceThenPrunes) {
-    const std::vector<CaseBuilder> builders{IdleBuilder, DrawingBuilder};
-    SetCaseBuilders(&builders);
-    CaseIndexCounter = 1;
+TEST_F(Build, RunsTheBuilderOnceInARecordingThenPrunes) {
     CUseCase useCase = MakeCase(2);
     useCase.m_currentStep = 5;
     useCase.m_previousStep = 4;
     EXPECT_FALSE(useCase.IsBuilt());
 
-    useCase.Build();
+    useCase.Build(DrawingBuilder);
     EXPECT_EQ(s_log, "build(index 1, step 0, background 65280) ");
-    EXPECT_EQ(CaseUnderConstruction(), &useCase);
+    EXPECT_EQ(CRecording::Current(), nullptr) << "the recording ends with the build";
     EXPECT_TRUE(useCase.IsBuilt());
     ASSERT_EQ(useCase.m_steps[0].FrameCount(), 2);
     EXPECT_EQ(Labels(useCase.m_steps[0].m_frames[1]), "o0 new");
 
     useCase.m_currentStep = 3;
-    useCase.Build();
+    useCase.Build(DrawingBuilder);
     EXPECT_EQ(s_log, "build(index 1, step 0, background 65280) ") << "built once";
     EXPECT_EQ(useCase.m_currentStep, 0);
     EXPECT_EQ(useCase.m_steps[0].FrameCount(), 2);
 }
 
 TEST_F(Build, BasePictureKeepsAVisibleArrowWhoseHiddenTwinCameLater) {
-    const std::vector<CaseBuilder> builders{HiddenTwinBuilder};
-    SetCaseBuilders(&builders);
     CUseCase useCase = MakeCase(1);
-    useCase.Build();
+    useCase.Build(HiddenTwinBuilder);
     const CCaseStep& step = useCase.m_steps[0];
     EXPECT_EQ(Labels(step.m_frames[0]), "box arrow");
     EXPECT_EQ(Labels(step.m_frames[1]), "copy") << "overlays still erase";
 }
 
-TEST_F(Build, AnIndexWithoutABuilderLeavesTheCaseUnbuilt) {
-    const std::vector<CaseBuilder> builders{IdleBuilder, nullptr};
-    SetCaseBuilders(&builders);
-    for (int index : {1, 2, -1}) {
-        CaseIndexCounter = index;
-        CUseCase useCase = MakeCase(1);
-        useCase.Build();
-        EXPECT_FALSE(useCase.IsBuilt()) << index;
-        EXPECT_EQ(CaseUnderConstruction(), &useCase);
-    }
-    SetCaseBuilders(nullptr);
-    CaseIndexCounter = 0;
+TEST_F(Build, WithoutABuilderTheCaseStaysUnbuilt) {
     CUseCase useCase = MakeCase(1);
-    useCase.Build();
-    EXPECT_EQ(s_log, "");
+    useCase.m_currentStep = 3;
+    useCase.Build(nullptr);
+    EXPECT_FALSE(useCase.IsBuilt());
+    EXPECT_EQ(useCase.m_currentStep, 0);
 }
 
-TEST_F(Build, ADestroyedCaseLeavesNoDanglingSceneState) {
+TEST_F(Build, ARecordingIsCurrentForItsScopeOnlyAndNests) {
+    CUseCase outer = MakeCase(1, 0x123456);
+    CUseCase inner = MakeCase(1, 0xABCDEF);
+    EXPECT_EQ(BackgroundColour(), kSystemWindowColour);
     {
-        CUseCase useCase = MakeCase(1);
-        useCase.Build();
-        ASSERT_EQ(GetBackgroundObject(), &useCase.m_background);
+        const CRecording recording(outer);
+        EXPECT_EQ(CRecording::Current(), &recording);
+        EXPECT_EQ(BackgroundColour(), 0x123456u);
+        EXPECT_THROW(inner.Build(ThrowingBuilder), std::runtime_error);
+        EXPECT_EQ(CRecording::Current(), &recording) << "a failed build ends its recording";
+        inner.Build(DrawingBuilder);
+        EXPECT_EQ(s_log, "build(index 1, step 0, background 11259375) ");
+        EXPECT_EQ(BackgroundColour(), 0x123456u);
     }
-    EXPECT_EQ(CaseUnderConstruction(), nullptr);
-    EXPECT_EQ(GetBackgroundObject(), nullptr);
-
-    CUseCase current = MakeCase(1);
-    current.Build();
-    { const CUseCase other(current); }
-    EXPECT_EQ(CaseUnderConstruction(), &current) << "only the case itself resets the pointer";
-    EXPECT_EQ(GetBackgroundObject(), &current.m_background);
+    EXPECT_EQ(CRecording::Current(), nullptr);
+    EXPECT_EQ(BackgroundColour(), kSystemWindowColour);
 }
 
 } // namespace

@@ -22,11 +22,10 @@ struct ParsedCase {
 class BuiltInScript : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        CaseIndexCounter = 0;
         WalkScript(
             TutorialScript, [](const CString& title) { s_chapters.push_back(title); },
-            [](int line) {
-                s_cases.push_back({s_chapters.back(), CUseCase(TutorialScript, line)});
+            [](int line, int index) {
+                s_cases.push_back({s_chapters.back(), CUseCase(TutorialScript, line, index)});
             });
     }
     static void TearDownTestSuite() {

@@ -40,7 +40,7 @@ TEST_P(ParseOneCase, GivesTitleNameAndSteps) {
     std::vector<const char*> script{"BEGIN_CASE"};
     script.insert(script.end(), c.lines.begin(), c.lines.end());
     script.push_back(nullptr);
-    const CUseCase useCase(script.data(), 0);
+    const CUseCase useCase(script.data(), 0, 0);
     EXPECT_EQ(useCase.m_title, c.title);
     EXPECT_EQ(useCase.m_name, c.name);
     EXPECT_EQ(StepsText(useCase), c.steps);
@@ -100,14 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "[a|b]"}));
 
-TEST(UseCase, StartsAtStepZeroOnAGreenBackgroundAndTakesTheNextIndex) {
+TEST(UseCase, StartsAtStepZeroOnAGreenBackgroundWithTheIndexItIsGiven) {
     const char* script[] = {"BEGIN_CASE", "NAME = n", "END_CASE", nullptr};
-    CaseIndexCounter = 7;
-    const CUseCase first(script, 0);
-    const CUseCase second(script, 0);
+    const CUseCase first(script, 0, 7);
+    const CUseCase second(script, 0, 8);
     EXPECT_EQ(first.m_caseIndex, 7);
     EXPECT_EQ(second.m_caseIndex, 8);
-    EXPECT_EQ(CaseIndexCounter, 9);
     EXPECT_EQ(first.m_currentStep, 0);
     EXPECT_EQ(first.m_previousStep, 0);
     EXPECT_TRUE(first.m_placements.empty());
@@ -118,9 +116,7 @@ TEST(UseCase, StartsAtStepZeroOnAGreenBackgroundAndTakesTheNextIndex) {
 
     const CUseCase copy(second);
     EXPECT_EQ(copy.m_caseIndex, 8) << "a copy keeps the index of its original";
-    EXPECT_EQ(CaseIndexCounter, 9);
     EXPECT_EQ(copy.m_name, "n");
-    CaseIndexCounter = 0;
 }
 
 TEST(ScriptReader, ReportsChaptersAndCasesWhereverTheyStand) {
@@ -130,8 +126,10 @@ TEST(ScriptReader, ReportsChaptersAndCasesWhereverTheyStand) {
     std::string events;
     WalkScript(
         script, [&](const CString& title) { events += "chapter '" + title.str() + "' "; },
-        [&](int line) { events += "case " + std::to_string(line) + " "; });
-    EXPECT_EQ(events, "chapter 'One' case 1 chapter 'Two' case 4 chapter '' chapter '' ");
+        [&](int line, int index) {
+            events += "case " + std::to_string(index) + " at " + std::to_string(line) + " ";
+        });
+    EXPECT_EQ(events, "chapter 'One' case 0 at 1 chapter 'Two' case 1 at 4 chapter '' chapter '' ");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ public:
     const CUseCase& Built(const char* name, std::uint32_t seed = 1) {
         FixClockSeed(seed);
         m_doc.OnNewDocument();
-        InstallCaseBuilders();
+        m_doc.SetCaseBuilders(DemoCaseBuilders());
         RegisterScript(m_doc, TutorialScript);
         m_doc.SelectUseCase(name);
         return m_doc.GetCurrentUseCase();

@@ -10,8 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int cases = 0;
     WalkScript(
         script, [](const CString& title) { Require(title == CString(title).Trim(), "trimmed"); },
-        [&](int line) {
+        [&](int line, int caseIndex) {
             Require(IsCaseStart(script[line]), "a case starts at a BEGIN_CASE line");
+            Require(caseIndex == cases, "cases are numbered in script order");
             ++cases;
         });
 

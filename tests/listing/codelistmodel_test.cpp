@@ -75,8 +75,8 @@ class CodeListModelTest : public testing::TestWithParam<CNavigationCase> {
 protected:
     void SetUp() override {
         m_document.OnNewDocument();
-        m_document.Register(CUseCase(kScript, 1));
-        m_document.Register(CUseCase(kScript, 10));
+        m_document.Register(CUseCase(kScript, 1, 0));
+        m_document.Register(CUseCase(kScript, 10, 1));
         m_document.AddView(&m_host);
         m_document.AddView(&m_log);
         m_host.m_model.SetObserver(&m_log);
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CodeListModel, CaseSelectionFillsOneItemPerStepWithNothingSelected) {
     CLumoDoc document;
     document.OnNewDocument();
-    document.Register(CUseCase(kScript, 1));
+    document.Register(CUseCase(kScript, 1, 0));
     CHostView host(document);
     document.AddView(&host);
     host.m_model.OnInitialUpdate();

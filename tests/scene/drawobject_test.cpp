@@ -1,5 +1,6 @@
 #include "scene/model/drawobject.h"
 
+#include "content/recording.h"
 #include "platform/recordingdc.h"
 #include "scene/model/stepframe.h"
 
@@ -18,13 +19,13 @@ std::string Drawn(CDrawObject& object, CRecordingDC dc = CRecordingDC()) {
     return dc.Text();
 }
 
-/// Paints on a green case background, like every built-in case.
+/// Objects made and changed while a case on a green background, like every built-in case,
+/// is recorded.
 class DrawObjectOnCase : public testing::Test {
 protected:
-    void SetUp() override { SetBackgroundObject(&m_background); }
-    void TearDown() override { SetBackgroundObject(nullptr); }
-
-    CDrawBitmap m_background{RECT{}, 0, SRCCOPY, kGreen};
+    static constexpr const char* kScript[] = {"BEGIN_CASE", nullptr};
+    CUseCase m_case{kScript, 0, 0};
+    CRecording m_recording{m_case};
 };
 
 TEST(DrawLine, HorizontalRectangleIsWidenedOnlyAtConstruction) {
@@ -87,9 +88,13 @@ TEST_F(DrawObjectOnCase, BaseObjectErasesOnlyAsAVisibleEraser) {
     EXPECT_EQ(Drawn(marker), "");
     CDrawObject eraser(marker);
     eraser.m_eraseBackground = CDrawObject::EraseBackground;
-    EXPECT_EQ(Drawn(eraser), "FillSolidRect (1,2,3,4) 00FF00\n");
+    EXPECT_EQ(Drawn(eraser), "FillSolidRect (1,2,3,4) FFFFFF\n") << "a DC starts on white";
+    CRecordingDC canvas;
+    canvas.SetCanvasColour(0x123456);
+    EXPECT_EQ(Drawn(eraser, canvas), "FillSolidRect (1,2,3,4) 123456\n")
+        << "the painted canvas decides, not the case being recorded";
     eraser.SetState(CDrawObject::Hidden);
-    EXPECT_EQ(Drawn(eraser), "");
+    EXPECT_EQ(Drawn(eraser, canvas), "");
 }
 
 TEST_F(DrawObjectOnCase, TextBoxFramedWithItsOwnPenAndFontAndRestoresThem) {

@@ -1,11 +1,17 @@
 #include "scene/model/drawobject.h"
 #include "scene/model/placement.h"
 
+#include "content/recording.h"
 #include "platform/exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
+
+/// A case on the green background of every built-in case.
+constexpr const char* kScript[] = {"BEGIN_CASE", nullptr};
 
 struct CellCase {
     const char* name;
@@ -69,12 +75,14 @@ TEST(CellName, ReadsTheGridSizeWhenConverted) {
 }
 
 TEST(Placement, FillColourIsTheBackgroundAtConstruction) {
-    CDrawBitmap background(RECT{}, 0, SRCCOPY, 0x0000FF00);
-    SetBackgroundObject(&background);
-    const CPlacement made("A1", 0, 2);
-    SetBackgroundObject(nullptr);
-    EXPECT_EQ(made.m_fillColour, 0x0000FF00u);
-    EXPECT_EQ(CPlacement("A1", 0, 2).m_fillColour, kSystemWindowColour);
+    CUseCase useCase(kScript, 0, 0);
+    std::optional<CPlacement> made;
+    {
+        const CRecording recording(useCase);
+        made.emplace("A1", 0, 2);
+    }
+    EXPECT_EQ(made->m_fillColour, 0x0000FF00u);
+    EXPECT_EQ(CPlacement("A1", 0, 2).m_fillColour, kSystemWindowColour) << "outside a build";
 }
 
 TEST(Placement, MovedCopiesLeaveTheOriginal) {
@@ -93,15 +101,17 @@ TEST(Placement, MovedCopiesLeaveTheOriginal) {
 TEST(Placement, DefaultIsCellI6OnTheStartGridWhateverTheStateWhenFirstAsked) {
     // Whether or not an earlier test made it, it must not depend on the grid or the case of
     // the moment.
-    CDrawBitmap background(RECT{}, 0, SRCCOPY, 0x0000FF00);
-    SetBackgroundObject(&background);
-    g_cellSize = 8;
-    const CPlacement p = DefaultPlacement();
-    g_cellSize = 24;
-    SetBackgroundObject(nullptr);
+    CUseCase useCase(kScript, 0, 0);
+    std::optional<CPlacement> p;
+    {
+        const CRecording recording(useCase);
+        g_cellSize = 8;
+        p = DefaultPlacement();
+        g_cellSize = 24;
+    }
     CPlacement expected(POINT{192, 144}, 0, 2);
     expected.m_fillColour = kSystemWindowColour;
-    EXPECT_EQ(p, expected);
+    EXPECT_EQ(*p, expected);
 }
 
 } // namespace

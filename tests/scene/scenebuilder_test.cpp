@@ -1,5 +1,7 @@
 #include "scene/scenebuilder.h"
 
+#include "content/recording.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,14 +14,10 @@ CPlacement At(int x, int y, int mode = 0) {
     return CPlacement(POINT{x, y}, mode, 2);
 }
 
-/// A three-step case made from a tiny script, under construction at step 0 like a builder
-/// finds it.
+/// A three-step case made from a tiny script, recorded from step 0 like a builder finds it.
 class SceneBuilder : public testing::Test {
 protected:
-    void SetUp() override { SetCaseUnderConstruction(&m_case); }
-    void TearDown() override { SetCaseUnderConstruction(nullptr); }
-
-    CCaseStep& Step() { return m_case.m_steps[std::size_t(m_case.m_currentStep)]; }
+    CCaseStep& Step() { return m_recording.Step(); }
     int FrameCount() { return Step().FrameCount(); }
     CDrawObject& Base(int index) { return Step().m_frames[0][index]; }
     const CDrawObject& LastObject() { return *Step().m_frames.back().m_objects.back(); }
@@ -41,7 +39,8 @@ protected:
     static constexpr const char* kScript[] = {"BEGIN_CASE",  "NAME = Tiny", "TITLE = Tiny case",
                                               "CODE_TEXT =", "int a;",      "a = 1;",
                                               "a = 2;",      "END_CASE",    nullptr};
-    CUseCase m_case{kScript, 0};
+    CUseCase m_case{kScript, 0, 0};
+    CRecording m_recording{m_case};
 };
 
 TEST_F(SceneBuilder, AddPutsTheObjectInFrameZeroAndASeparateCopyInANewOverlay) {
@@ -114,7 +113,7 @@ TEST_F(SceneBuilder, ChangesOpenAnOverlayOnlyWhenTheStepHasJustItsBase) {
 
 TEST_F(SceneBuilder, ShowOnABareBaseAddsASecondCopyToFrameZero) {
     const int circle = AddCircle(At(0, 0), 2, "7", 0);
-    Base(circle).SetState(CDrawObject::Hidden);
+    HideObject(circle);
     NextStep();
     ShowObject(circle);
     EXPECT_EQ(FrameCount(), 1);
@@ -208,12 +207,12 @@ TEST_F(SceneBuilder, NextStepCarriesOnlyFrameZeroAndSkipStepNothing) {
     AddCircle(At(48, 0), 2, "b", 0);
     const std::string base = Frame(0);
     NextStep();
-    EXPECT_EQ(m_case.m_currentStep, 1);
+    EXPECT_EQ(m_recording.StepIndex(), 1);
     EXPECT_EQ(FrameCount(), 1);
     EXPECT_EQ(Frame(0), base);
     EXPECT_NE(&Base(0), &m_case.m_steps[0].m_frames[0][0]) << "clones, not shared objects";
     SkipStep();
-    EXPECT_EQ(m_case.m_currentStep, 2);
+    EXPECT_EQ(m_recording.StepIndex(), 2);
     EXPECT_EQ(FrameCount(), 0);
 }
 
@@ -272,8 +271,7 @@ TEST_F(SceneBuilder, SetBackgroundMakesItsColourTheCanvasBackground) {
     EXPECT_EQ(Describe(m_case.m_background),
               "bitmap visible (24,24,264,120) \"\" colour=FF0000 id=176 rop=8800C6 path=[] "
               "index=0");
-    SetCaseUnderConstruction(nullptr);
-    EXPECT_EQ(BackgroundColour(), kSystemWindowColour);
+    EXPECT_EQ(At(0, 0).m_fillColour, 0xFF0000u) << "new placements are filled with it";
 }
 
 /// A step holding, in frame 0 only, a circle around (12, 108) and a visible vertical line

@@ -23,12 +23,8 @@ TEST(StoryboardDump, ListsEveryStepWithItsCodeAndEveryFrameWithItsObjects) {
                                               "",
                                               "END_CASE",
                                               nullptr};
-    const std::vector<CaseBuilder> builders{BuildTinyCase};
-    SetCaseBuilders(&builders);
-    CUseCase useCase(kScript, 0);
-    useCase.m_caseIndex = 0;
-    useCase.Build();
-    SetCaseBuilders(nullptr);
+    CUseCase useCase(kScript, 0, 0);
+    useCase.Build(BuildTinyCase);
 
     EXPECT_EQ(StoryboardText(useCase),
               "case 0 \"Tiny\" title \"A \\\"tiny\\\" case\"\n"

@@ -11,22 +11,16 @@
 namespace {
 
 std::vector<std::string> CaseNames() {
-    // Parsing takes case indices; give the counter back so the application starts afresh.
-    const int counter = CaseIndexCounter;
     std::vector<std::string> names;
-    WalkScript(
-        TutorialScript, [](const CString&) {},
-        [&](int beginLine) {
-            const CUseCase useCase(TutorialScript, beginLine);
-            names.push_back(useCase.m_name.str());
-        });
-    CaseIndexCounter = counter;
+    WalkScript(TutorialScript, {}, [&](int beginLine, int caseIndex) {
+        names.push_back(CUseCase(TutorialScript, beginLine, caseIndex).m_name.str());
+    });
     return names;
 }
 
 class EveryCase : public ShellTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    EveryCase() { InstallCaseBuilders(); }
+    EveryCase() { Doc().SetCaseBuilders(DemoCaseBuilders()); }
 
     /// Asks for a step with a key, then plays its overlays to the end.
     void Press(Qt::Key key) {

@@ -1,7 +1,6 @@
 // Pictures, animations, handouts and printing, from the command line and from the File menu.
 #include "shellfixture.h"
 
-#include "demos/casebuilders.h"
 #include "shell/exportcommands.h"
 #include "shell/stepexport.h"
 
@@ -93,7 +92,6 @@ int PdfPages(const QString& path) {
 class ExportTest : public ShellTest {
 protected:
     ExportTest() {
-        InstallCaseBuilders();
         QSettings().remove(CExportCommands::kFolderKey);
         Exports().SetDialogs({
             [this](QWidget*, const QString&, const QString& suggested, const QString&) {

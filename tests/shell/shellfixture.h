@@ -32,9 +32,8 @@ inline void BuildBoxes() {
     }
 }
 
-inline const std::vector<CaseBuilder>& TestBuilders() {
-    static const std::vector<CaseBuilder> builders{nullptr, BuildBoxes};
-    return builders;
+inline CaseBuilderTable TestBuilders() {
+    return {{"Container types", BuildBoxes}};
 }
 
 /// The boxes of step 0, as the canvas draws them.
@@ -55,14 +54,13 @@ protected:
         // Every test starts at 1x, whatever speed an earlier one left in the settings.
         QSettings().remove(CPlaybackBar::kSpeedKey);
         m_app.InitInstance({"lumo"}, false);
-        SetCaseBuilders(&TestBuilders());
+        Doc().SetCaseBuilders(TestBuilders());
         Canvas().AnimationTimer().stop();
         Frame().resize(1024, 768 + Frame().menuBar()->sizeHint().height());
         Frame().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
         Settle();
     }
-    ~ShellTest() override { SetCaseBuilders(nullptr); }
 
     CMainFrame& Frame() { return m_app.MainFrame(); }
     CLumoDoc& Doc() { return m_app.Document(); }

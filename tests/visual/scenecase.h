@@ -1,9 +1,9 @@
 #pragma once
 
-// Test support for the visual and animation layers: a case under construction made from a
-// tiny inline script, and readers that turn a step's frames into short texts of what the
-// user sees (dotted travels, element assignments, frame kinds), so that tests compare the
-// order of operations rather than thousands of draw objects.
+// Test support for the visual and animation layers: a case recorded from a tiny inline
+// script, and readers that turn a step's frames into short texts of what the user sees
+// (dotted travels, element assignments, frame kinds), so that tests compare the order of
+// operations rather than thousands of draw objects.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/recording.h"
 #include "content/usecase.h"
 #include "scene/model/drawobject.h"
 #include "scene/scenebuilder.h"
@@ -43,13 +44,9 @@ inline const char* const* TinyScript() {
 /// A test that builds pictures into a fresh case, at step 0 like a builder finds it.
 class SceneCase : public testing::Test {
 protected:
-    void SetUp() override {
-        g_cellSize = 24;
-        SetCaseUnderConstruction(&m_case);
-    }
-    void TearDown() override { SetCaseUnderConstruction(nullptr); }
+    void SetUp() override { g_cellSize = 24; }
 
-    CCaseStep& Step() { return m_case.m_steps[std::size_t(m_case.m_currentStep)]; }
+    CCaseStep& Step() { return m_recording.Step(); }
     int FrameCount() { return Step().FrameCount(); }
     const CDrawObject& Base(int index) { return Step().m_frames[0][index]; }
     /// Frames from `first` on, one Describe line per object.
@@ -73,7 +70,8 @@ protected:
         return n;
     }
 
-    CUseCase m_case{TinyScript(), 0};
+    CUseCase m_case{TinyScript(), 0, 0};
+    CRecording m_recording{m_case};
 };
 
 inline bool IsDot(const CDrawObject& o) {

@@ -1,13 +1,12 @@
 #include "scene/model/drawobject.h"
 
 #include "platform/colours.h"
+#include "scene/model/recordingscope.h"
 
 #include <cstdio>
 #include <sstream>
 
 namespace {
-
-const CDrawObject* g_backgroundObject = nullptr;
 
 CPlacement PlacementAt(int x, int y) {
     return CPlacement(POINT{x, y}, 0, 2);
@@ -71,7 +70,7 @@ void CDrawObject::SetState(State state) {
 void CDrawObject::Draw(CDC& dc) {
     if (m_eraseBackground != EraseBackground || m_state != Visible)
         return;
-    dc.FillSolidRect(m_rect, BackgroundColour());
+    dc.FillSolidRect(m_rect, dc.GetCanvasColour());
     DrawLabel(dc);
 }
 
@@ -316,15 +315,8 @@ std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object) {
 }
 
 COLORREF BackgroundColour() {
-    return g_backgroundObject ? g_backgroundObject->m_colour : kSystemWindowColour;
-}
-
-void SetBackgroundObject(const CDrawObject* background) {
-    g_backgroundObject = background;
-}
-
-const CDrawObject* GetBackgroundObject() {
-    return g_backgroundObject;
+    const CRecordingScope* recording = CRecordingScope::Current();
+    return recording ? recording->BackgroundColour() : kSystemWindowColour;
 }
 
 bool operator==(const CDrawObject& a, const CDrawObject& b) {

@@ -10,7 +10,7 @@
 #include "scene/model/placement.h"
 
 /// One object of a picture. The plain kind (this class itself) paints nothing (a repaint
-/// marker), or erases its rectangle to the canvas background when m_eraseBackground is
+/// marker), or erases its rectangle to the DC's canvas colour when m_eraseBackground is
 /// EraseBackground (an eraser). A plain value: copies are equal (==) and print (PrintTo).
 class CDrawObject {
 public:
@@ -175,13 +175,9 @@ private:
 /// outside Kind.
 std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object);
 
-/// The canvas background colour: that of the background object of the case under
-/// construction, or the system window colour while there is none.
+/// The canvas background colour while a case is recorded: that of its background object, or
+/// the system window colour outside every recording. Painting reads the DC's canvas colour.
 COLORREF BackgroundColour();
-/// Points BackgroundColour() at a case's background object; null for none. The object must
-/// outlive the setting or be unset before it goes.
-void SetBackgroundObject(const CDrawObject* background);
-const CDrawObject* GetBackgroundObject();
 
 /// Same kind and equal fields (a text box's font, pen and brush included).
 bool operator==(const CDrawObject& a, const CDrawObject& b);

@@ -6,6 +6,8 @@
 #include "platform/exceptions.h"
 #include "scene/model/drawobject.h"
 
+// Global by the builders' own interface: every cell conversion reads it, and the Quick Start
+// builder switches it to its finer grid for the length of its pages.
 int g_cellSize = 24;
 
 namespace {

@@ -1,0 +1,86 @@
+#include "content/baseindex.h"
+
+#include <algorithm>
+
+const std::vector<int>& CBaseIndex::Overlapping(const CStepFrame& base, const RECT& r) {
+    CatchUp(base);
+    m_hits.clear();
+    ++m_query;
+    if (!r.IsEmpty())
+        for (int band = BandOf(r.top); band <= BandOf(r.bottom - 1); ++band) {
+            const auto found = m_bands.find(band);
+            if (found == m_bands.end())
+                continue;
+            for (int i : found->second)
+                if (m_stamp[std::size_t(i)] != m_query && Intersects(base[i].m_rect, r))
+                    Hit(i);
+        }
+    for (int i : m_visibleLines)
+        if (m_stamp[std::size_t(i)] != m_query)
+            Hit(i);
+    std::sort(m_hits.begin(), m_hits.end());
+    return m_hits;
+}
+
+int CBaseIndex::VisibleLinesAt(const CStepFrame& base, const RECT& r) {
+    CatchUp(base);
+    const auto found = m_visibleLineCount.find(r);
+    return found == m_visibleLineCount.end() ? 0 : found->second;
+}
+
+void CBaseIndex::Changed(const CStepFrame& base, int i) {
+    // An object not taken in yet is read as it stands when it is.
+    if (std::size_t(i) >= m_tracked.size())
+        return;
+    Untrack(i);
+    Register(base, i);
+}
+
+void CBaseIndex::Clear() {
+    m_bands.clear();
+    m_visibleLines.clear();
+    m_visibleLineCount.clear();
+    m_tracked.clear();
+    m_stamp.clear();
+}
+
+void CBaseIndex::CatchUp(const CStepFrame& base) {
+    const auto count = std::size_t(base.Count());
+    if (count < m_tracked.size())
+        Clear();
+    const std::size_t first = m_tracked.size();
+    m_tracked.resize(count);
+    m_stamp.resize(count, 0);
+    for (std::size_t i = first; i < count; ++i)
+        Register(base, int(i));
+}
+
+void CBaseIndex::Hit(int i) {
+    m_stamp[std::size_t(i)] = m_query;
+    m_hits.push_back(i);
+}
+
+void CBaseIndex::Register(const CStepFrame& base, int i) {
+    const CDrawObject& o = base[i];
+    CTracked& t = m_tracked[std::size_t(i)];
+    t.rect = o.m_rect;
+    t.visibleLine = o.GetKind() == CDrawObject::Line && o.GetState() == CDrawObject::Visible;
+    if (t.visibleLine) {
+        m_visibleLines.insert(i);
+        ++m_visibleLineCount[t.rect];
+    }
+    // Entries are only added: a stale one (the object has moved on) fails the overlap test
+    // of the question and costs no more than that.
+    if (!t.rect.IsEmpty())
+        for (int band = BandOf(t.rect.top); band <= BandOf(t.rect.bottom - 1); ++band)
+            m_bands[band].push_back(i);
+}
+
+void CBaseIndex::Untrack(int i) {
+    CTracked& t = m_tracked[std::size_t(i)];
+    if (!t.visibleLine)
+        return;
+    m_visibleLines.erase(i);
+    if (--m_visibleLineCount[t.rect] == 0)
+        m_visibleLineCount.erase(t.rect);
+}
