@@ -190,6 +190,7 @@ void NextStep() {
     ++useCase.m_currentStep;
     CCaseStep& step = useCase.m_steps[std::size_t(useCase.m_currentStep)];
     step.FreeFrames();
+    step.m_events.clear();
     if (!previous.m_frames.empty())
         step.m_frames.push_back(CStepFrame::ClonedFrom(previous.m_frames.front()));
 }
@@ -198,6 +199,7 @@ void SkipStep() {
     CUseCase& useCase = Case();
     ++useCase.m_currentStep;
     useCase.m_steps[std::size_t(useCase.m_currentStep)].FreeFrames();
+    useCase.m_steps[std::size_t(useCase.m_currentStep)].m_events.clear();
 }
 
 void DuplicateFirstFrame() {

@@ -103,6 +103,8 @@ public:
 
     /// Sets both marks of every element to `arrow` (-1 forgets them). Draws nothing.
     void SetMarks(int arrow) { SetAllMarks(m_elems, arrow); }
+    /// The name the header shows, which the sentences use.
+    const CString& Name() const { return m_place.m_text; }
 
     std::vector<CDataValue<T>> m_elems;
     CPlacement m_place;
@@ -157,6 +159,7 @@ CDataVector<T>::CDataVector(const CDataVector& other)
 template <class T> void CDataVector<T>::TakePlacementAndDraw() {
     m_place = ResolvePlacement(-1, CPlacement("A0", 0, 2));
     m_origin = m_place.m_origin;
+    Narrate(Name() + " made with " + CountedNoun(int(m_elems.size()), "element", "elements"));
     DrawFrame();
     if (!m_elems.empty())
         Redraw();
@@ -165,6 +168,8 @@ template <class T> void CDataVector<T>::TakePlacementAndDraw() {
 template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& other) {
     if (&other == this)
         return *this;
+    Narrate(Name() + " = " + other.Name() + ": " +
+            CountedNoun(int(other.size()), "element", "elements") + " copied");
     const size_type n = other.size();
     if (n > capacity()) {
         // New storage of copies first, then the old elements go, front to back.
@@ -186,6 +191,8 @@ template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& 
 }
 
 template <class T> CDataVector<T>::~CDataVector() {
+    Narrate(Name() + " destroyed with its " +
+            CountedNoun(int(m_elems.size()), "element", "elements"));
     HideObject(m_header);
     HideObject(m_endBox);
     VanishAll(m_elems);
@@ -207,10 +214,15 @@ template <class T> void CDataVector<T>::EraseTail(size_type n) {
 template <class T> void CDataVector<T>::GrowFor(size_type required) {
     if (required <= capacity())
         return;
+    const size_type grown = std::max(capacity() + capacity() / 2, required);
+    if (!m_elems.empty())
+        Narrate(Name() + CString::Formatted(" is full: new storage for %zu elements, the %zu old "
+                                            "ones copied there and destroyed",
+                                            grown, m_elems.size()));
     // Own refill rather than the library's: undrawn copies first, then the old elements
     // vanish front to back, which is what the user sees.
     std::vector<CDataValue<T>> fresh;
-    fresh.reserve(std::max(capacity() + capacity() / 2, required));
+    fresh.reserve(grown);
     fresh.insert(fresh.end(), m_elems.begin(), m_elems.end());
     m_elems.swap(fresh);
     VanishAll(fresh);
@@ -219,6 +231,7 @@ template <class T> void CDataVector<T>::GrowFor(size_type required) {
 template <class T> void CDataVector<T>::reserve(size_type n) {
     if (n <= capacity())
         return;
+    Narrate(Name() + CString::Formatted(" reserves room for %zu elements", n));
     std::vector<CDataValue<T>> fresh;
     fresh.reserve(n);
     fresh.insert(fresh.end(), m_elems.begin(), m_elems.end());
@@ -233,6 +246,8 @@ template <class T> CDataValue<T>& CDataVector<T>::at(size_type i) {
 }
 
 template <class T> void CDataVector<T>::push_back(const CDataValue<T>& value) {
+    Narrate("push_back " + CDataValue<T>::Spoken(value.m_value) + " at " + Name() +
+            CString::Formatted("[%zu]", m_elems.size()));
     // The value may live in this vector: copy it before a refill can destroy it.
     CDataValue<T> copy(value);
     GrowFor(m_elems.size() + 1);
@@ -242,12 +257,15 @@ template <class T> void CDataVector<T>::push_back(const CDataValue<T>& value) {
 }
 
 template <class T> void CDataVector<T>::pop_back() {
+    Narrate("pop_back removes " + m_elems.back().Spoken());
     EraseTail(m_elems.size() - 1);
     if constexpr (!std::is_same_v<T, char>)
         Redraw();
 }
 
 template <class T> void CDataVector<T>::assign(size_type n, const CDataValue<T>& value) {
+    Narrate(Name() + CString::Formatted(".assign: %zu copies of ", n) +
+            CDataValue<T>::Spoken(value.m_value));
     CDataValue<T> copy(value);
     EraseTail(0);
     GrowFor(n);
@@ -259,6 +277,7 @@ template <class T> void CDataVector<T>::resize(size_type n) {
 }
 
 template <class T> void CDataVector<T>::resize(size_type n, const CDataValue<T>& value) {
+    Narrate(Name() + CString::Formatted(".resize from %zu to %zu elements", m_elems.size(), n));
     if (n <= m_elems.size()) {
         EraseTail(n);
         return;
@@ -273,6 +292,7 @@ template <DataIteratorArg P>
 CDataIterator<T> CDataVector<T>::insert(P&& pos, const CDataValue<T>& value, int labelKey) {
     iterator at = ByValue(std::forward<P>(pos));
     const size_type index = IndexOf(at.m_pElem);
+    Narrate("insert " + CDataValue<T>::Spoken(value.m_value) + " before " + at.Position());
     CDataValue<T> copy(value);
     GrowFor(m_elems.size() + 1);
     m_elems.insert(m_elems.begin() + std::ptrdiff_t(index), copy);
@@ -285,6 +305,7 @@ template <DataIteratorArg P>
 CDataIterator<T> CDataVector<T>::erase(P&& pos, int labelKey) {
     iterator at = ByValue(std::forward<P>(pos));
     const size_type index = IndexOf(at.m_pElem);
+    Narrate("erase " + m_elems[index].Spoken());
     // The later elements are assigned one place up (each target greys and relabels), then
     // the last one is destroyed.
     for (size_type i = index; i + 1 < m_elems.size(); ++i)
@@ -302,6 +323,8 @@ CDataIterator<T> CDataVector<T>::erase(P1&& first, P2&& last, int labelKey) {
     const size_type begin = IndexOf(from.m_pElem);
     const size_type end = IndexOf(to.m_pElem);
     const size_type count = end - begin;
+    Narrate("erase " + CountedNoun(int(count), "element", "elements") + " from " +
+            from.Position());
     for (size_type i = begin; i + count < m_elems.size(); ++i)
         m_elems[i] = m_elems[i + count];
     EraseTail(m_elems.size() - count);
@@ -314,6 +337,8 @@ template <DataIteratorArg P1, DataIteratorArg P2>
 void CDataVector<T>::assign(P1&& first, P2&& last) {
     iterator to = ByValue(std::forward<P2>(last));
     iterator from = ByValue(std::forward<P1>(first));
+    Narrate(Name() + ".assign: " + CountedNoun(int(to - from), "element", "elements") +
+            " copied from " + from.Position());
     EraseTail(0);
     GrowFor(size_type(to - from));
     for (; from != to; ++from)
@@ -327,6 +352,7 @@ CDataIterator<T> CDataVector<T>::DrawnIterator(CDataValue<T>* elem, int row, int
     CPlacement elemEnd = ObjectSideFacing(m_header, label);
     elemEnd.RowsDown(row + 1);
     iterator it(elem);
+    it.SetRange(Name(), m_elems.data(), std::ptrdiff_t(m_elems.size()));
     it.Draw(elemEnd, label);
     return iterator(it);
 }
@@ -338,6 +364,7 @@ template <class T> CDataIterator<T> CDataVector<T>::begin(int labelKey) {
 template <class T> CDataIterator<T> CDataVector<T>::end(int labelKey) {
     CPlacement label = ResolvePlacement(labelKey, ObjectCentre(m_header));
     iterator it(m_elems.data() + m_elems.size());
+    it.SetRange(Name(), m_elems.data(), std::ptrdiff_t(m_elems.size()));
     it.Draw(ObjectSideFacing(m_endBox, label), label);
     return iterator(it);
 }
@@ -357,6 +384,7 @@ template <class T> void CDataVector<T>::Redraw() {
     CPlacement q = ObjectTopLeft(m_header);
     MoveObject(m_endBox, q.Below(int(m_elems.size()) + 1), kSameFrame);
     for (CDataValue<T>& e : m_elems) {
+        e.m_position = Name() + CString::Formatted("[%td]", &e - m_elems.data());
         q.NextRow();
         if (!e.IsDrawn()) {
             q.m_origin = m_origin;
