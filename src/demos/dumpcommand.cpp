@@ -67,9 +67,8 @@ int WriteCases(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& o
 
 int DumpStoryboards(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
                     std::ostream& err, EDumpNarration narration) {
-    return WriteCases(doc, names, out, err, [&](const CUseCase& useCase) {
-        DumpStoryboard(useCase, out, narration);
-    });
+    return WriteCases(doc, names, out, err,
+                      [&](const CUseCase& useCase) { DumpStoryboard(useCase, out, narration); });
 }
 
 int DumpNarrations(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,

@@ -56,8 +56,10 @@ QString CounterStripText(const CStepEvent& event) {
     if (event.m_call.IsEmpty())
         return {};
     const std::pair<EOperation, const char*> counters[] = {
-        {EOperation::Comparison, "comparisons"}, {EOperation::Assignment, "assignments"},
-        {EOperation::Copy, "copies"},            {EOperation::Swap, "swaps"},
+        {EOperation::Comparison, "comparisons"},
+        {EOperation::Assignment, "assignments"},
+        {EOperation::Copy, "copies"},
+        {EOperation::Swap, "swaps"},
         {EOperation::IteratorMove, "iterator moves"}};
     QStringList parts;
     for (const auto& [op, name] : counters)
@@ -97,7 +99,8 @@ void CNarrationPane::Follow() {
     const CCaseStep* step = nullptr;
     if (m_doc.HasCurrentUseCase()) {
         CUseCase& useCase = m_doc.GetCurrentUseCase();
-        if (useCase.m_currentStep >= 0 && std::size_t(useCase.m_currentStep) < useCase.m_steps.size())
+        if (useCase.m_currentStep >= 0 &&
+            std::size_t(useCase.m_currentStep) < useCase.m_steps.size())
             step = &useCase.m_steps[std::size_t(useCase.m_currentStep)];
     }
     const CDataView& view = m_canvas.View();
@@ -126,6 +129,7 @@ void CNarrationPane::Highlight(int row) {
     QAccessibleEvent announce(m_list, QAccessible::Focus);
     announce.setChild(row);
     QAccessible::updateAccessibility(&announce);
+    emit HighlightMoved(row);
 }
 
 QString CNarrationPane::SelectedText() const {

@@ -55,6 +55,10 @@ public slots:
     /// Reads the current step and the canvas's painted frame, and follows them.
     void Follow();
 
+signals:
+    /// A new sentence is highlighted, right after its accessibility update went out.
+    void HighlightMoved(int row);
+
 private:
     void Highlight(int row);
     void CopySelection() const;

@@ -201,8 +201,8 @@ template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src
         return *this;
     CountOperation(EOperation::Assignment);
     if (IsDrawn()) {
-        const CString target = m_position.IsEmpty() ? (m_name.IsEmpty() ? CString("a value") : m_name)
-                                                    : m_position;
+        const CString target =
+            m_position.IsEmpty() ? (m_name.IsEmpty() ? CString("a value") : m_name) : m_position;
         Narrate("assign " + Spoken(src.m_value) + " to " + target + " (was " + Spoken(m_value) +
                 ")");
     }

@@ -323,8 +323,7 @@ CDataIterator<T> CDataVector<T>::erase(P1&& first, P2&& last, int labelKey) {
     const size_type begin = IndexOf(from.m_pElem);
     const size_type end = IndexOf(to.m_pElem);
     const size_type count = end - begin;
-    Narrate("erase " + CountedNoun(int(count), "element", "elements") + " from " +
-            from.Position());
+    Narrate("erase " + CountedNoun(int(count), "element", "elements") + " from " + from.Position());
     for (size_type i = begin; i + count < m_elems.size(); ++i)
         m_elems[i] = m_elems[i + count];
     EraseTail(m_elems.size() - count);

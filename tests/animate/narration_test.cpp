@@ -182,7 +182,8 @@ TEST(NarrationWording, PushBackIntoAFullVectorTellsTheGrowth) {
     CPicture<int> picture({7, 8});
     const std::size_t before = scratch.Step().m_events.size();
     picture.m_vector.push_back(CDataValue<int>(9));
-    EXPECT_EQ(Sentences(scratch, before), "push_back 9 at v[2]\n"
+    EXPECT_EQ(Sentences(scratch, before),
+              "push_back 9 at v[2]\n"
               "v is full: new storage for 3 elements, the 2 old ones copied there and "
               "destroyed\n");
 }
@@ -246,8 +247,7 @@ const CountedCall kCountedCalls[] = {
     {EAlgorithm::BinarySearch, true,
      [](auto& p, auto&, auto&) { anim_binary_search(p.Begin(), p.End(), 5); }},
     {EAlgorithm::Sort, false, [](auto& p, auto&, auto&) { anim_sort(p.Begin(), p.End()); }},
-    {EAlgorithm::Reverse, false,
-     [](auto& p, auto&, auto&) { anim_reverse(p.Begin(), p.End()); }},
+    {EAlgorithm::Reverse, false, [](auto& p, auto&, auto&) { anim_reverse(p.Begin(), p.End()); }},
     {EAlgorithm::Rotate, false,
      [](auto& p, auto&, auto&) {
          anim_rotate(p.Begin(), p.At(int(p.m_vector.size()) / 3), p.End());

@@ -183,7 +183,9 @@ TEST(CommandLine, NarratePrintsOnlyTheSentencesStepByStep) {
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("copy\nstep 0: ")) << run.out.left(200).toStdString();
     EXPECT_TRUE(run.out.contains("\n  copy on ")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("assignments (guarantee: exactly N = ")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("8 assignments, 16 iterator moves (guarantee: exactly N = 8 "
+                                 "assignments)\n"))
+        << run.out.toStdString();
     EXPECT_FALSE(run.out.contains("frame ")) << "no pictures";
 }
 
