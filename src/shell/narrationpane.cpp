@@ -73,6 +73,9 @@ CNarrationPane::CNarrationPane(CLumoDoc& doc, CCanvasWidget& canvas, QWidget* pa
     m_strip = new QLabel(this);
     m_strip->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_strip->setAccessibleName("Operation counts");
+    // The counts wrap inside the pane rather than widen it.
+    m_strip->setWordWrap(true);
+    m_strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_list = new QListView(this);
     m_list->setModel(&m_model);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -164,12 +164,14 @@ template <class T> CString CDataValue<T>::Spoken(const T& value) {
 }
 
 template <class T> CString CDataValue<T>::Spoken() const {
-    const CString label = Spoken(m_value);
+    // A pair's label has its own parentheses.
+    const CString label =
+        std::is_same_v<T, std::pair<int, int>> ? Spoken(m_value) : "(" + Spoken(m_value) + ")";
     if (!m_position.IsEmpty())
-        return m_position + " (" + label + ")";
+        return m_position + " " + label;
     if (!m_name.IsEmpty())
-        return m_name + " (" + label + ")";
-    return label;
+        return m_name + " " + label;
+    return Spoken(m_value);
 }
 
 template <class T> void CDataValue<T>::Mark(int arrow, int side) {

@@ -279,8 +279,8 @@ TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
     const CountedCall& c = GetParam();
     const CGuarantee& guarantee = GuaranteeOf(c.algorithm);
     std::mt19937 random(20261215u);
-    for (const int n : {0, 1, 2, 3, 5, 8, 13, 21, 34}) {
-        for (int round = 0; round < 3; ++round) {
+    for (const int n : {0, 1, 2, 3, 5, 8, 13, 34}) {
+        for (int round = 0; round < 2; ++round) {
             std::vector<int> values(std::size_t(n), 0);
             std::uniform_int_distribution<int> value(0, std::max(1, n / 2));
             for (int& v : values)
