@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "animate/animargs.h"
+#include "animate/narratedcall.h"
 #include "visual/dataiterator.h"
 
 // The library's binary searches over a sorted range of int elements, written out over
@@ -111,8 +112,10 @@ requires SameElemIterators<I1, I2> CDataIterator<int> anim_lower_bound(I1&& firs
     using It = CDataIterator<int>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::LowerBound, first, last,
+                       CString::Formatted(", looking for %d", value));
     anim_detail::ThrowAwayCopy(first);
-    return anim_detail::BoundLoop(first, last, value, false);
+    return call.Returns(anim_detail::BoundLoop(first, last, value, false));
 }
 
 template <class I1, class I2>
@@ -121,8 +124,10 @@ requires SameElemIterators<I1, I2> CDataIterator<int> anim_upper_bound(I1&& firs
     using It = CDataIterator<int>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::UpperBound, first, last,
+                       CString::Formatted(", looking for %d", value));
     anim_detail::ThrowAwayCopy(first);
-    return anim_detail::BoundLoop(first, last, value, true);
+    return call.Returns(anim_detail::BoundLoop(first, last, value, true));
 }
 
 template <class I1, class I2>
@@ -131,8 +136,13 @@ requires SameElemIterators<I1, I2> CIterPair<int> anim_equal_range(I1&& firstArg
     using It = CDataIterator<int>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::EqualRange, first, last,
+                       CString::Formatted(", looking for %d", value));
     anim_detail::ThrowAwayCopy(first);
-    return anim_detail::EqualRangeLoop(first, last, value);
+    CIterPair<int> range = anim_detail::EqualRangeLoop(first, last, value);
+    Narrate("equal_range returns the iterators to " + range.first.Position() + " and " +
+            range.second.Position());
+    return range;
 }
 
 template <class I1, class I2>
@@ -141,6 +151,9 @@ bool anim_binary_search(I1&& firstArg, I2&& lastArg, const int& value) {
     using It = CDataIterator<int>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::BinarySearch, first, last,
+                       CString::Formatted(", looking for %d", value));
     first = anim_lower_bound(first, last, value);
-    return first != last && !(value < *first);
+    const bool found = first != last && !(value < *first);
+    return call.ReturnsValue(found, found ? "true" : "false");
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "animate/animargs.h"
+#include "animate/narratedcall.h"
 #include "animate/randomsource.h"
 #include "animate/sortanim.h"
 #include "visual/dataiterator.h"
@@ -85,6 +86,7 @@ void anim_random_shuffle(I1&& firstArg, I2&& lastArg) {
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::RandomShuffle, first, last);
     if (first == last)
         return;
     anim_detail::ThrowAwayCopy(first);
@@ -109,6 +111,7 @@ void anim_reverse(I1&& firstArg, I2&& lastArg) {
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Reverse, first, last);
     anim_detail::ReverseLoop(first, last);
 }
 
@@ -119,9 +122,10 @@ bool anim_next_permutation(I1&& firstArg, I2&& lastArg) {
     using It = CDataIterator<T>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::NextPermutation, first, last);
     It next(last);
     if (first == last || first == --next)
-        return false;
+        return call.ReturnsValue(false, "false");
     // next1 is made afresh for every position, as the library's loop-local copy.
     std::optional<It> next1(std::in_place, next);
     for (;;) {
@@ -139,11 +143,11 @@ bool anim_next_permutation(I1&& firstArg, I2&& lastArg) {
             }
             anim_iter_swap(next, mid);
             anim_reverse(*next1, last);
-            return true;
+            return call.ReturnsValue(true, "true");
         }
         if (next == first) {
             anim_reverse(first, last);
-            return false;
+            return call.ReturnsValue(false, "false, the range was the last permutation");
         }
         next1.reset();
         next1.emplace(next);

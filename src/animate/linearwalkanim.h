@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "animate/animargs.h"
+#include "animate/narratedcall.h"
 #include "visual/astream.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
@@ -85,7 +86,11 @@ template <class T> struct in_range {
 template <class T> class CBackInserter {
 public:
     explicit CBackInserter(CDataVector<T>& target) : m_target(&target) {}
-    void Append(const CDataValue<T>& value) { m_target->push_back(value); }
+    /// Writing through the inserter is one assignment of the call in progress.
+    void Append(const CDataValue<T>& value) {
+        CountOperation(EOperation::Assignment);
+        m_target->push_back(value);
+    }
     CDataVector<T>& Target() const { return *m_target; }
 
 private:
@@ -195,11 +200,13 @@ requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find(I1&& firs
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Find, first, last,
+                       ", looking for " + CDataValue<ElemOf<I1>>::Spoken(value));
     for (; first != last; ++first) {
-        if ((*first).m_value == value)
+        if (*first == value)
             break;
     }
-    return It(first);
+    return call.Returns(It(first));
 }
 
 template <class I1, class I2, class Pred>
@@ -208,11 +215,12 @@ requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find_if(I1&& f
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::FindIf, first, last);
     for (; first != last; ++first) {
-        if (pred(*first))
+        if (anim_detail::Ask(pred, *first))
             break;
     }
-    return It(first);
+    return call.Returns(It(first));
 }
 
 template <class I1, class I2, class Pred>
@@ -222,6 +230,7 @@ anim_adjacent_find(I1&& firstArg, I2&& lastArg, Pred pred) {
     using It = CDataIterator<T>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::AdjacentFind, first, last);
     // prev starts on no element; its first assignment draws its arrow.
     It prev;
     for (;;) {
@@ -233,10 +242,10 @@ anim_adjacent_find(I1&& firstArg, I2&& lastArg, Pred pred) {
             break;
         CDataValue<T>& next = *first;
         CDataValue<T>& previous = *prev;
-        if (pred(previous, next))
-            return It(prev);
+        if (anim_detail::Ask(pred, previous, next))
+            return call.Returns(It(prev));
     }
-    return It(last);
+    return call.Returns(It(last));
 }
 
 template <class I1, class I2>
@@ -245,12 +254,14 @@ int anim_count(I1&& firstArg, I2&& lastArg, const ElemOf<I1>& value) {
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Count, first, last,
+                       ", counting " + CDataValue<ElemOf<I1>>::Spoken(value));
     int n = 0;
     for (; first != last; ++first) {
-        if ((*first).m_value == value)
+        if (*first == value)
             ++n;
     }
-    return n;
+    return call.ReturnsValue(n, CString::Formatted("%d", n));
 }
 
 template <class I1, class I2, class I3, class Pred>
@@ -261,10 +272,11 @@ anim_mismatch(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg, Pred pred) {
     It first2 = ByValue(std::forward<I3>(first2Arg));
     It last1 = ByValue(std::forward<I2>(last1Arg));
     It first1 = ByValue(std::forward<I1>(first1Arg));
+    CNarratedCall call(EAlgorithm::Mismatch, first1, last1, " against " + first2.Position());
     while (first1 != last1) {
         CDataValue<T>& b = *first2;
         CDataValue<T>& a = *first1;
-        if (!pred(a, b))
+        if (!anim_detail::Ask(pred, a, b))
             break;
         ++first1;
         ++first2;
@@ -277,8 +289,9 @@ requires SameElemIterators<I1, I2> Fn anim_for_each(I1&& firstArg, I2&& lastArg,
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::ForEach, first, last);
     for (; first != last; ++first)
-        fn(*first);
+        anim_detail::Ask(fn, *first);
     return fn;
 }
 
@@ -289,8 +302,10 @@ void anim_replace(I1&& firstArg, I2&& lastArg, const CDataValue<ElemOf<I1>>& old
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Replace, first, last,
+                       ": " + oldValue.Spoken() + " by " + newValue.Spoken());
     for (; first != last; ++first) {
-        if ((*first).m_value == oldValue.m_value)
+        if (*first == oldValue.m_value)
             *first = newValue;
     }
 }
@@ -303,12 +318,13 @@ anim_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
     It dest = ByValue(std::forward<I3>(destArg));
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Copy, first, last, " to " + dest.Position());
     for (; first != last; ++dest, ++first) {
         CDataValue<T>& source = *first;
         CDataValue<T>& target = *dest;
         target = source;
     }
-    return It(dest);
+    return call.Returns(It(dest));
 }
 
 template <class R1, class R2, class I3>
@@ -319,12 +335,14 @@ requires ReverseDataIteratorArg<R1> && ReverseDataIteratorArg<R2> && DataIterato
     It dest = ByValue(std::forward<I3>(destArg));
     CReverseIterator<T> last(std::forward<R2>(lastArg));
     CReverseIterator<T> first(std::forward<R1>(firstArg));
+    CNarratedCall call(EAlgorithm::Copy, last.m_base, first.m_base,
+                       " backwards, to " + dest.Position());
     for (; first != last; ++dest, ++first) {
         CDataValue<T>& target = *dest;
         CDataValue<T>& source = *first;
         target = source;
     }
-    return It(dest);
+    return call.Returns(It(dest));
 }
 
 template <class I1, class I2, class I3>
@@ -335,13 +353,14 @@ anim_reverse_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
     It dest = ByValue(std::forward<I3>(destArg));
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::ReverseCopy, first, last, " to " + dest.Position());
     for (; first != last; ++dest) {
         CDataValue<T>& target = *dest;
         --last;
         CDataValue<T>& source = *last;
         target = source;
     }
-    return It(dest);
+    return call.Returns(It(dest));
 }
 
 template <class I1, class I2, class I3, class Op>
@@ -352,11 +371,12 @@ anim_transform(I1&& firstArg, I2&& lastArg, I3&& destArg, Op op) {
     It dest = ByValue(std::forward<I3>(destArg));
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Transform, first, last, " to " + dest.Position());
     for (; first != last; ++first, ++dest) {
-        const CDataValue<T> value(op(*first));
+        const CDataValue<T> value(anim_detail::Ask(op, *first));
         *dest = value;
     }
-    return It(dest);
+    return call.Returns(It(dest));
 }
 
 template <class Op>
@@ -376,6 +396,8 @@ anim_copy_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back) {
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::CopyToBack, first, last,
+                       " to the back of " + back.Target().Name());
     for (; first != last; ++first)
         back.Append(*first);
     return back;
@@ -390,9 +412,13 @@ anim_transform_to_back(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg,
     It first2 = ByValue(std::forward<I3>(first2Arg));
     It last1 = ByValue(std::forward<I2>(last1Arg));
     It first1 = ByValue(std::forward<I1>(first1Arg));
+    CNarratedCall call(EAlgorithm::TransformToBack, first1, last1,
+                       " with " + first2.Position() + " to the back of " + back.Target().Name());
     for (; first1 != last1; ++first1, ++first2) {
         CDataValue<T>& b = *first2;
         CDataValue<T>& a = *first1;
+        CountOperation(EOperation::Comparison);
+        Narrate("function called on " + a.Spoken() + " and " + b.Spoken());
         const CDataValue<T> product(op(a.m_value, b.m_value));
         back.Append(product);
     }
@@ -405,8 +431,10 @@ anim_copy_if_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::CopyIfToBack, first, last,
+                       " to the back of " + back.Target().Name());
     for (; first != last; ++first) {
-        if (pred(*first))
+        if (anim_detail::Ask(pred, *first))
             back.Append(*first);
     }
     return back;

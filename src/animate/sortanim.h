@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animate/animargs.h"
+#include "animate/narratedcall.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 
@@ -166,6 +167,14 @@ void anim_iter_swap(I1&& aArg, I2&& bArg) {
     CDataIterator<T> a = ByValue(std::forward<I1>(aArg));
     CDataValue<T>& second = *b;
     CDataValue<T>& first = *a;
+    // An exchange of an element with itself is told, but it exchanges nothing.
+    if (&first != &second) {
+        CountOperation(EOperation::Swap);
+        Narrate("exchange " + first.Spoken() + " with " + second.Spoken());
+    } else {
+        Narrate(first.Spoken() + " exchanged with itself");
+    }
+    const CQuietPassage quiet;
     const CDataValue<T> saved(first);
     first = second;
     second = saved;
@@ -178,8 +187,11 @@ void anim_rotate(I1&& firstArg, I2&& midArg, I3&& lastArg) {
     It last = ByValue(std::forward<I3>(lastArg));
     It mid = ByValue(std::forward<I2>(midArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Rotate, first, last, ", " + mid.Position() + " to the front");
     if (first == mid || mid == last)
         return;
+    // The cycles' assignments are what the rotate sentence already tells.
+    const CQuietPassage quiet;
     anim_detail::RotateDispatch(first, mid, last);
 }
 
@@ -402,6 +414,7 @@ void anim_make_heap(I1&& firstArg, I2&& lastArg) {
     using It = CDataIterator<T>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::MakeHeap, first, last);
     if (last - first < 2)
         return;
     anim_detail::ThrowAwayCopy(first);
@@ -421,6 +434,7 @@ void anim_pop_heap(I1&& firstArg, I2&& lastArg) {
     using It = CDataIterator<T>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::PopHeap, first, last);
     if (last - first < 2)
         return;
     anim_detail::ThrowAwayCopy(first);
@@ -435,6 +449,7 @@ void anim_sort_heap(I1&& firstArg, I2&& lastArg) {
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::SortHeap, first, last);
     while (last - first >= 2) {
         anim_pop_heap(first, last);
         --last;
@@ -476,5 +491,6 @@ void anim_sort(I1&& firstArg, I2&& lastArg) {
     using It = CDataIterator<ElemOf<I1>>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Sort, first, last);
     anim_sort_loop(first, last, int(last - first));
 }

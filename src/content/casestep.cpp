@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-CCaseStep::CCaseStep(const CCaseStep& other) : m_lines(other.m_lines) {
+CCaseStep::CCaseStep(const CCaseStep& other) : m_lines(other.m_lines), m_events(other.m_events) {
     CopyFramesFrom(other, 1);
 }
 
@@ -10,6 +10,7 @@ CCaseStep& CCaseStep::operator=(const CCaseStep& other) {
     if (this == &other)
         return *this;
     m_lines = other.m_lines;
+    m_events = other.m_events;
     CopyFramesFrom(other, 1);
     return *this;
 }
@@ -41,4 +42,25 @@ void CCaseStep::CopyFramesFrom(const CCaseStep& src, BOOL firstOnly) {
 
 void CCaseStep::FreeFrames() {
     m_frames.clear();
+}
+
+CString CCaseStep::CodeText() const {
+    CString code;
+    for (CString line : m_lines) {
+        line.Trim();
+        if (!code.IsEmpty() && !line.IsEmpty())
+            code += " ";
+        code += line;
+    }
+    return code;
+}
+
+int CCaseStep::SentencesShown(int paintedFrame) const {
+    if (paintedFrame < 0)
+        return int(m_events.size());
+    int shown = 0;
+    // The frames only grow while a step is recorded, so the sentences are in frame order.
+    while (shown < int(m_events.size()) && m_events[std::size_t(shown)].m_frame <= paintedFrame)
+        ++shown;
+    return shown;
 }

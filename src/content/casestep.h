@@ -2,16 +2,18 @@
 
 #include <vector>
 
+#include "content/stepevent.h"
 #include "platform/cstring.h"
 #include "scene/model/stepframe.h"
 
 /// One step of a use case: its source lines (never empty; the first is the listing item's
-/// string) and its frames (frame 0 the complete picture, the others overlays).
+/// string), its frames (frame 0 the complete picture, the others overlays) and the sentences
+/// that tell what happens in them, in recording order.
 class CCaseStep {
 public:
     CCaseStep() = default;
     explicit CCaseStep(const CString& firstLine) : m_lines{firstLine} {}
-    /// Copies the lines and only frame 0.
+    /// Copies the lines, only frame 0, and every sentence.
     CCaseStep(const CCaseStep& other);
     CCaseStep& operator=(const CCaseStep& other);
     CCaseStep(CCaseStep&&) noexcept = default;
@@ -28,7 +30,13 @@ public:
     /// Destroys every object of every frame and leaves the step without frames.
     void FreeFrames();
     int FrameCount() const { return int(m_frames.size()); }
+    /// How many sentences the canvas has shown once it has painted overlay paintedFrame; a
+    /// negative frame stands for the complete step, which shows them all.
+    int SentencesShown(int paintedFrame) const;
+    /// The code lines, each trimmed, joined by single spaces (empty lines leave no space).
+    CString CodeText() const;
 
     std::vector<CString> m_lines;
     std::vector<CStepFrame> m_frames;
+    std::vector<CStepEvent> m_events;
 };

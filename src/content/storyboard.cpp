@@ -17,16 +17,33 @@ void CUseCase::Build(CaseBuilder builder) {
     m_previousStep = 0;
     if (IsBuilt() || !builder)
         return;
+    m_narration = CNarrationState();
     {
         const CRecording recording(*this);
         builder();
     }
     for (CCaseStep& step : m_steps) {
+        AddStepEndSentence(step);
         if (step.FrameCount() > 0)
             DropHiddenLines(step.m_frames[0]);
         for (CStepFrame& frame : step.m_frames)
             PruneRepeatedLines(frame);
     }
+}
+
+void AddStepEndSentence(CCaseStep& step) {
+    const bool endedByCall =
+        std::any_of(step.m_events.begin(), step.m_events.end(),
+                    [](const CStepEvent& event) { return event.m_kind == EEventKind::CallEnd; });
+    if (endedByCall)
+        return;
+    const CString code = step.CodeText();
+    CStepEvent end;
+    end.m_frame = step.FrameCount();
+    end.m_kind = EEventKind::StepEnd;
+    end.m_text = code.IsEmpty() ? CString("step done: an empty line, nothing changes")
+                                : "step done: " + code;
+    step.m_events.push_back(end);
 }
 
 void DropHiddenLines(CStepFrame& base) {

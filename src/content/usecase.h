@@ -37,7 +37,13 @@ public:
     CString m_title;
     int m_caseIndex = 0;
     CString m_name;
+    /// The calls being counted and the quiet passages while the storyboard is recorded.
+    CNarrationState m_narration;
 };
+
+/// Closes a step's narration with a sentence on what the step meant, unless a library call
+/// already ended it: the code line it stands for, or that nothing changes for an empty line.
+void AddStepEndSentence(CCaseStep& step);
 
 /// Removes the hidden lines of a step's base picture (frame 0), which is always painted on a
 /// cleared canvas.

@@ -38,8 +38,13 @@ void ListCases(const CLumoDoc& doc, std::ostream& out) {
         });
 }
 
-int DumpStoryboards(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
-                    std::ostream& err) {
+namespace {
+
+/// Builds each named case and writes it with `write`, the cases separated by an empty line;
+/// 1 with the reason on err when a build throws.
+template <class Write>
+int WriteCases(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
+               std::ostream& err, Write write) {
     try {
         bool first = true;
         for (const CString& name : names) {
@@ -47,7 +52,7 @@ int DumpStoryboards(CLumoDoc& doc, const std::vector<CString>& names, std::ostre
                 out << '\n';
             first = false;
             doc.SelectUseCase(name);
-            DumpStoryboard(doc.GetCurrentUseCase(), out);
+            write(doc.GetCurrentUseCase());
         }
         return 0;
     } catch (const std::exception& error) {
@@ -55,4 +60,18 @@ int DumpStoryboards(CLumoDoc& doc, const std::vector<CString>& names, std::ostre
         err << "lumo: building \"" << doc.GetCurrentName() << "\" failed: " << error.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int DumpStoryboards(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
+                    std::ostream& err, EDumpNarration narration) {
+    return WriteCases(doc, names, out, err,
+                      [&](const CUseCase& useCase) { DumpStoryboard(useCase, out, narration); });
+}
+
+int DumpNarrations(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
+                   std::ostream& err) {
+    return WriteCases(doc, names, out, err,
+                      [&](const CUseCase& useCase) { DumpNarration(useCase, out); });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/lumodoc.h"
+#include "scene/storyboarddump.h"
 
 /// Makes doc a new document holding every case of the built-in script, with the
 /// demonstration builders installed: what each command without a window starts from.
@@ -20,4 +21,7 @@ void ListCases(const CLumoDoc& doc, std::ostream& out);
 /// storyboards separated by an empty line. Returns 0, or 1 when a build throws: the reason
 /// goes to err and out keeps what was written before.
 int DumpStoryboards(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
-                    std::ostream& err);
+                    std::ostream& err, EDumpNarration narration = EDumpNarration::Without);
+/// The same with only the narration of each case (DumpNarration).
+int DumpNarrations(CLumoDoc& doc, const std::vector<CString>& names, std::ostream& out,
+                   std::ostream& err);

@@ -191,6 +191,7 @@ void NextStep() {
     recording.GoToStep(recording.StepIndex() + 1);
     CCaseStep& step = recording.Step();
     step.FreeFrames();
+    step.m_events.clear();
     if (!previous.m_frames.empty())
         step.m_frames.push_back(CStepFrame::ClonedFrom(previous.m_frames.front()));
 }
@@ -199,6 +200,7 @@ void SkipStep() {
     CRecording& recording = Recording();
     recording.GoToStep(recording.StepIndex() + 1);
     recording.Step().FreeFrames();
+    recording.Step().m_events.clear();
 }
 
 void DuplicateFirstFrame() {

@@ -98,6 +98,7 @@ void CCanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter screen(this);
     screen.setClipRegion(region);
     screen.drawImage(0, 0, m_buffer);
+    emit Painted();
 }
 
 void CCanvasWidget::resizeEvent(QResizeEvent* event) {

@@ -38,6 +38,10 @@ public slots:
     /// One tick of the animation timer.
     void Tick() { m_view.OnTimer(); }
 
+signals:
+    /// A paint has reached the screen: the view's painted frame is what the user sees.
+    void Painted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

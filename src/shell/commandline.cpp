@@ -176,6 +176,7 @@ int RunHelp(const CRun& run);
 int RunVersion(const CRun& run);
 int RunList(const CRun& run);
 int RunDump(const CRun& run);
+int RunNarrate(const CRun& run);
 int RunRender(const CRun& run);
 int RunExport(const CRun& run);
 int RunHandout(const CRun& run);
@@ -185,10 +186,12 @@ constexpr CCommandEntry kCommands[] = {
     {CCommand::Version, "version", "v", nullptr, "Show the version and exit.", 0, 0, RunVersion},
     {CCommand::List, "list", nullptr, nullptr,
      "List the chapters and, indented under each, its use cases.", 0, 0, RunList},
-    {CCommand::Dump, "dump", nullptr, "CASE", "Print the storyboard of a use case as text.", kSeed,
-     0, RunDump},
-    {CCommand::DumpAll, "dump-all", nullptr, nullptr, "Print the storyboard of every use case.",
-     kSeed, 0, RunDump},
+    {CCommand::Dump, "dump", nullptr, "CASE",
+     "Print the storyboard of a use case as text, with its narration.", kSeed, 0, RunDump},
+    {CCommand::DumpAll, "dump-all", nullptr, nullptr,
+     "Print the storyboard of every use case, with its narration.", kSeed, 0, RunDump},
+    {CCommand::Narrate, "narrate", nullptr, "CASE",
+     "Print only the narration of a use case, step by step.", kSeed, 0, RunNarrate},
     {CCommand::Render, "render", nullptr, "CASE",
      "Write the canvas picture of one step as PNG (needs --step and -o).",
      kStep | kFrame | kSize | kOutput | kSeed, kStep | kOutput, RunRender},
@@ -374,7 +377,16 @@ int RunDump(const CRun& run) {
             return UsageError(run, error);
         names.push_back(*name);
     }
-    return DumpStoryboards(tutorial.Doc(), names, run.out, run.err);
+    return DumpStoryboards(tutorial.Doc(), names, run.out, run.err, EDumpNarration::With);
+}
+
+int RunNarrate(const CRun& run) {
+    CTutorial tutorial(run.line);
+    QString error;
+    const std::optional<CString> name = tutorial.FindCase(run.line.m_caseName, error);
+    if (!name)
+        return UsageError(run, error);
+    return DumpNarrations(tutorial.Doc(), {*name}, run.out, run.err);
 }
 
 /// Builds the case the command names and makes it current; an exit code when that fails.

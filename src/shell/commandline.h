@@ -15,7 +15,18 @@
 enum CExitCode : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
 
 /// What a command line asks for: the window, or one command of the command table.
-enum class CCommand { Window, Help, Version, List, Dump, DumpAll, Render, Export, Handout };
+enum class CCommand {
+    Window,
+    Help,
+    Version,
+    List,
+    Dump,
+    DumpAll,
+    Narrate,
+    Render,
+    Export,
+    Handout
+};
 
 /// One command line, parsed. Numbers are checked for their form here; whether a step or a
 /// frame exists is known only once the case is built.

@@ -4,9 +4,12 @@
 #include "platform/qt/qtdc.h"
 #include "shell/steprenderer.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +17,24 @@ namespace {
 constexpr double kLayoutDpi = 96.0;
 constexpr int kHeadingPixels = 18;
 constexpr int kGap = 12;
+constexpr int kSentencePixels = 11;
+
+/// The sentences a page has room for: all of them, or the first ones, a line saying how many
+/// are left out, and the last one (which tells what the step meant).
+QStringList SentencesThatFit(const CCaseStep& step, int lines) {
+    QStringList all;
+    for (const CStepEvent& event : step.m_events)
+        all << QString::fromLatin1(event.m_text.c_str());
+    if (all.size() <= lines)
+        return all;
+    if (lines < 3)
+        return all.mid(all.size() - std::max(lines, 0));
+    const int head = lines - 2;
+    QStringList shown = all.mid(0, head);
+    shown << QString("\u2026 %1 more sentences (lumo --narrate) \u2026").arg(all.size() - head - 1);
+    shown << all.last();
+    return shown;
+}
 
 } // namespace
 
@@ -53,6 +74,19 @@ void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const QSt
         const int top = int(y);
         CQtDC dc(painter);
         list.DrawItem(dc, 0, RECT{0, top, int(width), top + list.MeasureItem(0)}, CItemState{});
+        y += list.MeasureItem(0) + kGap;
+
+        QFont sentenceFont("Liberation Sans");
+        sentenceFont.setPixelSize(kSentencePixels);
+        painter.setFont(sentenceFont);
+        painter.setPen(Qt::black);
+        const double lineHeight = QFontMetricsF(sentenceFont).lineSpacing();
+        const int lines = int((height - y) / lineHeight);
+        for (const QString& sentence : SentencesThatFit(*step, lines)) {
+            painter.drawText(QRectF(0, y, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             sentence);
+            y += lineHeight;
+        }
     }
     painter.restore();
 }

@@ -10,7 +10,7 @@ class QPagedPaintDevice;
 
 /// Paints one page on a paged device: the heading, the picture scaled to the page's width,
 /// and below it the step's code lines as the code list draws them (its font and colours,
-/// unselected); a null step leaves the code out.
+/// unselected) and the step's sentences, as many as fit; a null step leaves both out.
 void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const QString& heading,
                    const QImage& picture, const CCaseStep* step);
 

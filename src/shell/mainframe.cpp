@@ -4,6 +4,7 @@
 #include "shell/appicon.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
+#include "shell/narrationpane.h"
 #include "shell/exportcommands.h"
 #include "shell/lumoview.h"
 #include "shell/playbackbar.h"
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSplitter>
+#include <QSettings>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -51,7 +53,12 @@ void CMainFrame::CreatePanes() {
     m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
     canvasLayout->addWidget(m_canvas, 1);
     canvasLayout->addWidget(m_playbackBar);
-    m_codeView = new CCodeView(m_doc, m_inner);
+    m_lower = new QSplitter(Qt::Horizontal, m_inner);
+    m_lower->setChildrenCollapsible(false);
+    m_codeView = new CCodeView(m_doc, m_lower);
+    m_narration = new CNarrationPane(m_doc, *m_canvas, m_lower);
+    m_lower->setStretchFactor(0, 1);
+    m_lower->setStretchFactor(1, 1);
     m_playbackBar->StopAutoplayOnKeysIn(m_codeView);
     // The smallest panes that still show something: the start of the topic names, a corner of
     // the demo, two lines of code. The window refuses to shrink below them.
@@ -102,6 +109,16 @@ void CMainFrame::CreateCommands() {
     m_statusBarAction->setChecked(true);
     m_statusBarAction->setStatusTip("Show or hide the status bar");
     connect(m_statusBarAction, &QAction::toggled, statusBar(), &QWidget::setVisible);
+    m_narrationAction = view->addAction("&Narration");
+    m_narrationAction->setCheckable(true);
+    m_narrationAction->setStatusTip("Show or hide the narration of the step");
+    const bool narrationShown = QSettings().value(kNarrationKey, true).toBool();
+    m_narrationAction->setChecked(narrationShown);
+    m_narration->setVisible(narrationShown);
+    connect(m_narrationAction, &QAction::toggled, this, [this](bool shown) {
+        m_narration->setVisible(shown);
+        QSettings().setValue(kNarrationKey, shown);
+    });
 
     QMenu* help = menuBar()->addMenu("&Help");
     QAction* about = help->addAction("&About Tutorial...");
@@ -216,6 +233,9 @@ void CMainFrame::SizePanes(QSize client) {
     const int bar = m_playbackBar->sizeHint().height();
     m_inner->setSizes(
         {4 * h / 7 + bar, h - statusHeight - 4 * h / 7 - bar - m_inner->handleWidth()});
+    // The code list keeps three fifths of the room below the canvas, the narration the rest.
+    const int lower = w - w / 5 - m_outer->handleWidth();
+    m_lower->setSizes({3 * lower / 5, lower - 3 * lower / 5 - m_lower->handleWidth()});
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {

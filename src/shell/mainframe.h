@@ -10,6 +10,7 @@ class CExportCommands;
 class CCodeView;
 class CLumoView;
 class CPlaybackBar;
+class CNarrationPane;
 class QAction;
 class QLabel;
 class QSplitter;
@@ -40,6 +41,11 @@ public:
     QSplitter* OuterSplitter() const { return m_outer; }
     QSplitter* InnerSplitter() const { return m_inner; }
     QAction* StatusBarAction() const { return m_statusBarAction; }
+    CNarrationPane* NarrationPane() const { return m_narration; }
+    /// View > Narration: shows or hides the narration pane, remembered in the settings.
+    QAction* NarrationAction() const { return m_narrationAction; }
+    /// The settings key of the narration pane's visibility.
+    static constexpr const char* kNarrationKey = "View/Narration";
     CExportCommands* ExportCommands() const { return m_exports; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
     /// The open document's file; empty for a new one.
@@ -84,11 +90,15 @@ private:
     CLumoDoc& m_doc;
     QSplitter* m_outer = nullptr;
     QSplitter* m_inner = nullptr;
+    /// Below the canvas: the code list beside the narration pane.
+    QSplitter* m_lower = nullptr;
     CLumoView* m_tree = nullptr;
     CCanvasWidget* m_canvas = nullptr;
     CCodeView* m_codeView = nullptr;
     CPlaybackBar* m_playbackBar = nullptr;
+    CNarrationPane* m_narration = nullptr;
     QAction* m_statusBarAction = nullptr;
+    QAction* m_narrationAction = nullptr;
     CExportCommands* m_exports = nullptr;
     QString m_pathName;
     CRecentFileList m_recentFiles{4};

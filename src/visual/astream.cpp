@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/colours.h"
+#include "scene/narration.h"
 #include "scene/scenebuilder.h"
 
 namespace {
@@ -51,6 +52,8 @@ CString astream::BoxText() const {
 }
 
 void astream::Insert(const CString& label, int circle, int readArrow) {
+    Narrate(label == g_endl.Label() ? CString("print the end of the line")
+                                    : "print \"" + label + "\"");
     m_text += label.str();
     if (m_animate && label != g_endl.Label()) {
         if (circle != -1 && readArrow != -1)

@@ -61,6 +61,16 @@ public:
     CDataIterator operator+(difference_type n) const;
     CDataIterator operator-(difference_type n) const { return *this + -n; }
 
+    /// Where the iterator stands as a sentence names it: "v[2]", "v.end( )", or "an element"
+    /// when it was not made by a vector picture.
+    CString Position() const;
+    /// Makes the iterator know the vector picture it walks, for its sentences.
+    void SetRange(const CString& name, const CDataValue<T>* first, std::ptrdiff_t size) {
+        m_range = name;
+        m_rangeFirst = first;
+        m_rangeSize = size;
+    }
+
     /// Comparisons and distances look at the element pointers only and draw nothing.
     friend difference_type operator-(const CDataIterator& a, const CDataIterator& b) {
         return a.m_pElem - b.m_pElem;
@@ -78,6 +88,9 @@ public:
     CPlacement m_elemEnd;
     CPlacement m_labelEnd;
     int m_arrow = -1;
+    CString m_range;
+    const CDataValue<T>* m_rangeFirst = nullptr;
+    std::ptrdiff_t m_rangeSize = 0;
 
 private:
     /// Moves both ends by n rows (the label end only in mode 0).
@@ -108,7 +121,9 @@ CDataIterator<T>::CDataIterator(CDataValue<T>* elem)
 template <class T>
 CDataIterator<T>::CDataIterator(const CDataIterator& other)
     : m_pElem(other.m_pElem), m_mode(other.m_mode), m_side(other.m_side),
-      m_elemEnd(other.m_elemEnd), m_labelEnd(other.m_labelEnd), m_arrow(other.m_arrow) {
+      m_elemEnd(other.m_elemEnd), m_labelEnd(other.m_labelEnd), m_arrow(other.m_arrow),
+      m_range(other.m_range), m_rangeFirst(other.m_rangeFirst), m_rangeSize(other.m_rangeSize) {
+    Narrate("iterator copy made at " + Position());
     Draw(other.m_elemEnd, other.m_labelEnd);
 }
 
@@ -118,7 +133,8 @@ CDataIterator<T>::CDataIterator(const CDataIterator& other)
 template <class T>
 CDataIterator<T>::CDataIterator(CDataIterator&& other) noexcept
     : m_pElem(other.m_pElem), m_mode(other.m_mode), m_side(other.m_side),
-      m_elemEnd(other.m_elemEnd), m_labelEnd(other.m_labelEnd), m_arrow(other.m_arrow) {
+      m_elemEnd(other.m_elemEnd), m_labelEnd(other.m_labelEnd), m_arrow(other.m_arrow),
+      m_range(other.m_range), m_rangeFirst(other.m_rangeFirst), m_rangeSize(other.m_rangeSize) {
     other.m_arrow = -1;
 }
 // NOLINTEND(performance-move-constructor-init)
@@ -136,6 +152,10 @@ template <class T> CDataIterator<T>& CDataIterator<T>::operator=(const CDataIter
     m_side = other.m_side;
     m_elemEnd = other.m_elemEnd;
     m_labelEnd = other.m_labelEnd;
+    m_range = other.m_range;
+    m_rangeFirst = other.m_rangeFirst;
+    m_rangeSize = other.m_rangeSize;
+    Narrate("iterator set to " + Position());
     MoveLine(m_arrow, m_elemEnd, m_labelEnd);
     return *this;
 }
@@ -167,12 +187,34 @@ template <class T> void CDataIterator<T>::ShiftEnds(difference_type n) {
         m_labelEnd.RowsDown(int(n));
 }
 
+template <class T> CString CDataIterator<T>::Position() const {
+    if (!m_rangeFirst)
+        return "an element";
+    const std::ptrdiff_t index = m_pElem - m_rangeFirst;
+    if (index == m_rangeSize)
+        return m_range + ".end( )";
+    if (index < 0 || index > m_rangeSize)
+        return "outside " + m_range;
+    return m_range + CString::Formatted("[%td]", index);
+}
+
 template <class T> CDataIterator<T>& CDataIterator<T>::operator+=(difference_type n) {
+    CountOperation(EOperation::IteratorMove);
     ShiftEnds(n);
     // An iterator that was never drawn has no arrow to move.
+    m_pElem += n;
+    if (n == 0)
+        Narrate("iterator stays at " + Position());
+    else if (n == 1)
+        Narrate("iterator steps on to " + Position());
+    else if (n == -1)
+        Narrate("iterator steps back to " + Position());
+    else if (n > 0)
+        Narrate(CString::Formatted("iterator jumps %td places on to ", n) + Position());
+    else
+        Narrate(CString::Formatted("iterator jumps %td places back to ", -n) + Position());
     if (IsDrawn())
         MoveLine(m_arrow, m_elemEnd, m_labelEnd);
-    m_pElem += n;
     return *this;
 }
 
@@ -190,6 +232,7 @@ template <class T> CDataIterator<T> CDataIterator<T>::operator--(int) {
 
 template <class T> CDataIterator<T> CDataIterator<T>::operator+(difference_type n) const {
     CDataIterator moved(m_pElem + n);
+    moved.SetRange(m_range, m_rangeFirst, m_rangeSize);
     CPlacement elemEnd = m_elemEnd;
     CPlacement labelEnd = m_labelEnd;
     elemEnd.RowsDown(int(n));

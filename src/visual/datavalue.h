@@ -6,6 +6,7 @@
 
 #include "platform/cstring.h"
 #include "scene/model/placement.h"
+#include "scene/narration.h"
 #include "scene/scenebuilder.h"
 
 /// Which marks a dereference sets on an element (`CDataValue::Mark`).
@@ -28,14 +29,22 @@ public:
     using value_type = T;
 
     CDataValue() : m_value() {}
-    CDataValue(const T& value) : m_value(value) {}
+    /// Constructions from a value, and copies, count as copies of the library call in progress.
+    CDataValue(const T& value) : m_value(value) { CountOperation(EOperation::Copy); }
     /// Text from a string literal.
-    CDataValue(const char* text) requires std::is_same_v<T, CString> : m_value(text) {}
+    CDataValue(const char* text) requires std::is_same_v<T, CString> : m_value(text) {
+        CountOperation(EOperation::Copy);
+    }
     /// The pair instantiation's constructor from first and second.
     CDataValue(int first, int second) requires std::is_same_v<T, std::pair<int, int>>
-        : m_value(first, second) {}
-    /// An undrawn copy of the value and its origin; marks, name and circle are not copied.
-    CDataValue(const CDataValue& other) : m_value(other.m_value), m_origin(other.m_origin) {}
+        : m_value(first, second) {
+        CountOperation(EOperation::Copy);
+    }
+    /// An undrawn copy of the value and its origin; marks, name, position and circle are not
+    /// copied.
+    CDataValue(const CDataValue& other) : m_value(other.m_value), m_origin(other.m_origin) {
+        CountOperation(EOperation::Copy);
+    }
     /// The assignment picture; nothing happens on self-assignment. Marks, origin, place and
     /// name of the target stay.
     CDataValue& operator=(const CDataValue& src);
@@ -56,21 +65,30 @@ public:
     CString Label() const;
     /// What the circle shows: the label, or "name == label" for a named value.
     CString VisibleLabel() const;
+    /// The value as a sentence names it: its position and label ("v[3] (4)"), a named
+    /// value's name and label ("x (4)"), or the bare label; texts are quoted.
+    CString Spoken() const;
     bool IsDrawn() const { return m_circle != -1; }
 
     /// Adds the other value's number and relabels the circle in the last frame (no travel;
     /// the other value is not marked). Only for int.
     CDataValue& operator+=(const CDataValue& other) requires std::is_same_v<T, int>;
 
-    /// Comparisons look at the values only and draw nothing.
+    /// Comparisons look at the values only and draw nothing; each is counted and told.
     friend bool operator==(const CDataValue& a, const CDataValue& b) {
-        return a.m_value == b.m_value;
+        return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value) == 0;
     }
     friend auto operator<=>(const CDataValue& a, const CDataValue& b) {
-        return a.m_value <=> b.m_value;
+        return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value);
     }
-    friend bool operator==(const CDataValue& a, const T& b) { return a.m_value == b; }
-    friend auto operator<=>(const CDataValue& a, const T& b) { return a.m_value <=> b; }
+    friend bool operator==(const CDataValue& a, const T& b) {
+        return Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b) == 0;
+    }
+    friend auto operator<=>(const CDataValue& a, const T& b) {
+        return Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b);
+    }
+    /// A plain value as a sentence names it.
+    static CString Spoken(const T& value);
 
     T m_value;
     int m_readArrow = -1;
@@ -79,6 +97,18 @@ public:
     CPlacement m_place{POINT{0, 0}, 0, 2};
     int m_circle = -1;
     CString m_name;
+    /// Where the value stands in a vector picture ("v[3]"); empty elsewhere.
+    CString m_position;
+
+private:
+    /// Counts and tells one comparison and returns its result.
+    template <class Ordering>
+    static Ordering Compared(const CString& left, const CString& right, Ordering result) {
+        CountOperation(EOperation::Comparison);
+        const char* word = result < 0 ? "less" : result > 0 ? "greater" : "equal";
+        Narrate("compare " + left + " with " + right + ": " + word);
+        return result;
+    }
 };
 
 /// The end-of-line value ("\n"); never drawn, the output box knows it by its label. Constant:
@@ -123,6 +153,28 @@ template <class T> CString CDataValue<T>::VisibleLabel() const {
     return m_name + " == " + Label();
 }
 
+template <class T> CString CDataValue<T>::Spoken(const T& value) {
+    CDataValue<T> plain;
+    plain.m_value = value;
+    if constexpr (std::is_same_v<T, CString>)
+        return "\"" + plain.Label() + "\"";
+    else if constexpr (std::is_same_v<T, char>)
+        return "'" + plain.Label() + "'";
+    else
+        return plain.Label();
+}
+
+template <class T> CString CDataValue<T>::Spoken() const {
+    // A pair's label has its own parentheses.
+    const CString label =
+        std::is_same_v<T, std::pair<int, int>> ? Spoken(m_value) : "(" + Spoken(m_value) + ")";
+    if (!m_position.IsEmpty())
+        return m_position + " " + label;
+    if (!m_name.IsEmpty())
+        return m_name + " " + label;
+    return Spoken(m_value);
+}
+
 template <class T> void CDataValue<T>::Mark(int arrow, int side) {
     if (side == kMarkRead || side == kMarkBoth)
         m_readArrow = arrow;
@@ -150,6 +202,13 @@ template <class T> int CDataValue<T>::Draw(const CPlacement& at) {
 template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src) {
     if (&src == this)
         return *this;
+    CountOperation(EOperation::Assignment);
+    if (IsDrawn()) {
+        const CString target =
+            m_position.IsEmpty() ? (m_name.IsEmpty() ? CString("a value") : m_name) : m_position;
+        Narrate("assign " + Spoken(src.m_value) + " to " + target + " (was " + Spoken(m_value) +
+                ")");
+    }
     m_value = src.m_value;
     COLORREF colour = 0;
     if (IsDrawn())

@@ -103,6 +103,8 @@ public:
 
     /// Sets both marks of every element to `arrow` (-1 forgets them). Draws nothing.
     void SetMarks(int arrow) { SetAllMarks(m_elems, arrow); }
+    /// The name the header shows, which the sentences use.
+    const CString& Name() const { return m_place.m_text; }
 
     std::vector<CDataValue<T>> m_elems;
     CPlacement m_place;
@@ -164,6 +166,7 @@ CDataVector<T>::CDataVector(const CDataVector& other)
 template <class T> void CDataVector<T>::TakePlacementAndDraw() {
     m_place = ResolvePlacement(-1, CPlacement("A0", 0, 2));
     m_origin = m_place.m_origin;
+    Narrate(Name() + " made with " + CountedNoun(int(m_elems.size()), "element", "elements"));
     DrawFrame();
     if (!m_elems.empty())
         Redraw();
@@ -172,6 +175,8 @@ template <class T> void CDataVector<T>::TakePlacementAndDraw() {
 template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& other) {
     if (&other == this)
         return *this;
+    Narrate(Name() + " = " + other.Name() + ": " +
+            CountedNoun(int(other.size()), "element", "elements") + " copied");
     const size_type n = other.size();
     if (n > capacity()) {
         Refill(other.m_elems, GrownCapacity(n));
@@ -188,6 +193,8 @@ template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& 
 }
 
 template <class T> CDataVector<T>::~CDataVector() {
+    Narrate(Name() + " destroyed with its " +
+            CountedNoun(int(m_elems.size()), "element", "elements"));
     HideObject(m_header);
     HideObject(m_endBox);
     VanishAll(m_elems);
@@ -220,12 +227,18 @@ void CDataVector<T>::Refill(const std::vector<CDataValue<T>>& source, size_type 
 template <class T> void CDataVector<T>::GrowFor(size_type required) {
     if (required <= capacity())
         return;
-    Refill(m_elems, GrownCapacity(required));
+    const size_type grown = GrownCapacity(required);
+    if (!m_elems.empty())
+        Narrate(Name() + CString::Formatted(" is full: new storage for %zu elements, the %zu old "
+                                            "ones copied there and destroyed",
+                                            grown, m_elems.size()));
+    Refill(m_elems, grown);
 }
 
 template <class T> void CDataVector<T>::reserve(size_type n) {
     if (n <= capacity())
         return;
+    Narrate(Name() + CString::Formatted(" reserves room for %zu elements", n));
     Refill(m_elems, n);
 }
 
@@ -236,6 +249,8 @@ template <class T> CDataValue<T>& CDataVector<T>::at(size_type i) {
 }
 
 template <class T> void CDataVector<T>::push_back(const CDataValue<T>& value) {
+    Narrate("push_back " + CDataValue<T>::Spoken(value.m_value) + " at " + Name() +
+            CString::Formatted("[%zu]", m_elems.size()));
     // The value may live in this vector: copy it before a refill can destroy it.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
@@ -246,12 +261,15 @@ template <class T> void CDataVector<T>::push_back(const CDataValue<T>& value) {
 }
 
 template <class T> void CDataVector<T>::pop_back() {
+    Narrate("pop_back removes " + m_elems.back().Spoken());
     EraseTail(m_elems.size() - 1);
     if constexpr (!std::is_same_v<T, char>)
         Redraw();
 }
 
 template <class T> void CDataVector<T>::assign(size_type n, const CDataValue<T>& value) {
+    Narrate(Name() + CString::Formatted(".assign: %zu copies of ", n) +
+            CDataValue<T>::Spoken(value.m_value));
     // As in push_back: the value may be one of the elements about to go.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
@@ -265,6 +283,7 @@ template <class T> void CDataVector<T>::resize(size_type n) {
 }
 
 template <class T> void CDataVector<T>::resize(size_type n, const CDataValue<T>& value) {
+    Narrate(Name() + CString::Formatted(".resize from %zu to %zu elements", m_elems.size(), n));
     if (n <= m_elems.size()) {
         EraseTail(n);
         return;
@@ -281,6 +300,7 @@ template <DataIteratorArg P>
 CDataIterator<T> CDataVector<T>::insert(P&& pos, const CDataValue<T>& value, int labelKey) {
     iterator at = ByValue(std::forward<P>(pos));
     const size_type index = IndexOf(at.m_pElem);
+    Narrate("insert " + CDataValue<T>::Spoken(value.m_value) + " before " + at.Position());
     // As in push_back: the value may be one of the elements a refill destroys.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
@@ -295,6 +315,7 @@ template <DataIteratorArg P>
 CDataIterator<T> CDataVector<T>::erase(P&& pos, int labelKey) {
     iterator at = ByValue(std::forward<P>(pos));
     const size_type index = IndexOf(at.m_pElem);
+    Narrate("erase " + m_elems[index].Spoken());
     // The later elements are assigned one place up (each target greys and relabels), then
     // the last one is destroyed.
     for (size_type i = index; i + 1 < m_elems.size(); ++i)
@@ -312,6 +333,7 @@ CDataIterator<T> CDataVector<T>::erase(P1&& first, P2&& last, int labelKey) {
     const size_type begin = IndexOf(from.m_pElem);
     const size_type end = IndexOf(to.m_pElem);
     const size_type count = end - begin;
+    Narrate("erase " + CountedNoun(int(count), "element", "elements") + " from " + from.Position());
     for (size_type i = begin; i + count < m_elems.size(); ++i)
         m_elems[i] = m_elems[i + count];
     EraseTail(m_elems.size() - count);
@@ -324,6 +346,8 @@ template <DataIteratorArg P1, DataIteratorArg P2>
 void CDataVector<T>::assign(P1&& first, P2&& last) {
     iterator to = ByValue(std::forward<P2>(last));
     iterator from = ByValue(std::forward<P1>(first));
+    Narrate(Name() + ".assign: " + CountedNoun(int(to - from), "element", "elements") +
+            " copied from " + from.Position());
     EraseTail(0);
     GrowFor(size_type(to - from));
     for (; from != to; ++from)
@@ -337,6 +361,7 @@ CDataIterator<T> CDataVector<T>::DrawnIterator(CDataValue<T>* elem, int row, int
     CPlacement elemEnd = ObjectSideFacing(m_header, label);
     elemEnd.RowsDown(row + 1);
     iterator it(elem);
+    it.SetRange(Name(), m_elems.data(), std::ptrdiff_t(m_elems.size()));
     it.Draw(elemEnd, label);
     return iterator(it);
 }
@@ -348,6 +373,7 @@ template <class T> CDataIterator<T> CDataVector<T>::begin(int labelKey) {
 template <class T> CDataIterator<T> CDataVector<T>::end(int labelKey) {
     CPlacement label = ResolvePlacement(labelKey, ObjectCentre(m_header));
     iterator it(m_elems.data() + m_elems.size());
+    it.SetRange(Name(), m_elems.data(), std::ptrdiff_t(m_elems.size()));
     it.Draw(ObjectSideFacing(m_endBox, label), label);
     return iterator(it);
 }
@@ -367,6 +393,7 @@ template <class T> void CDataVector<T>::Redraw() {
     CPlacement q = ObjectTopLeft(m_header);
     MoveObject(m_endBox, q.Below(int(m_elems.size()) + 1), kSameFrame);
     for (CDataValue<T>& e : m_elems) {
+        e.m_position = Name() + CString::Formatted("[%td]", &e - m_elems.data());
         q.NextRow();
         if (!e.IsDrawn()) {
             q.m_origin = m_origin;

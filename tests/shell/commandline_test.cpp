@@ -133,6 +133,8 @@ const CCommandCase kCommandCases[] = {
      "",
      "--step does not apply to --dump"},
     {"ModifierWithoutCommand", {"-o", "x.png"}, 2, "", "-o does not apply without a command"},
+    {"NarrateUnknownCase", {"--narrate", "no such case"}, 2, "", "no such case"},
+    {"NarrateTakesNoFile", {"--narrate", "copy", "-o", "x.txt"}, 2, "", "-o does not apply"},
     {"TwoCommands", {"--list", "--dump-all"}, 2, "", "--list and --dump-all cannot be combined"},
     {"CommandAndDocument", {"--list", "lesson.kvl"}, 2, "", "cannot go with it"},
     {"TwoDocuments", {"a.kvl", "b.kvl"}, 2, "", "only one document can be opened, not 2"},
@@ -163,12 +165,28 @@ TEST(CommandLine, VersionIsTheProjectVersionExactly) {
     EXPECT_EQ(run.out, "lumo 1.1.0\n");
 }
 
+// The narration only adds lines that start with "  say ": every other line is the golden one.
 TEST(CommandLine, DumpAllWithTheGoldenSeedPrintsTheGoldenCopyByteForByte) {
     const CRunResult run = RunLumo({"--dump-all", "--seed", "2026"});
     QFile golden(LUMO_GOLDEN_DIR "/dump-all.txt");
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(run.code, 0);
-    EXPECT_TRUE(run.out == QString::fromLocal8Bit(golden.readAll()));
+    QStringList lines = run.out.split('\n');
+    const qsizetype all = lines.size();
+    lines.removeIf([](const QString& line) { return line.startsWith("  say \""); });
+    EXPECT_GT(all - lines.size(), 0) << "the dump carries the narration";
+    EXPECT_TRUE(lines.join('\n') == QString::fromLocal8Bit(golden.readAll()));
+}
+
+TEST(CommandLine, NarratePrintsOnlyTheSentencesStepByStep) {
+    const CRunResult run = RunLumo({"--narrate", "copy", "--seed", "1"});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("copy\nstep 0: ")) << run.out.left(200).toStdString();
+    EXPECT_TRUE(run.out.contains("\n  copy on ")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("8 assignments, 16 iterator moves (guarantee: exactly N = 8 "
+                                 "assignments)\n"))
+        << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("frame ")) << "no pictures";
 }
 
 TEST(CommandLine, SeedMakesAShuffledDumpRepeatable) {

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include "animate/guarantee.h"
+#include "scene/narration.h"
+#include "visual/dataiterator.h"
+
+/// "v[1..4)" for two iterators over the same vector picture, "[a, b)" otherwise.
+template <class T> CString RangeText(const CDataIterator<T>& first, const CDataIterator<T>& last) {
+    if (first.m_rangeFirst && first.m_rangeFirst == last.m_rangeFirst)
+        return first.m_range + CString::Formatted("[%td..%td)", first.m_pElem - first.m_rangeFirst,
+                                                  last.m_pElem - last.m_rangeFirst);
+    return "[" + first.Position() + ", " + last.Position() + ")";
+}
+
+/// One library call being recorded, for the lifetime of the object: it tells what the call
+/// works on, counts its operations (a call inside another counts into the outer one), and
+/// at its end, for the outermost call, tells the counts against the call's guarantee.
+/// Declare it after the by-value parameters, so that it ends before they are destroyed.
+class CNarratedCall {
+public:
+    template <class T>
+    CNarratedCall(EAlgorithm algorithm, const CDataIterator<T>& first, const CDataIterator<T>& last,
+                  const CString& what = CString())
+        : m_algorithm(algorithm), m_n(int(last - first)) {
+        m_outermost = OpenCall(GuaranteeOf(algorithm).m_name);
+        Narrate(CString(GuaranteeOf(algorithm).m_name) + " on " + RangeText(first, last) + what);
+    }
+    ~CNarratedCall() {
+        // Told while the call is still open, so that the sentence carries the final counts.
+        if (m_outermost)
+            Narrate(CallSummary(m_algorithm, m_n, CallCounts()), EEventKind::CallEnd);
+        CloseCall();
+    }
+    CNarratedCall(const CNarratedCall&) = delete;
+    CNarratedCall& operator=(const CNarratedCall&) = delete;
+
+    /// Tells where the returned iterator stands, and hands it on.
+    template <class T> CDataIterator<T> Returns(CDataIterator<T> result) {
+        Narrate(CString(GuaranteeOf(m_algorithm).m_name) + " returns an iterator to " +
+                result.Position());
+        return result;
+    }
+    /// Tells the returned value, and hands it on.
+    template <class V> V ReturnsValue(V result, const CString& spoken) {
+        Narrate(CString(GuaranteeOf(m_algorithm).m_name) + " returns " + spoken);
+        return result;
+    }
+
+private:
+    EAlgorithm m_algorithm;
+    int m_n = 0;
+    bool m_outermost = false;
+};
+
+namespace anim_detail {
+
+/// Calls a predicate or function object as one counted call; the comparisons it makes
+/// itself are not counted. A predicate's own comparisons are not told either: its answer is
+/// told with the operands. A function object's work (what it prints) is told as it happens.
+template <class F, class... A> decltype(auto) Ask(F& f, A&... args) {
+    using Result = decltype(f(args...));
+    CountOperation(EOperation::Comparison);
+    CString operands;
+    ((operands += (operands.IsEmpty() ? "" : " and ") + args.Spoken()), ...);
+    if constexpr (std::is_same_v<Result, bool>) {
+        BeginPredicate();
+        BeginQuiet();
+        const bool answer = f(args...);
+        EndQuiet();
+        EndPredicate();
+        Narrate("predicate on " + operands + (answer ? ": true" : ": false"));
+        return answer;
+    } else {
+        Narrate("function called on " + operands);
+        BeginPredicate();
+        if constexpr (std::is_void_v<Result>) {
+            f(args...);
+            EndPredicate();
+        } else {
+            Result result = f(args...);
+            EndPredicate();
+            return result;
+        }
+    }
+}
+
+} // namespace anim_detail

@@ -1,0 +1,102 @@
+#include "scene/narration.h"
+
+#include <cmath>
+
+#include "content/recording.h"
+#include "content/usecase.h"
+
+namespace {
+
+/// The one way to the narration of the case under construction: the step being recorded
+/// and the recording's state. Null when nothing is being recorded.
+struct CNarrationTarget {
+    CCaseStep* step = nullptr;
+    CNarrationState* state = nullptr;
+};
+
+CNarrationTarget Target() {
+    CRecording* recording = CRecording::Current();
+    if (!recording || recording->StepIndex() < 0 ||
+        std::size_t(recording->StepIndex()) >= recording->Case().m_steps.size())
+        return {};
+    return {&recording->Step(), &recording->Case().m_narration};
+}
+
+} // namespace
+
+void Narrate(const CString& text, EEventKind kind) {
+    const CNarrationTarget target = Target();
+    if (!target.step)
+        return;
+    if (kind == EEventKind::Operation && target.state->m_quiet > 0)
+        return;
+    CStepEvent event;
+    event.m_frame = target.step->FrameCount();
+    event.m_kind = kind;
+    event.m_text = text;
+    if (!target.state->m_calls.empty()) {
+        event.m_call = target.state->m_calls.front().m_name;
+        event.m_counts = target.state->m_calls.front().m_counts;
+    }
+    target.step->m_events.push_back(event);
+}
+
+void CountOperation(EOperation op) {
+    const CNarrationTarget target = Target();
+    if (!target.state || target.state->m_calls.empty())
+        return;
+    if (op == EOperation::Comparison && target.state->m_predicate > 0)
+        return;
+    ++target.state->m_calls.front().m_counts[op];
+}
+
+bool OpenCall(const CString& name) {
+    const CNarrationTarget target = Target();
+    if (!target.state)
+        return false;
+    target.state->m_calls.push_back(CCallTally{name, {}});
+    return target.state->m_calls.size() == 1;
+}
+
+void CloseCall() {
+    const CNarrationTarget target = Target();
+    if (target.state && !target.state->m_calls.empty())
+        target.state->m_calls.pop_back();
+}
+
+COperationCounts CallCounts() {
+    const CNarrationTarget target = Target();
+    if (!target.state || target.state->m_calls.empty())
+        return {};
+    return target.state->m_calls.front().m_counts;
+}
+
+void BeginQuiet() {
+    if (const CNarrationTarget target = Target(); target.state)
+        ++target.state->m_quiet;
+}
+
+void EndQuiet() {
+    if (const CNarrationTarget target = Target(); target.state && target.state->m_quiet > 0)
+        --target.state->m_quiet;
+}
+
+void BeginPredicate() {
+    if (const CNarrationTarget target = Target(); target.state)
+        ++target.state->m_predicate;
+}
+
+void EndPredicate() {
+    if (const CNarrationTarget target = Target(); target.state && target.state->m_predicate > 0)
+        --target.state->m_predicate;
+}
+
+CString CountedNoun(int count, const char* singular, const char* plural) {
+    return CString::Formatted("%d %s", count, count == 1 ? singular : plural);
+}
+
+CString NarratedNumber(double value) {
+    if (std::abs(value - std::round(value)) < 0.005)
+        return CString::Formatted("%.0f", std::round(value));
+    return CString::Formatted("%.2f", value);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/stepevent.h"
+#include "platform/cstring.h"
+
+// The narration of a recording: the instrumented types and the algorithm animations tell
+// what they do in short sentences, which land in the step under construction beside its
+// frames, and count the operations of the library call in progress. Without a case under
+// construction every function here does nothing.
+
+/// Appends a sentence to the step under construction, at the frame its picture will take.
+/// Operation sentences are left out inside a quiet passage; the others never are.
+void Narrate(const CString& text, EEventKind kind = EEventKind::Operation);
+/// Counts one operation into the outermost library call in progress; comparisons inside a
+/// predicate call are not counted (the call itself is, once).
+void CountOperation(EOperation op);
+
+/// Opens a library call; nested calls count into the outermost one. Returns true for the
+/// outermost call, which alone tells its counts at the end.
+bool OpenCall(const CString& name);
+/// Closes the innermost call.
+void CloseCall();
+/// The counts of the outermost call in progress; zeros when there is none.
+COperationCounts CallCounts();
+
+/// Sentences of operations are left out between BeginQuiet and EndQuiet (nested).
+void BeginQuiet();
+void EndQuiet();
+/// Comparisons are not counted between BeginPredicate and EndPredicate (nested).
+void BeginPredicate();
+void EndPredicate();
+
+/// A quiet passage for the lifetime of the object.
+class CQuietPassage {
+public:
+    CQuietPassage() { BeginQuiet(); }
+    ~CQuietPassage() { EndQuiet(); }
+    CQuietPassage(const CQuietPassage&) = delete;
+    CQuietPassage& operator=(const CQuietPassage&) = delete;
+};
+
+/// "1 comparison", "3 comparisons": a count with its noun, singular or plural.
+CString CountedNoun(int count, const char* singular, const char* plural);
+/// A number as the narration prints it: whole numbers bare, others with two decimals.
+CString NarratedNumber(double value);

@@ -1,0 +1,150 @@
+#include "shell/narrationpane.h"
+
+#include "shell/canvaswidget.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+void CNarrationModel::Show(const CCaseStep* step, int shown) {
+    if (!step)
+        shown = 0;
+    if (step != m_step) {
+        beginResetModel();
+        m_step = step;
+        m_shown = shown;
+        endResetModel();
+        return;
+    }
+    if (shown > m_shown) {
+        beginInsertRows(QModelIndex(), m_shown, shown - 1);
+        m_shown = shown;
+        endInsertRows();
+    } else if (shown < m_shown) {
+        beginRemoveRows(QModelIndex(), shown, m_shown - 1);
+        m_shown = shown;
+        endRemoveRows();
+    }
+}
+
+const CStepEvent* CNarrationModel::Event(int row) const {
+    if (!m_step || row < 0 || row >= m_shown)
+        return nullptr;
+    return &m_step->m_events[std::size_t(row)];
+}
+
+int CNarrationModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_shown;
+}
+
+QVariant CNarrationModel::data(const QModelIndex& index, int role) const {
+    const CStepEvent* event = index.isValid() ? Event(index.row()) : nullptr;
+    if (!event)
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+        return QString::fromLatin1(event->m_text.c_str());
+    return {};
+}
+
+QString CounterStripText(const CStepEvent& event) {
+    if (event.m_call.IsEmpty())
+        return {};
+    const std::pair<EOperation, const char*> counters[] = {
+        {EOperation::Comparison, "comparisons"},
+        {EOperation::Assignment, "assignments"},
+        {EOperation::Copy, "copies"},
+        {EOperation::Swap, "swaps"},
+        {EOperation::IteratorMove, "iterator moves"}};
+    QStringList parts;
+    for (const auto& [op, name] : counters)
+        parts << QString("%1 %2").arg(name).arg(event.m_counts[op]);
+    return QString("%1: %2").arg(QString::fromLatin1(event.m_call.c_str()),
+                                 parts.join(QString(" \u00B7 ")));
+}
+
+CNarrationPane::CNarrationPane(CLumoDoc& doc, CCanvasWidget& canvas, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_canvas(canvas) {
+    m_strip = new QLabel(this);
+    m_strip->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_strip->setAccessibleName("Operation counts");
+    // The counts wrap inside the pane rather than widen it.
+    m_strip->setWordWrap(true);
+    m_strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_list = new QListView(this);
+    m_list->setModel(&m_model);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setWordWrap(true);
+    m_list->setUniformItemSizes(false);
+    m_list->setAccessibleName("Narration");
+    auto* copy = new QAction("&Copy", m_list);
+    copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &CNarrationPane::CopySelection);
+    m_list->addAction(copy);
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_list, 1);
+    connect(&m_canvas, &CCanvasWidget::Painted, this, &CNarrationPane::Follow);
+}
+
+void CNarrationPane::Follow() {
+    const CCaseStep* step = nullptr;
+    if (m_doc.HasCurrentUseCase()) {
+        CUseCase& useCase = m_doc.GetCurrentUseCase();
+        if (useCase.m_currentStep >= 0 &&
+            std::size_t(useCase.m_currentStep) < useCase.m_steps.size())
+            step = &useCase.m_steps[std::size_t(useCase.m_currentStep)];
+    }
+    const CDataView& view = m_canvas.View();
+    const int frame = view.IsIdle() ? -1 : int(view.PaintedFrame());
+    const int shown = step ? step->SentencesShown(frame) : 0;
+    if (step != m_model.Step())
+        m_highlighted = -1;
+    m_model.Show(step, shown);
+    Highlight(shown - 1);
+}
+
+void CNarrationPane::Highlight(int row) {
+    const CStepEvent* event = m_model.Event(row);
+    m_strip->setText(event ? CounterStripText(*event) : QString());
+    // Unchanged, the highlight leaves alone what the user has selected meanwhile.
+    if (row == m_highlighted)
+        return;
+    m_highlighted = row;
+    if (row < 0)
+        return;
+    const QModelIndex index = m_model.index(row);
+    m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_list->scrollTo(index);
+    // The list announces a new current item only while it has the focus; the narration
+    // moves on while the user watches the canvas, so the change is announced here.
+    QAccessibleEvent announce(m_list, QAccessible::Focus);
+    announce.setChild(row);
+    QAccessible::updateAccessibility(&announce);
+    emit HighlightMoved(row);
+}
+
+QString CNarrationPane::SelectedText() const {
+    QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList lines;
+    for (const QModelIndex& index : rows)
+        lines << index.data().toString();
+    return lines.join('\n');
+}
+
+void CNarrationPane::CopySelection() const {
+    QApplication::clipboard()->setText(SelectedText());
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "content/lumodoc.h"
+
+#include <QAbstractListModel>
+#include <QWidget>
+
+class CCanvasWidget;
+class QLabel;
+class QListView;
+
+/// The sentences of one step that the canvas has shown so far, one row each; the display
+/// text is also the item's accessible name. It does not own the step.
+class CNarrationModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    /// Shows the first `shown` sentences of step (null: none). The same step only adds or
+    /// removes rows at the end; another step resets the model.
+    void Show(const CCaseStep* step, int shown);
+    const CCaseStep* Step() const { return m_step; }
+    /// The sentence of a row; null outside the rows.
+    const CStepEvent* Event(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    const CCaseStep* m_step = nullptr;
+    int m_shown = 0;
+};
+
+/// The narration pane: a counter strip with the running counts of the library call the
+/// highlighted sentence belongs to, above a read-only list of the current step's sentences.
+/// After every paint of the canvas it shows the sentences painted so far and highlights
+/// (selects, scrolls to, and announces to assistive technology) the newest one. Rows can be
+/// selected and copied (Ctrl+C) as lines of text.
+class CNarrationPane : public QWidget {
+    Q_OBJECT
+
+public:
+    CNarrationPane(CLumoDoc& doc, CCanvasWidget& canvas, QWidget* parent = nullptr);
+
+    QListView* List() const { return m_list; }
+    QLabel* CounterStrip() const { return m_strip; }
+    CNarrationModel& Model() { return m_model; }
+    /// The highlighted row, -1 when no sentence is shown.
+    int HighlightedRow() const { return m_highlighted; }
+    /// The selected rows' sentences, one per line, in row order.
+    QString SelectedText() const;
+
+public slots:
+    /// Reads the current step and the canvas's painted frame, and follows them.
+    void Follow();
+
+signals:
+    /// A new sentence is highlighted, right after its accessibility update went out.
+    void HighlightMoved(int row);
+
+private:
+    void Highlight(int row);
+    void CopySelection() const;
+
+    CLumoDoc& m_doc;
+    CCanvasWidget& m_canvas;
+    CNarrationModel m_model;
+    QListView* m_list = nullptr;
+    QLabel* m_strip = nullptr;
+    int m_highlighted = -1;
+};
+
+/// The counter strip's text for a sentence: the call and its counts so far ("sort:
+/// comparisons 12 · assignments 9 · copies 3 · swaps 2 · iterator moves 20"); empty outside
+/// a call.
+QString CounterStripText(const CStepEvent& event);

@@ -1,0 +1,343 @@
+#include "animate/binarysearchanim.h"
+#include "animate/exchangeanim.h"
+#include "animate/guarantee.h"
+#include "animate/linearwalkanim.h"
+#include "animate/sortanim.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "animate/animcase.h"
+
+namespace {
+
+using lumo_test::CPicture;
+using lumo_test::CScratchCase;
+
+/// The sentences of the scratch step from sentence `from` on, one per line.
+std::string Sentences(CScratchCase& scratch, std::size_t from = 0) {
+    std::string text;
+    const std::vector<CStepEvent>& events = scratch.Step().m_events;
+    for (std::size_t i = from; i < events.size(); ++i)
+        text += events[i].m_text.str() + "\n";
+    return text;
+}
+
+/// The sentences that end a library call named `name`.
+std::vector<CStepEvent> CallEnds(CScratchCase& scratch, const char* name) {
+    std::vector<CStepEvent> ends;
+    for (const CStepEvent& event : scratch.Step().m_events)
+        if (event.m_kind == EEventKind::CallEnd && event.m_call == name)
+            ends.push_back(event);
+    return ends;
+}
+
+// ---- Word for word ------------------------------------------------------------------------
+
+struct WordingCase {
+    const char* name;
+    std::vector<int> values;
+    std::function<void(CPicture<int>&)> run;
+    const char* expected;
+};
+
+class NarrationWording : public ::testing::TestWithParam<WordingCase> {};
+
+TEST_P(NarrationWording, TellsEveryOperationOfTheCallInOrder) {
+    const WordingCase& c = GetParam();
+    CScratchCase scratch;
+    CPicture<int> picture(c.values);
+    const std::size_t before = scratch.Step().m_events.size();
+    c.run(picture);
+    EXPECT_EQ(Sentences(scratch, before), c.expected);
+}
+
+const WordingCase kWordingCases[] = {
+    {"Find",
+     {3, 1, 4, 1, 5},
+     [](CPicture<int>& p) { anim_find(p.Begin(), p.End(), 4); },
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "find on v[0..5), looking for 4\n"
+     "compare v[0] (3) with 4: less\n"
+     "iterator steps on to v[1]\n"
+     "compare v[1] (1) with 4: less\n"
+     "iterator steps on to v[2]\n"
+     "compare v[2] (4) with 4: equal\n"
+     "iterator copy made at v[2]\n"
+     "find returns an iterator to v[2]\n"
+     "find on 5 elements: 3 comparisons, 2 iterator moves (guarantee: at most N = 5 "
+     "comparisons)\n"},
+    {"LowerBound",
+     {1, 2, 4, 4, 5, 9},
+     [](CPicture<int>& p) { anim_lower_bound(p.Begin(), p.End(), 4); },
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "lower_bound on v[0..6), looking for 4\n"
+     "iterator copy made at v[0]\n"
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "iterator copy made at v[0]\n"
+     "iterator jumps 3 places on to v[3]\n"
+     "compare v[3] (4) with 4: equal\n"
+     "iterator copy made at v[0]\n"
+     "iterator steps on to v[1]\n"
+     "compare v[1] (2) with 4: less\n"
+     "iterator steps on to v[2]\n"
+     "iterator set to v[2]\n"
+     "iterator copy made at v[2]\n"
+     "iterator stays at v[2]\n"
+     "compare v[2] (4) with 4: equal\n"
+     "iterator copy made at v[2]\n"
+     "lower_bound returns an iterator to v[2]\n"
+     "lower_bound on 6 elements: 3 comparisons, 4 iterator moves (guarantee: at most "
+     "log2(N) + 1 = 3.58 comparisons)\n"},
+    {"SortOfFiveFourFourTwoOne",
+     {5, 4, 4, 2, 1},
+     [](CPicture<int>& p) { anim_sort(p.Begin(), p.End()); },
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "sort on v[0..5)\n"
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "iterator copy made at v[0]\n"
+     "iterator steps on to v[1]\n"
+     "compare v[1] (4) with v[0] (5): less\n"
+     "iterator copy made at v[1]\n"
+     "iterator steps on to v[2]\n"
+     "iterator copy made at v[2]\n"
+     "iterator copy made at v[1]\n"
+     "iterator copy made at v[0]\n"
+     "rotate on v[0..2), v[1] to the front\n"
+     "iterator steps on to v[2]\n"
+     "compare v[2] (4) with v[0] (4): equal\n"
+     "iterator copy made at v[2]\n"
+     "iterator copy made at v[2]\n"
+     "iterator steps back to v[1]\n"
+     "compare v[2] (4) with v[1] (5): less\n"
+     "iterator set to v[1]\n"
+     "iterator steps back to v[0]\n"
+     "compare v[2] (4) with v[0] (4): equal\n"
+     "iterator copy made at v[2]\n"
+     "iterator steps on to v[3]\n"
+     "iterator copy made at v[3]\n"
+     "iterator copy made at v[2]\n"
+     "iterator copy made at v[1]\n"
+     "rotate on v[1..3), v[2] to the front\n"
+     "iterator steps on to v[3]\n"
+     "compare v[3] (2) with v[0] (4): less\n"
+     "iterator copy made at v[3]\n"
+     "iterator steps on to v[4]\n"
+     "iterator copy made at v[4]\n"
+     "iterator copy made at v[3]\n"
+     "iterator copy made at v[0]\n"
+     "rotate on v[0..4), v[3] to the front\n"
+     "iterator steps on to v[4]\n"
+     "compare v[4] (1) with v[0] (2): less\n"
+     "iterator copy made at v[4]\n"
+     "iterator steps on to v.end( )\n"
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[4]\n"
+     "iterator copy made at v[0]\n"
+     "rotate on v[0..5), v[4] to the front\n"
+     "iterator steps on to v.end( )\n"
+     "sort on 5 elements: 6 comparisons, 13 assignments, 4 copies, 11 iterator moves "
+     "(O(N log N); N log2 N = 11.61 comparisons, shown as a reference, not a bound)\n"},
+    {"Reverse",
+     {1, 2, 3, 4},
+     [](CPicture<int>& p) { anim_reverse(p.Begin(), p.End()); },
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "reverse on v[0..4)\n"
+     "iterator copy made at v.end( )\n"
+     "iterator copy made at v[0]\n"
+     "iterator steps back to v[3]\n"
+     "iterator copy made at v[3]\n"
+     "iterator copy made at v[0]\n"
+     "exchange v[0] (1) with v[3] (4)\n"
+     "iterator steps on to v[1]\n"
+     "iterator steps back to v[2]\n"
+     "iterator copy made at v[2]\n"
+     "iterator copy made at v[1]\n"
+     "exchange v[1] (2) with v[2] (3)\n"
+     "iterator steps on to v[2]\n"
+     "reverse on 4 elements: 4 assignments, 2 copies, 2 swaps, 4 iterator moves (guarantee: "
+     "exactly N/2 = 2 swaps)\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Narration, NarrationWording, ::testing::ValuesIn(kWordingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NarrationWording, PushBackIntoAFullVectorTellsTheGrowth) {
+    CScratchCase scratch;
+    CPicture<int> picture({7, 8});
+    const std::size_t before = scratch.Step().m_events.size();
+    picture.m_vector.push_back(CDataValue<int>(9));
+    EXPECT_EQ(Sentences(scratch, before),
+              "push_back 9 at v[2]\n"
+              "v is full: new storage for 3 elements, the 2 old ones copied there and "
+              "destroyed\n");
+}
+
+// ---- Counts against the guarantees ----------------------------------------------------------
+
+/// One library call run on a picture of n values (sorted first where the call needs it),
+/// with a second and third picture of n values for the calls that write elsewhere.
+struct CountedCall {
+    EAlgorithm algorithm;
+    bool sorted;
+    std::function<void(CPicture<int>& p, CPicture<int>& q, CPicture<int>& r)> run;
+};
+
+const CountedCall kCountedCalls[] = {
+    {EAlgorithm::Find, false, [](auto& p, auto&, auto&) { anim_find(p.Begin(), p.End(), 7); }},
+    {EAlgorithm::FindIf, false,
+     [](auto& p, auto&, auto&) { anim_find_if(p.Begin(), p.End(), less_than_7); }},
+    {EAlgorithm::AdjacentFind, false,
+     [](auto& p, auto&, auto&) {
+         anim_adjacent_find(p.Begin(), p.End(), std::greater<CDataValue<int>>());
+     }},
+    {EAlgorithm::Count, false, [](auto& p, auto&, auto&) { anim_count(p.Begin(), p.End(), 3); }},
+    {EAlgorithm::Mismatch, false,
+     [](auto& p, auto& q, auto&) {
+         anim_mismatch(p.Begin(), p.End(), q.Begin(), std::less_equal<CDataValue<int>>());
+     }},
+    {EAlgorithm::ForEach, false,
+     [](auto& p, auto&, auto&) { anim_for_each(p.Begin(), p.End(), Sum<int>()); }},
+    {EAlgorithm::Replace, false,
+     [](auto& p, auto&, auto&) {
+         anim_replace(p.Begin(), p.End(), CDataValue<int>(3), CDataValue<int>(30));
+     }},
+    {EAlgorithm::Copy, false,
+     [](auto& p, auto& q, auto&) { anim_copy(p.Begin(), p.End(), q.Begin()); }},
+    {EAlgorithm::ReverseCopy, false,
+     [](auto& p, auto& q, auto&) { anim_reverse_copy(p.Begin(), p.End(), q.Begin()); }},
+    {EAlgorithm::Transform, false,
+     [](auto& p, auto& q, auto&) {
+         anim_transform(p.Begin(), p.End(), q.Begin(), Populate<int>(2, 3));
+     }},
+    {EAlgorithm::CopyToBack, false,
+     [](auto& p, auto& q, auto&) {
+         anim_copy_to_back(p.Begin(), p.End(), back_inserter(q.m_vector));
+     }},
+    {EAlgorithm::TransformToBack, false,
+     [](auto& p, auto& q, auto& r) {
+         anim_transform_to_back(p.Begin(), p.End(), q.Begin(), back_inserter(r.m_vector),
+                                std::multiplies<int>());
+     }},
+    {EAlgorithm::CopyIfToBack, false,
+     [](auto& p, auto& q, auto&) {
+         anim_copy_if_to_back(p.Begin(), p.End(), back_inserter(q.m_vector), less_than_7);
+     }},
+    {EAlgorithm::LowerBound, true,
+     [](auto& p, auto&, auto&) { anim_lower_bound(p.Begin(), p.End(), 5); }},
+    {EAlgorithm::UpperBound, true,
+     [](auto& p, auto&, auto&) { anim_upper_bound(p.Begin(), p.End(), 5); }},
+    {EAlgorithm::EqualRange, true,
+     [](auto& p, auto&, auto&) { anim_equal_range(p.Begin(), p.End(), 5); }},
+    {EAlgorithm::BinarySearch, true,
+     [](auto& p, auto&, auto&) { anim_binary_search(p.Begin(), p.End(), 5); }},
+    {EAlgorithm::Sort, false, [](auto& p, auto&, auto&) { anim_sort(p.Begin(), p.End()); }},
+    {EAlgorithm::Reverse, false, [](auto& p, auto&, auto&) { anim_reverse(p.Begin(), p.End()); }},
+    {EAlgorithm::Rotate, false,
+     [](auto& p, auto&, auto&) {
+         anim_rotate(p.Begin(), p.At(int(p.m_vector.size()) / 3), p.End());
+     }},
+    {EAlgorithm::MakeHeap, false,
+     [](auto& p, auto&, auto&) { anim_make_heap(p.Begin(), p.End()); }},
+    {EAlgorithm::PopHeap, false,
+     [](auto& p, auto&, auto&) {
+         anim_make_heap(p.Begin(), p.End());
+         anim_pop_heap(p.Begin(), p.End());
+     }},
+    {EAlgorithm::SortHeap, false,
+     [](auto& p, auto&, auto&) {
+         anim_make_heap(p.Begin(), p.End());
+         anim_sort_heap(p.Begin(), p.End());
+     }},
+    {EAlgorithm::RandomShuffle, false,
+     [](auto& p, auto&, auto&) { anim_random_shuffle(p.Begin(), p.End()); }},
+    {EAlgorithm::NextPermutation, false,
+     [](auto& p, auto&, auto&) { anim_next_permutation(p.Begin(), p.End()); }},
+};
+
+class CallGuarantee : public ::testing::TestWithParam<CountedCall> {};
+
+// Random values of several sizes, few distinct ones so that equal runs occur: every count
+// the call makes must keep the standard's guarantee for its N, and its closing sentence says
+// so. A reference figure (sort) binds nothing.
+TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
+    const CountedCall& c = GetParam();
+    const CGuarantee& guarantee = GuaranteeOf(c.algorithm);
+    std::mt19937 random(20261215u);
+    for (const int n : {0, 1, 2, 3, 5, 8, 13, 34}) {
+        for (int round = 0; round < 2; ++round) {
+            std::vector<int> values(std::size_t(n), 0);
+            std::uniform_int_distribution<int> value(0, std::max(1, n / 2));
+            for (int& v : values)
+                v = value(random);
+            if (c.sorted)
+                std::sort(values.begin(), values.end());
+            CScratchCase scratch;
+            CPicture<int> p(values, "B2", "p");
+            CPicture<int> q(values, "F2", "q");
+            CPicture<int> r({}, "L2", "r");
+            c.run(p, q, r);
+            const std::vector<CStepEvent> ends = CallEnds(scratch, guarantee.m_name);
+            ASSERT_FALSE(ends.empty()) << guarantee.m_name << " told no end on " << n;
+            const CStepEvent& end = ends.back();
+            EXPECT_TRUE(KeepsGuarantee(c.algorithm, n, end.m_counts))
+                << end.m_text << " for N = " << n;
+            EXPECT_EQ(end.m_text.Find("broken"), -1) << end.m_text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Narration, CallGuarantee, ::testing::ValuesIn(kCountedCalls),
+                         [](const auto& info) {
+                             std::string name = GuaranteeOf(info.param.algorithm).m_name;
+                             std::erase(name, '_');
+                             return name + std::to_string(info.index);
+                         });
+
+TEST(CallGuarantee, ACountOutsideTheBoundIsToldAsBroken) {
+    COperationCounts counts;
+    counts[EOperation::Comparison] = 4;
+    EXPECT_FALSE(KeepsGuarantee(EAlgorithm::LowerBound, 6, counts));
+    EXPECT_EQ(CallSummary(EAlgorithm::LowerBound, 6, counts),
+              "lower_bound on 6 elements: 4 comparisons (guarantee: at most log2(N) + 1 = 3.58 "
+              "comparisons): guarantee broken");
+    counts[EOperation::Comparison] = 3;
+    EXPECT_TRUE(KeepsGuarantee(EAlgorithm::LowerBound, 6, counts));
+    counts[EOperation::Swap] = 2;
+    EXPECT_FALSE(KeepsGuarantee(EAlgorithm::Reverse, 5, {})) << "exactly N/2 means at least too";
+    EXPECT_TRUE(KeepsGuarantee(EAlgorithm::Reverse, 5, counts));
+    counts[EOperation::Comparison] = 1000;
+    EXPECT_TRUE(KeepsGuarantee(EAlgorithm::Sort, 5, counts)) << "a reference binds nothing";
+}
+
+TEST(CallGuarantee, RunningCountsRideOnEverySentenceOfTheCall) {
+    CScratchCase scratch;
+    CPicture<int> picture({4, 3, 2, 1});
+    anim_reverse(picture.Begin(), picture.End());
+    int lastSwaps = 0;
+    for (const CStepEvent& event : scratch.Step().m_events) {
+        if (event.m_call.IsEmpty())
+            continue;
+        EXPECT_EQ(event.m_call, "reverse");
+        EXPECT_GE(event.m_counts[EOperation::Swap], lastSwaps) << "counts only grow";
+        lastSwaps = event.m_counts[EOperation::Swap];
+    }
+    EXPECT_EQ(lastSwaps, 2);
+}
+
+} // namespace
