@@ -2,8 +2,6 @@
 // default picture size and 1x, as `lumo --export` writes it (the storyboard is recorded once,
 // outside the timing). Reported per export: time, the GIF's size and its number of frames.
 
-#include <benchmark/benchmark.h>
-
 #include "animate/randomsource.h"
 #include "demos/dumpcommand.h"
 #include "platform/qt/qtdc.h"
@@ -12,6 +10,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -7,7 +7,9 @@ void CDocument::AddView(CView* view) {
         m_views.push_back(view);
 }
 
-void CDocument::RemoveView(CView* view) { std::erase(m_views, view); }
+void CDocument::RemoveView(CView* view) {
+    std::erase(m_views, view);
+}
 
 void CDocument::UpdateAllViews(CView* sender, long hint) {
     // A view may broadcast again from its handler (the code list wraps that way), so walk

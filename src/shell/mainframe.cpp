@@ -4,9 +4,9 @@
 #include "shell/appicon.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
-#include "shell/narrationpane.h"
 #include "shell/exportcommands.h"
 #include "shell/lumoview.h"
+#include "shell/narrationpane.h"
 #include "shell/playbackbar.h"
 
 #include <QAction>
@@ -19,8 +19,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSplitter>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 

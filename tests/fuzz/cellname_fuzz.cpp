@@ -1,7 +1,6 @@
 // Cell names on any text, on both grids: a position within the drawing range, or the
 // invalid-argument exception; never an overflow.
 #include "fuzzinput.h"
-
 #include "platform/exceptions.h"
 #include "scene/model/placement.h"
 

@@ -1,8 +1,7 @@
 // The tutorial-script reader on any text: chapters and cases found, every case parsed.
-#include "fuzzinput.h"
-
 #include "content/lumodoc.h"
 #include "content/scriptreader.h"
+#include "fuzzinput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const CFuzzLines input(data, size);

@@ -1,9 +1,8 @@
 // The storyboard dump of every case a script gives: one text line per record, whatever the
 // names, titles and code lines hold.
-#include "fuzzinput.h"
-
 #include "content/lumodoc.h"
 #include "content/scriptreader.h"
+#include "fuzzinput.h"
 #include "scene/storyboarddump.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // The code list's word finder and run builder on any lines: the runs give back the text,
 // every character once, and the item is measured and drawn one line per source line.
 #include "fuzzinput.h"
-
 #include "listing/dictionary.h"
 #include "listing/textlistctrl.h"
 #include "platform/recordingdc.h"

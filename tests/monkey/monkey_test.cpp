@@ -8,10 +8,10 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <iostream>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The real program run as a script would run it: no display, exit codes and messages.
-#include "platform/version.h"
 #include "shell/commandline.h"
+
+#include "platform/version.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,7 @@
 // Pictures, animations, handouts and printing, from the command line and from the File menu.
-#include "shellfixture.h"
-
 #include "shell/exportcommands.h"
 #include "shell/stepexport.h"
+#include "shellfixture.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,11 +1,10 @@
 // The canvas and the code list on a high-density screen: the test platform's second screen
 // has device pixel ratio 2, and both must fill it with pixels of their own instead of
 // enlarging what they draw at ratio 1.
-#include "shell/canvaswidget.h"
-
 #include "content/lumodoc.h"
 #include "listing/textlistctrl.h"
 #include "platform/qt/qtdc.h"
+#include "shell/canvaswidget.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,8 @@
 // The narration pane beside the code list: its sentences follow the canvas frame by frame.
+#include "shell/narrationpane.h"
+
 #include "scene/narration.h"
 #include "shellfixture.h"
-#include "shell/narrationpane.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -31,7 +32,6 @@ void BuildToldBoxes() {
         AddRectangle(CPlacement(POINT{96 + 72 * step, 120}, 0, 2), 2, "c", 0);
     }
 }
-
 
 class NarrationPaneTest : public ShellTest {
 protected:

@@ -1,7 +1,6 @@
 // The playback bar under the canvas, driven by mouse and keyboard.
-#include "shellfixture.h"
-
 #include "shell/timelineslider.h"
+#include "shellfixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 
 #include <QColor>
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
