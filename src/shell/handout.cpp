@@ -39,7 +39,7 @@ QStringList SentencesThatFit(const CCaseStep& step, int lines) {
 } // namespace
 
 QString StepHeading(const CUseCase& useCase, int step) {
-    const QString title = QString::fromLatin1(useCase.m_title.c_str());
+    QString title = QString::fromLatin1(useCase.m_title.c_str());
     if (step < 0)
         return title;
     return QString("%1 \u2014 Step %2 of %3").arg(title).arg(step + 1).arg(useCase.m_steps.size());
