@@ -1,13 +1,13 @@
 #include "animate/sortanim.h"
 
+#include "animate/animcase.h"
+#include "animate/referencesort.h"
+#include "animate/sortrecord.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
-
-#include "animate/animcase.h"
-#include "animate/referencesort.h"
-#include "animate/sortrecord.h"
 
 namespace {
 
@@ -93,22 +93,7 @@ TEST(SortText, FruitEndsInByteOrderAfterFiveRotates) {
 // partitions ranges above 32 elements (33 is the first) and takes the median of nine above
 // 40 (41). More sizes, and longer inputs, run among the slow tests.
 TEST(SortAgreement, RandomInputsSortLikeTheLibraryInTheOrderOfThePlainAlgorithm) {
-    std::mt19937 random(1965);
-    for (int n : {0, 1, 2, 3, 7, 16, 32, 33, 41}) {
-        for (int distinct : {3, 1000000}) {
-            const std::vector<int> values = RandomValues(random, n, distinct);
-            const SortRecord record = RecordSort(values);
-            std::vector<int> sorted = values;
-            std::sort(sorted.begin(), sorted.end());
-            EXPECT_EQ(record.result, sorted) << "n " << n << ", distinct " << distinct;
-            EXPECT_EQ(record.arrowsLeft, 0) << "n " << n;
-            CReferenceSort reference(values);
-            reference.Sort();
-            EXPECT_EQ(reference.m_partitions > 0, n > 32) << "n " << n;
-            EXPECT_EQ(record.assignments, Joined(reference.m_log))
-                << "n " << n << ", distinct " << distinct;
-        }
-    }
+    lumo_test::ExpectSortsLikeThePlainIntrosort({0, 1, 2, 3, 7, 16, 32, 33, 41});
 }
 
 // With the partition budget used up, a range above 32 elements is heap-sorted and one of 32

@@ -3,12 +3,17 @@
 // Runs the animated sort on a picture of given values in a scratch case and reads back what
 // it recorded.
 
+#include "animate/animcase.h"
+#include "animate/referencesort.h"
+#include "animate/sortanim.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
-
-#include "animate/animcase.h"
-#include "animate/sortanim.h"
 
 namespace lumo_test {
 
@@ -48,6 +53,28 @@ template <class Random> std::vector<int> RandomValues(Random& random, int n, int
     for (int& v : values)
         v = int(random() % unsigned(distinct)) - distinct / 2;
     return values;
+}
+
+/// For random inputs of each size: the animated sort sorts as the library does, removes every
+/// arrow it drew, partitions exactly above 32 elements and assigns the elements in the order
+/// of the plain introsort.
+inline void ExpectSortsLikeThePlainIntrosort(std::initializer_list<int> sizes) {
+    std::mt19937 random(1965);
+    for (int n : sizes) {
+        for (int distinct : {3, 1000000}) {
+            const std::vector<int> values = RandomValues(random, n, distinct);
+            const SortRecord record = RecordSort(values);
+            std::vector<int> sorted = values;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(record.result, sorted) << "n " << n << ", distinct " << distinct;
+            EXPECT_EQ(record.arrowsLeft, 0) << "n " << n;
+            CReferenceSort reference(values);
+            reference.Sort();
+            EXPECT_EQ(reference.m_partitions > 0, n > 32) << "n " << n;
+            EXPECT_EQ(record.assignments, Joined(reference.m_log))
+                << "n " << n << ", distinct " << distinct;
+        }
+    }
 }
 
 } // namespace lumo_test
