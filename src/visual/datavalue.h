@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/cstring.h"
-#include "scene/model/placement.h"
+#include "model/placement.h"
 #include "scene/narration.h"
 #include "scene/scenebuilder.h"
 
@@ -105,7 +105,7 @@ private:
     template <class Ordering>
     static Ordering Compared(const CString& left, const CString& right, Ordering result) {
         CountOperation(EOperation::Comparison);
-        const char* word = result < 0 ? "less" : result > 0 ? "greater" : "equal";
+        const char* word = std::is_lt(result) ? "less" : std::is_gt(result) ? "greater" : "equal";
         Narrate("compare " + left + " with " + right + ": " + word);
         return result;
     }

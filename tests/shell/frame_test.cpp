@@ -21,7 +21,7 @@ class FrameTest : public ShellTest {
 protected:
     /// Writes a document file with some bytes in it and returns its path.
     QString MakeFile(const char* name, const QByteArray& content = "x") {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
