@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "scene/model/stepframe.h"
+#include "model/stepframe.h"
 
 /// Frame 0 of the step being recorded, indexed for the two questions that the erasures and
 /// the travels ask of it over and over: which objects overlap a rectangle, and how many

@@ -4,7 +4,7 @@
 
 #include "content/stepevent.h"
 #include "platform/cstring.h"
-#include "scene/model/stepframe.h"
+#include "model/stepframe.h"
 
 /// One step of a use case: its source lines (never empty; the first is the listing item's
 /// string), its frames (frame 0 the complete picture, the others overlays) and the sentences

@@ -5,7 +5,7 @@
 
 #include "content/baseindex.h"
 #include "content/usecase.h"
-#include "scene/model/recordingscope.h"
+#include "model/recordingscope.h"
 
 /// The state of one storyboard build: the case being recorded, the step the scene-builder
 /// operations work on, the index of that step's frame 0 and the scratch space of the

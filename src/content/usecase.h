@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/casestep.h"
-#include "scene/model/drawobject.h"
-#include "scene/model/placement.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
 
 /// A demonstration builder: lays out every step of the case being recorded
 /// (CRecording::Current()).

@@ -6,7 +6,7 @@
 
 #include "animate/linearwalkanim.h"
 #include "demos/vocabulary.h"
-#include "scene/model/placement.h"
+#include "model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/astream.h"
 #include "visual/dataiterator.h"

@@ -7,7 +7,7 @@
 #include "animate/linearwalkanim.h"
 #include "animate/sortanim.h"
 #include "demos/vocabulary.h"
-#include "scene/model/placement.h"
+#include "model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/astream.h"
 #include "visual/dataiterator.h"

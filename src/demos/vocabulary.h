@@ -5,7 +5,7 @@
 
 #include "platform/colours.h"
 #include "platform/cstring.h"
-#include "scene/model/placement.h"
+#include "model/placement.h"
 #include "scene/scenebuilder.h"
 
 // The words every demonstration draws with: where a vector picture goes, the label boxes

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/usecase.h"
-#include "scene/model/placement.h"
+#include "model/placement.h"
 
 // The operations through which every picture of a storyboard is made. They work on the
 // current step of the current recording (CRecording::Current(), which must exist): adds go

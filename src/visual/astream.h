@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/cstring.h"
-#include "scene/model/placement.h"
+#include "model/placement.h"
 #include "visual/datavalue.h"
 
 /// The example program's output stream: a framed blue text box on the canvas headed

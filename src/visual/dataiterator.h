@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "scene/model/placement.h"
+#include "model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/datavalue.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "scene/model/placement.h"
+#include "model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "demos/casebuild.h"
-#include "scene/model/drawobject.h"
-#include "scene/model/placement.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
 
 // The sorted-range cases and copy_if, built from the tutorial script as the application
 // builds them, read back from their storyboards.

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "demos/casebuild.h"
-#include "scene/model/drawobject.h"
-#include "scene/model/placement.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
 
 namespace algotest {
 

@@ -16,8 +16,8 @@
 #include "content/tutorialscript.h"
 #include "content/usecase.h"
 #include "demos/casebuilders.h"
-#include "scene/model/drawobject.h"
-#include "scene/model/stepframe.h"
+#include "model/drawobject.h"
+#include "model/stepframe.h"
 
 namespace demotest {
 

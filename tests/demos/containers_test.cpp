@@ -9,8 +9,8 @@
 
 #include "animate/randomsource.h"
 #include "demos/casebuild.h"
-#include "scene/model/drawobject.h"
-#include "scene/model/placement.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
 
 // The six cases of the container chapter, built from the tutorial script as the application
 // builds them, read back from their storyboards: frame 0 of a step is its complete picture.

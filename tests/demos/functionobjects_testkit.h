@@ -15,8 +15,8 @@
 
 #include "animate/randomsource.h"
 #include "demos/casebuild.h"
-#include "scene/model/drawobject.h"
-#include "scene/model/placement.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
 
 namespace fotest {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "demos/casebuild.h"
-#include "scene/model/drawobject.h"
-#include "scene/model/placement.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
 
 // "Quick Start" built from the tutorial script as the application builds it, read back from
 // its storyboard.

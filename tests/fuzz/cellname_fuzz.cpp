@@ -2,7 +2,7 @@
 // invalid-argument exception; never an overflow.
 #include "fuzzinput.h"
 #include "platform/exceptions.h"
-#include "scene/model/placement.h"
+#include "model/placement.h"
 
 #include <string_view>
 

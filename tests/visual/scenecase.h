@@ -13,7 +13,7 @@
 
 #include "content/recording.h"
 #include "content/usecase.h"
-#include "scene/model/drawobject.h"
+#include "model/drawobject.h"
 #include "scene/scenebuilder.h"
 #include "scene/storyboarddump.h"
 #include "visual/datavalue.h"

@@ -1,8 +1,8 @@
-#include "scene/model/drawobject.h"
+#include "model/drawobject.h"
 
 #include "content/recording.h"
 #include "platform/recordingdc.h"
-#include "scene/model/stepframe.h"
+#include "model/stepframe.h"
 
 #include <gtest/gtest.h>
 

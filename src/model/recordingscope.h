@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/model/drawobject.h"
+#include "model/drawobject.h"
 
 class CRecording;
 

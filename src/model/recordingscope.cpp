@@ -1,4 +1,4 @@
-#include "scene/model/recordingscope.h"
+#include "model/recordingscope.h"
 
 CRecordingScope::CRecordingScope(const CDrawObject& background)
     : m_background(background), m_outer(s_current) {

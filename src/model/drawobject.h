@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/dc.h"
-#include "scene/model/placement.h"
+#include "model/placement.h"
 
 /// One object of a picture. The plain kind (this class itself) paints nothing (a repaint
 /// marker), or erases its rectangle to the DC's canvas colour when m_eraseBackground is

@@ -1,7 +1,7 @@
-#include "scene/model/drawobject.h"
+#include "model/drawobject.h"
 
 #include "platform/colours.h"
-#include "scene/model/recordingscope.h"
+#include "model/recordingscope.h"
 
 #include <cstdio>
 #include <sstream>

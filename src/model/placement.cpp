@@ -1,10 +1,10 @@
-#include "scene/model/placement.h"
+#include "model/placement.h"
 
 #include <cstdio>
 
 #include "platform/dc.h"
 #include "platform/exceptions.h"
-#include "scene/model/drawobject.h"
+#include "model/drawobject.h"
 
 // Global by the builders' own interface: every cell conversion reads it, and the Quick Start
 // builder switches it to its finer grid for the length of its pages.

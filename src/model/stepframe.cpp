@@ -1,4 +1,4 @@
-#include "scene/model/stepframe.h"
+#include "model/stepframe.h"
 
 CStepFrame CStepFrame::ClonedFrom(const CStepFrame& other) {
     CStepFrame frame;

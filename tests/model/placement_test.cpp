@@ -1,5 +1,5 @@
-#include "scene/model/drawobject.h"
-#include "scene/model/placement.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
 
 #include "content/recording.h"
 #include "platform/exceptions.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "scene/model/drawobject.h"
+#include "model/drawobject.h"
 
 /// One picture: owned draw objects painted first to last, so later ones lie on top.
 struct CStepFrame {
