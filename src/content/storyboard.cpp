@@ -49,7 +49,10 @@ void CUseCase::Build() {
     if (IsBuilt())
         return;
     ++g_buildSerial;
-    RunBuilder(m_caseIndex);
+    if (m_builder)
+        m_builder();
+    else
+        RunBuilder(m_caseIndex);
     for (CCaseStep& step : m_steps) {
         if (step.FrameCount() > 0)
             DropHiddenLines(step.m_frames[0]);

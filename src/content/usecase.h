@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "content/casestep.h"
@@ -20,6 +21,10 @@ class CUseCase {
 public:
     /// Parses the case whose "BEGIN_CASE" line stands at script[beginLine].
     CUseCase(const char* const* script, int beginLine);
+    /// A case made in code, laid out by its own builder instead of the table; it takes no
+    /// case index (-1).
+    CUseCase(const CString& name, const CString& title, std::vector<CCaseStep> steps,
+             std::function<void()> builder);
     CUseCase(const CUseCase& other);
     CUseCase& operator=(const CUseCase&) = delete;
     virtual ~CUseCase();
@@ -36,6 +41,8 @@ public:
     CString m_title;
     int m_caseIndex = 0;
     CString m_name;
+    /// Lays out a case made in code; empty for the cases of the script.
+    std::function<void()> m_builder;
 };
 
 /// Counts the builders run so far: a cache of a storyboard being built keys on it, since a
