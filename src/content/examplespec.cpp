@@ -193,6 +193,10 @@ CParsed<std::vector<int>> ParseExampleValues(std::string_view text) {
     return parsed;
 }
 
+bool IsExampleSpecText(std::string_view text) {
+    return text.find(':') != std::string_view::npos;
+}
+
 CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
     CParsed<CExampleSpec> parsed;
     const std::size_t colon = text.find(':');

@@ -9,14 +9,17 @@
 #include "content/lumodoc.h"
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
+#include "content/examplespec.h"
 #include "demos/casebuilders.h"
+#include "demos/examplebuilder.h"
 #include "scene/storyboarddump.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kBuildError = 1;
-constexpr const char* kUsage = "usage: lumo --dump \"CASE NAME\" | --dump-all\n";
+constexpr const char* kUsage =
+    "usage: lumo --dump \"CASE NAME\" | --dump \"ALGORITHM(ARGUMENTS): VALUES\" | --dump-all\n";
 
 /// The registered names in script order, which is the order of the case indices.
 std::vector<CString> NamesInScriptOrder(const CLumoDoc& doc) {
@@ -58,6 +61,14 @@ int RunStoryboardDump(int argc, char** argv, std::ostream& out) {
     try {
         if (one) {
             const CString name(argv[2]);
+            if (IsExampleSpecText(argv[2])) {
+                const CParsed<CExampleSpec> example = ParseExampleSpec(argv[2]);
+                if (!example.Ok()) {
+                    std::cerr << "lumo: " << example.m_error << '\n';
+                    return kUsageError;
+                }
+                doc.Register(MakeExampleCase(name, example.m_value));
+            }
             if (!doc.Registry().contains(name)) {
                 std::cerr << "lumo: no use case is named \"" << name << "\"\n";
                 return kUsageError;

@@ -26,7 +26,8 @@ using It = CDataIterator<int>;
 constexpr int kPivoting = 1;
 constexpr int kColumnWidth = 3;
 constexpr int kBoxWidth = 5;
-constexpr int kOutputWidth = 10;
+/// Wide enough for a line of 16 two-digit values.
+constexpr int kOutputWidth = 12;
 /// The call's boxes stand between v (column b) and v2 (column n); the output box right of
 /// them, so that neither column, however long, runs into it.
 const char* const kBoxCells[] = {"g3", "g4", "g5", "g6", "g7"};
@@ -79,6 +80,12 @@ void PushHeap(It first, It last) {
     anim_push_heap(first, hole, 0, CDataValue<int>(*(last - 1)));
 }
 
+CPlacement OutputPlacement() {
+    CPlacement at(kOutputCell, 0, 2);
+    at.m_widthCells = kOutputWidth;
+    return at;
+}
+
 /// Everything the example draws, owned for the length of its build. Each way of running the
 /// call lays out the call, the printing and the closing brace; what it declares goes with
 /// the closing brace, and v, v2 and the output box after it, as the program's locals go.
@@ -86,7 +93,7 @@ class CExampleBuild {
 public:
     explicit CExampleBuild(const CExampleSpec& spec)
         : m_spec(spec), m_info(AlgorithmInfo(spec.m_algorithm)),
-          m_out(CPlacement(kOutputCell, 0, 2)) {}
+          m_out(OutputPlacement()) {}
 
     CExampleRun Run();
 

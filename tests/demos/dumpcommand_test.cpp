@@ -51,4 +51,20 @@ TEST(DumpCommand, PrintsOneCaseOrEveryCaseInScriptOrder) {
     EXPECT_NE(all.out.find(copy.out), std::string::npos) << "the same storyboard either way";
 }
 
+TEST(DumpCommand, TakesAnExampleWrittenOutForACaseName) {
+    const DumpRun sort = Dump({"--dump", "sort: 5 3 8 1"});
+    EXPECT_EQ(sort.code, 0);
+    EXPECT_EQ(sort.out.rfind("case -1 \"sort: 5 3 8 1\" title \"Your example: sort: 5 3 8 1\"", 0),
+              0u)
+        << sort.out.substr(0, 80);
+    EXPECT_NE(sort.out.find("1 3 5 8 _"), std::string::npos) << "the sorted values are printed";
+
+    for (const char* bad : {"sort 5: x", "shuffle: 1 2", "lower_bound: 1 2", "sort: 1000",
+                            "sort: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17"}) {
+        const DumpRun run = Dump({"--dump", bad});
+        EXPECT_EQ(run.code, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+    }
+}
+
 } // namespace
