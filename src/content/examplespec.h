@@ -66,6 +66,14 @@ struct CExampleSpec {
     friend bool operator==(const CExampleSpec&, const CExampleSpec&) = default;
 };
 
+/// A user's example as the document keeps it: its name in the tree and what it runs.
+struct CExample {
+    std::string m_name;
+    CExampleSpec m_spec;
+
+    friend bool operator==(const CExample&, const CExample&) = default;
+};
+
 /// The outcome of reading typed text: the value, or one sentence that says what is wrong.
 template <class T> struct CParsed {
     T m_value{};
