@@ -85,7 +85,9 @@ QString SaveExampleDocument(const QString& path, const std::vector<CExample>& ex
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString() + ".";
-    file.write(WriteExampleDocument(examples));
+    // A document without examples stays the empty file earlier versions wrote and read.
+    if (!examples.empty())
+        file.write(WriteExampleDocument(examples));
     if (!file.commit())
         return file.errorString() + ".";
     return {};

@@ -27,7 +27,7 @@ QByteArray WriteExampleDocument(const std::vector<CExample>& examples);
 
 /// Reads the file at `path`; an unreadable file gives the reason in m_error.
 CExampleDocument LoadExampleDocument(const QString& path);
-/// Writes the examples through a temporary file beside `path` that replaces it only once
-/// complete, so a failed save leaves the old file as it was. Returns an empty string, or
-/// the reason it failed.
+/// Writes the examples (none: an empty file) through a temporary file beside `path` that replaces
+/// it only once complete, so a failed save leaves the old file as it was. Returns an empty string,
+/// or the reason it failed.
 QString SaveExampleDocument(const QString& path, const std::vector<CExample>& examples);
