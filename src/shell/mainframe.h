@@ -42,8 +42,15 @@ public:
     /// Opens a document file: it must be readable, and is not read further. On failure the
     /// user is told why and the document stays as it was.
     bool OpenDocumentFile(const QString& path);
-    /// Saves the document (an empty file), asking for a name the first time.
+    /// Saves the document's examples (none: an empty file), asking for a name the first time.
+    /// On failure the user is told why and the file on disk is as it was.
     bool SaveDocument();
+    /// Adds an example to the document and chooses it in the tree; false (nothing changed)
+    /// when a case of its name exists.
+    bool AddExample(const CExample& example);
+    /// Asks whether to save unsaved examples; false when the user cancels or the save fails.
+    bool MaybeSave();
+    QAction* NewExampleAction() const { return m_newExampleAction; }
     /// Gives the panes their initial sizes for a client area (the window below its menu):
     /// the tree a fifth of the width, the canvas four sevenths of the height.
     void SizePanes(QSize client);
@@ -54,12 +61,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void OnFileOpen();
     void OnAppAbout();
     void OnNextPane();
     void OnPrevPane();
+    void OnNewExample();
+    void OnRenameExample(const QString& name);
+    void OnDeleteExample(const QString& name);
 
 private:
     void CreatePanes();
@@ -67,6 +78,8 @@ private:
     void CreateCommands();
     void InitialUpdateViews();
     void SwitchPane(int delta);
+    /// The window's modified mark follows the document's.
+    void UpdateModifiedMark();
     QAction* AddCommand(const QString& text, const QList<QKeySequence>& keys, const QString& tip);
 
     CLumoDoc& m_doc;
@@ -76,6 +89,7 @@ private:
     CCanvasWidget* m_canvas = nullptr;
     CCodeView* m_codeView = nullptr;
     QAction* m_statusBarAction = nullptr;
+    QAction* m_newExampleAction = nullptr;
     QString m_pathName;
     CRecentFileList m_recentFiles{4};
     bool m_panesSized = false;
