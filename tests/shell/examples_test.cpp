@@ -117,12 +117,14 @@ TEST_F(ExamplesTest, UnsavedExamplesAreKeptUnlessTheUserSaysOtherwise) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{ not json");
     file.close();
-    AnswerNextMessageBox(QMessageBox::Discard);
-    OnNextDialog<QMessageBox>([this](QMessageBox& box) {
-        m_message = box.text();
-        box.close();
+    // The save prompt is answered first; the refusal comes in a second box after it.
+    OnNextDialog<QMessageBox>([this](QMessageBox& prompt) {
+        prompt.button(QMessageBox::Discard)->click();
+        AnswerNextMessageBox(QMessageBox::Ok);
     });
     EXPECT_FALSE(Frame().OpenDocumentFile(corrupt));
+    EXPECT_TRUE(m_message.endsWith("The file is not a Korvel document."))
+        << m_message.toStdString();
     EXPECT_EQ(ExampleItems(), QStringList{"sort 5 3 8 1"});
 
     // Delete asks for confirmation; No keeps the example, Yes removes it and its case.
