@@ -2,7 +2,9 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
+#include "content/examplespec.h"
 #include "content/usecase.h"
 #include "platform/document.h"
 
@@ -11,6 +13,8 @@ constexpr long HINT_CASE_SELECTED = 1966;
 constexpr long HINT_STEP_CHANGED = 1967;
 constexpr long HINT_NEXT_STEP = 1968;
 constexpr long HINT_PREV_STEP = 1969;
+/// The user's examples were added, renamed or removed.
+constexpr long HINT_EXAMPLES_CHANGED = 1970;
 
 /// The single document: the registry of use cases by name and the current name.
 class CLumoDoc : public CDocument {
@@ -32,8 +36,23 @@ public:
 
     const std::map<CString, CUseCase>& Registry() const { return m_registry; }
 
+    /// The user's examples in the order they were made; a new document has none.
+    const std::vector<CExample>& Examples() const { return m_examples; }
+    /// Adds an example and registers its case (named as the example). Refused (false, nothing
+    /// changed) when a case of that name exists. Marks the document modified.
+    bool AddExample(const CExample& example, const CUseCase& useCase);
+    /// Removes the named example and its case; the current case is cleared if it was that one.
+    /// Marks the document modified; an unknown name changes nothing.
+    void RemoveExample(const CString& name);
+    /// Gives an example and its case a new name, keeping its place and its built storyboard.
+    /// Refused (false) when `from` is no example or a case named `to` exists.
+    bool RenameExample(const CString& from, const CString& to);
+
 private:
+    std::vector<CExample>::iterator FindExample(const CString& name);
+
     std::map<CString, CUseCase> m_registry;
     CString m_currentName;
     CaseBuilderTable m_builders;
+    std::vector<CExample> m_examples;
 };

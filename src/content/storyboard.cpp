@@ -12,15 +12,16 @@ bool CUseCase::IsBuilt() const {
                        [](const CCaseStep& step) { return step.FrameCount() > 0; });
 }
 
-void CUseCase::Build(CaseBuilder builder) {
+void CUseCase::Build(const CaseBuilder& builder) {
     m_currentStep = 0;
     m_previousStep = 0;
-    if (IsBuilt() || !builder)
+    const CaseBuilder& layout = m_builder ? m_builder : builder;
+    if (IsBuilt() || !layout)
         return;
     m_narration = CNarrationState();
     {
         const CRecording recording(*this);
-        builder();
+        layout();
     }
     for (CCaseStep& step : m_steps) {
         AddStepEndSentence(step);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 /// A demonstration builder: lays out every step of the case being recorded
 /// (CRecording::Current()).
-using CaseBuilder = void (*)();
+using CaseBuilder = std::function<void()>;
 /// The builder of each case, by case name.
 using CaseBuilderTable = std::map<CString, CaseBuilder>;
 
@@ -19,14 +20,18 @@ public:
     /// Parses the case whose "BEGIN_CASE" line stands at script[beginLine]; caseIndex is its
     /// position among the cases of the script.
     CUseCase(const char* const* script, int beginLine, int caseIndex);
+    /// A case made in code, laid out by its own builder instead of the table's; it has no
+    /// place in the script (case index -1).
+    CUseCase(const CString& name, const CString& title, std::vector<CCaseStep> steps,
+             CaseBuilder builder);
     CUseCase(const CUseCase& other);
     CUseCase& operator=(const CUseCase&) = delete;
     virtual ~CUseCase() = default;
 
     /// Puts the case at step 0 and, unless a step has frames already, records its storyboard
-    /// by running the builder inside a CRecording of this case; a null builder records
-    /// nothing.
-    void Build(CaseBuilder builder);
+    /// by running its builder inside a CRecording of this case: its own (m_builder) if it has
+    /// one, else the one given; without either it records nothing.
+    void Build(const CaseBuilder& builder = nullptr);
     bool IsBuilt() const;
 
     int m_currentStep = 0;
@@ -39,6 +44,8 @@ public:
     CString m_name;
     /// The calls being counted and the quiet passages while the storyboard is recorded.
     CNarrationState m_narration;
+    /// Lays out a case made in code; empty for the cases of the script.
+    CaseBuilder m_builder;
 };
 
 /// Closes a step's narration with a sentence on what the step meant, unless a library call

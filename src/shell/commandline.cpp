@@ -2,6 +2,7 @@
 
 #include "animate/randomsource.h"
 #include "demos/dumpcommand.h"
+#include "demos/examplebuilder.h"
 #include "platform/qt/qtdc.h"
 #include "platform/version.h"
 #include "shell/handout.h"
@@ -26,7 +27,11 @@ enum CModifier : unsigned {
     kTo = 1u << 5,
     kSpeed = 1u << 6,
     kSeed = 1u << 7,
+    kExample = 1u << 8,
 };
+
+/// What the window (no command) accepts.
+constexpr unsigned kWindowModifiers = kExample;
 
 /// Reads an option's value into the command line; false with error set when it is malformed.
 using CValueReader = bool (*)(const QString& value, CCommandLine& line, QString& error);
@@ -156,6 +161,16 @@ bool ReadSeed(const QString& value, CCommandLine& line, QString& error) {
     return true;
 }
 
+bool ReadExample(const QString& value, CCommandLine& line, QString& error) {
+    const CParsed<CExampleSpec> example = ParseExampleSpec(value.toStdString());
+    if (!example.Ok()) {
+        error = QString::fromStdString(example.m_error);
+        return false;
+    }
+    line.m_example = example.m_value;
+    return true;
+}
+
 constexpr CModifierEntry kModifiers[] = {
     {kStep, "step", nullptr, "N", "The step to render, counted from 0.", ReadStep},
     {kFrame, "frame", nullptr, "F",
@@ -170,6 +185,10 @@ constexpr CModifierEntry kModifiers[] = {
      "Animation speed: 0.25, 0.5, 1 (100 ms per overlay), 2, 4 or instant.", ReadSpeed},
     {kSeed, "seed", nullptr, "N",
      "Seed the random numbers with N instead of the clock, so that shuffles repeat.", ReadSeed},
+    {kExample, "example", nullptr, "SPEC",
+     "Open the window with an example of your own chosen, written as "
+     "ALGORITHM[(ARGUMENTS)]: VALUES, for example \"lower_bound(4): 1 2 4 4 5\".",
+     ReadExample},
 };
 
 int RunHelp(const CRun& run);
@@ -264,7 +283,7 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
                       QString("--%1 opens no window, so the document \"%2\" cannot go with it")
                           .arg(chosen->name, documents.first()));
 
-    const unsigned accepted = chosen ? chosen->accepted : 0;
+    const unsigned accepted = chosen ? chosen->accepted : kWindowModifiers;
     for (const CModifierEntry& modifier : kModifiers) {
         if (!parser.isSet(modifier.name))
             continue;
@@ -339,9 +358,18 @@ public:
     CTutorial(const CTutorial&) = delete;
     CTutorial& operator=(const CTutorial&) = delete;
 
-    /// The registered name that `typed` names, or why there is none.
-    std::optional<CString> FindCase(const QString& typed, QString& error) const {
+    /// The registered name that `typed` names, or why there is none. An example spec
+    /// ("sort: 5 3 8 1") registers its example under the typed text first.
+    std::optional<CString> FindCase(const QString& typed, QString& error) {
         const CString name(typed.toLatin1().toStdString());
+        if (IsExampleSpecText(typed.toStdString())) {
+            const CParsed<CExampleSpec> example = ParseExampleSpec(typed.toStdString());
+            if (!example.Ok()) {
+                error = QString::fromStdString(example.m_error);
+                return std::nullopt;
+            }
+            m_doc.Register(MakeExampleCase(name, example.m_value));
+        }
         if (m_doc.Registry().contains(name))
             return name;
         error = QString("no use case is named \"%1\"; `lumo --list` shows the names").arg(typed);

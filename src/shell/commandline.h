@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/examplespec.h"
 #include "shell/stepexport.h"
 
 #include <QSize>
@@ -36,6 +37,8 @@ struct CCommandLine {
     QString m_caseName;
     /// The document to open in the window; empty for a new one.
     QString m_document;
+    /// An example the window adds to the document and chooses (--example); checked here.
+    std::optional<CExampleSpec> m_example;
     /// The file -o names.
     QString m_output;
     int m_step = 0;

@@ -5,6 +5,15 @@
 #include "shell/appicon.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+/// Where an example item keeps its name (UTF-8), which may hold any character.
+constexpr int kExampleNameRole = Qt::UserRole + 1;
+
+} // namespace
 
 CLumoView::CLumoView(CLumoDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(doc) {
     setHeaderHidden(true);
@@ -13,6 +22,8 @@ CLumoView::CLumoView(CLumoDoc& doc, QWidget* parent) : QTreeWidget(parent), m_do
     setIconSize(QSize(16, 16));
     setUniformRowHeights(true);
     connect(this, &QTreeWidget::currentItemChanged, this, &CLumoView::OnSelectionChanged);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &CLumoView::OnContextMenu);
     m_doc.AddView(this);
 }
 
@@ -63,8 +74,11 @@ void CLumoView::OnInitialUpdate() {
         });
     if (chapter)
         chapter->setExpanded(true);
+    m_examplesChapter = new QTreeWidgetItem(root, QStringList(kExamplesTitle));
+    m_examplesChapter->setIcon(0, m_folderIcon);
     root->setExpanded(true);
     m_loading = false;
+    ShowExamples();
     m_doc.SetModifiedFlag(false);
 }
 
@@ -73,7 +87,63 @@ void CLumoView::OnUpdate(CView*, long) {}
 void CLumoView::OnSelectionChanged(QTreeWidgetItem* current) {
     if (m_loading || !current)
         return;
-    const CString name(current->text(0).toLatin1().toStdString());
+    const QString example = ExampleName(current);
+    const CString name(example.isEmpty() ? current->text(0).toLatin1().toStdString()
+                                         : example.toStdString());
     const long hint = m_doc.SelectUseCase(name);
     m_doc.UpdateAllViews(this, hint);
+}
+
+QString CLumoView::ExampleName(const QTreeWidgetItem* item) {
+    return item ? item->data(0, kExampleNameRole).toString() : QString();
+}
+
+void CLumoView::ShowExamples() {
+    if (!m_examplesChapter)
+        return;
+    m_loading = true;
+    qDeleteAll(m_examplesChapter->takeChildren());
+    for (const CExample& example : m_doc.Examples()) {
+        const QString name = QString::fromStdString(example.m_name);
+        auto* item = new QTreeWidgetItem(m_examplesChapter, QStringList(name));
+        item->setData(0, kExampleNameRole, name);
+        item->setIcon(0, m_caseIcon);
+    }
+    m_examplesChapter->setExpanded(true);
+    m_loading = false;
+}
+
+void CLumoView::SelectExample(const QString& name) {
+    for (int i = 0; m_examplesChapter && i < m_examplesChapter->childCount(); ++i) {
+        if (ExampleName(m_examplesChapter->child(i)) == name) {
+            setCurrentItem(m_examplesChapter->child(i));
+            return;
+        }
+    }
+}
+
+void CLumoView::OnContextMenu(const QPoint& pos) {
+    const QTreeWidgetItem* item = itemAt(pos);
+    const QString example = ExampleName(item);
+    if (item != m_examplesChapter && example.isEmpty())
+        return;
+    QMenu menu(this);
+    connect(menu.addAction("&New Example..."), &QAction::triggered, this,
+            &CLumoView::NewExampleRequested);
+    if (!example.isEmpty()) {
+        connect(menu.addAction("&Rename Example..."), &QAction::triggered, this,
+                [this, example] { emit RenameExampleRequested(example); });
+        connect(menu.addAction("&Delete Example"), &QAction::triggered, this,
+                [this, example] { emit DeleteExampleRequested(example); });
+    }
+    menu.exec(viewport()->mapToGlobal(pos));
+}
+
+void CLumoView::keyPressEvent(QKeyEvent* event) {
+    const QString example = ExampleName(currentItem());
+    if (event->key() == Qt::Key_Delete && !example.isEmpty()) {
+        emit DeleteExampleRequested(example);
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }

@@ -13,6 +13,8 @@ class CLumoView : public QTreeWidget, public CView {
 
 public:
     static constexpr const char* kRootText = "Korvel C++ ZOD Arovavav";
+    /// The last chapter: the user's examples, in the order they were made.
+    static constexpr const char* kExamplesTitle = "Your Examples";
 
     explicit CLumoView(CLumoDoc& doc, QWidget* parent = nullptr);
     ~CLumoView() override;
@@ -24,8 +26,24 @@ public:
 
     bool IsLoading() const { return m_loading; }
 
+    /// Lists the document's examples again under their chapter; selects no case.
+    void ShowExamples();
+    /// Makes the named example the current item, which selects its case.
+    void SelectExample(const QString& name);
+    /// The example an item stands for; empty for the other items.
+    static QString ExampleName(const QTreeWidgetItem* item);
+
+signals:
+    void NewExampleRequested();
+    void RenameExampleRequested(const QString& name);
+    void DeleteExampleRequested(const QString& name);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private slots:
     void OnSelectionChanged(QTreeWidgetItem* current);
+    void OnContextMenu(const QPoint& pos);
 
 private:
     void CreateImages();
@@ -35,4 +53,5 @@ private:
     QIcon m_folderIcon;
     QIcon m_caseIcon;
     bool m_loading = false;
+    QTreeWidgetItem* m_examplesChapter = nullptr;
 };

@@ -1,20 +1,25 @@
 #include "shell/mainframe.h"
 
+#include "demos/examplebuilder.h"
 #include "shell/aboutdlg.h"
 #include "shell/appicon.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
+#include "shell/exampledialog.h"
+#include "shell/exampledocument.h"
 #include "shell/exportcommands.h"
 #include "shell/lumoview.h"
 #include "shell/narrationpane.h"
 #include "shell/playbackbar.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,7 +32,8 @@
 #include <iostream>
 
 CMainFrame::CMainFrame(CLumoDoc& doc, QWidget* parent) : QMainWindow(parent), m_doc(doc) {
-    setWindowTitle(kAppTitle);
+    // "[*]" shows the modified mark where the platform puts it, and nothing otherwise.
+    setWindowTitle(QString(kAppTitle) + "[*]");
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
     CreatePanes();
@@ -71,6 +77,9 @@ void CMainFrame::CreatePanes() {
     m_inner->setStretchFactor(0, 1);
     m_inner->setStretchFactor(1, 0);
     setCentralWidget(m_outer);
+    connect(m_tree, &CLumoView::NewExampleRequested, this, &CMainFrame::OnNewExample);
+    connect(m_tree, &CLumoView::RenameExampleRequested, this, &CMainFrame::OnRenameExample);
+    connect(m_tree, &CLumoView::DeleteExampleRequested, this, &CMainFrame::OnDeleteExample);
 }
 
 void CMainFrame::CreateStatusBar() {
@@ -102,6 +111,11 @@ void CMainFrame::CreateCommands() {
     QAction* exit = file->addAction("E&xit");
     exit->setStatusTip("Quit the application; prompts to save documents");
     connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    m_newExampleAction = edit->addAction("&New Example...");
+    m_newExampleAction->setStatusTip("Animate an algorithm on values of your own");
+    connect(m_newExampleAction, &QAction::triggered, this, &CMainFrame::OnNewExample);
 
     QMenu* view = menuBar()->addMenu("&View");
     m_statusBarAction = view->addAction("&Status Bar");
@@ -158,25 +172,32 @@ void CMainFrame::InitialUpdateViews() {
 }
 
 bool CMainFrame::OnNewDocument() {
-    if (!m_doc.OnNewDocument())
+    if (!MaybeSave() || !m_doc.OnNewDocument())
         return false;
     m_pathName.clear();
     InitialUpdateViews();
+    UpdateModifiedMark();
     return true;
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason = QFileInfo(path).isDir() ? "It is a folder." : file.errorString();
-        ReportFailure(QString("Cannot open the document \"%1\".\n%2").arg(path, reason));
+    if (!MaybeSave())
+        return false;
+    const CExampleDocument document = LoadExampleDocument(path);
+    if (!document.Ok()) {
+        ReportFailure(QString("Cannot open the document \"%1\".\n%2").arg(path, document.m_error));
         return false;
     }
-    // The documents carry no content: opening keeps the registry and restarts the views.
+    // The built-in cases stay built: only the examples are replaced, then the views restart.
+    for (const CExample& example : std::vector<CExample>(m_doc.Examples()))
+        m_doc.RemoveExample(CString(example.m_name));
+    for (const CExample& example : document.m_examples)
+        m_doc.AddExample(example, MakeExampleCase(CString(example.m_name), example.m_spec));
     m_pathName = QFileInfo(path).absoluteFilePath();
     m_recentFiles.Add(m_pathName);
     InitialUpdateViews();
     m_doc.SetModifiedFlag(false);
+    UpdateModifiedMark();
     return true;
 }
 
@@ -189,16 +210,15 @@ bool CMainFrame::SaveDocument() {
         if (QFileInfo(path).suffix().isEmpty())
             path += ".kvl";
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ReportFailure(
-            QString("Cannot save the document \"%1\".\n%2").arg(path, file.errorString()));
+    const QString error = SaveExampleDocument(path, m_doc.Examples());
+    if (!error.isEmpty()) {
+        ReportFailure(QString("Cannot save the document \"%1\".\n%2").arg(path, error));
         return false;
     }
-    file.close();
     m_pathName = QFileInfo(path).absoluteFilePath();
     m_recentFiles.Add(m_pathName);
     m_doc.SetModifiedFlag(false);
+    UpdateModifiedMark();
     return true;
 }
 
@@ -206,6 +226,84 @@ void CMainFrame::ReportFailure(const QString& message) {
     std::cerr << "lumo: " << message.toLocal8Bit().toStdString() << '\n';
     if (m_prompts == CPrompts::Boxes)
         QMessageBox::warning(this, kAppTitle, message);
+}
+
+void CMainFrame::UpdateModifiedMark() {
+    setWindowModified(m_doc.IsModified());
+}
+
+bool CMainFrame::MaybeSave() {
+    if (!m_doc.IsModified() || m_doc.Examples().empty())
+        return true;
+    const auto answer = QMessageBox::warning(
+        this, kAppTitle, "The document has unsaved examples. Do you want to save them?",
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    return answer == QMessageBox::Discard || SaveDocument();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (MaybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool CMainFrame::AddExample(const CExample& example) {
+    const CString name(example.m_name);
+    if (!m_doc.AddExample(example, MakeExampleCase(name, example.m_spec)))
+        return false;
+    m_tree->ShowExamples();
+    UpdateModifiedMark();
+    m_tree->SelectExample(QString::fromStdString(example.m_name));
+    return true;
+}
+
+void CMainFrame::ChooseExample(const CExampleSpec& spec) {
+    const CExample example{DefaultExampleName(spec), spec};
+    if (!AddExample(example))
+        m_tree->SelectExample(QString::fromStdString(example.m_name));
+}
+
+void CMainFrame::OnNewExample() {
+    CExampleDialog dialog(
+        [this](const QString& name) {
+            return m_doc.Registry().contains(CString(name.toStdString()));
+        },
+        this);
+    if (dialog.exec() == QDialog::Accepted)
+        AddExample(dialog.Example());
+}
+
+void CMainFrame::OnRenameExample(const QString& name) {
+    bool ok = false;
+    const QString renamed =
+        QInputDialog::getText(this, "Rename Example", "New name:", QLineEdit::Normal, name, &ok)
+            .trimmed();
+    if (!ok || renamed.isEmpty() || renamed == name)
+        return;
+    if (!m_doc.RenameExample(CString(name.toStdString()), CString(renamed.toStdString()))) {
+        QMessageBox::warning(this, kAppTitle,
+                             QString("A case named \"%1\" exists already.").arg(renamed));
+        return;
+    }
+    m_tree->ShowExamples();
+    UpdateModifiedMark();
+    m_tree->SelectExample(renamed);
+}
+
+void CMainFrame::OnDeleteExample(const QString& name) {
+    const auto answer = QMessageBox::question(
+        this, kAppTitle, QString("Delete the example \"%1\"? This cannot be undone.").arg(name));
+    if (answer != QMessageBox::Yes)
+        return;
+    const bool wasCurrent = m_doc.GetCurrentName() == CString(name.toStdString());
+    m_doc.RemoveExample(CString(name.toStdString()));
+    m_tree->ShowExamples();
+    UpdateModifiedMark();
+    if (wasCurrent)
+        m_doc.UpdateAllViews(m_tree, HINT_NO_CASE);
 }
 
 void CMainFrame::OnFileOpen() {

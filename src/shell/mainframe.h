@@ -56,8 +56,18 @@ public:
     /// Opens a document file: it must be readable, and is not read further. On failure the
     /// user is told why and the document stays as it was.
     bool OpenDocumentFile(const QString& path);
-    /// Saves the document (an empty file), asking for a name the first time.
+    /// Saves the document's examples (none: an empty file), asking for a name the first time.
+    /// On failure the user is told why and the file on disk is as it was.
     bool SaveDocument();
+    /// Adds an example to the document and chooses it in the tree; false (nothing changed)
+    /// when a case of its name exists.
+    bool AddExample(const CExample& example);
+    /// Chooses the example of a spec in the tree, adding it under its default name unless an
+    /// example of that name is there already.
+    void ChooseExample(const CExampleSpec& spec);
+    /// Asks whether to save unsaved examples; false when the user cancels or the save fails.
+    bool MaybeSave();
+    QAction* NewExampleAction() const { return m_newExampleAction; }
     /// Gives the panes their initial sizes for a client area (the window below its menu):
     /// the tree a fifth of the width, the canvas four sevenths of the height (its playback
     /// bar below it comes out of the code list's share).
@@ -72,12 +82,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void OnFileOpen();
     void OnAppAbout();
     void OnNextPane();
     void OnPrevPane();
+    void OnNewExample();
+    void OnRenameExample(const QString& name);
+    void OnDeleteExample(const QString& name);
 
 private:
     void CreatePanes();
@@ -85,6 +99,8 @@ private:
     void CreateCommands();
     void InitialUpdateViews();
     void SwitchPane(int delta);
+    /// The window's modified mark follows the document's.
+    void UpdateModifiedMark();
     QAction* AddCommand(const QString& text, const QList<QKeySequence>& keys, const QString& tip);
 
     CLumoDoc& m_doc;
@@ -100,6 +116,7 @@ private:
     QAction* m_statusBarAction = nullptr;
     QAction* m_narrationAction = nullptr;
     CExportCommands* m_exports = nullptr;
+    QAction* m_newExampleAction = nullptr;
     QString m_pathName;
     CRecentFileList m_recentFiles{4};
     bool m_panesSized = false;

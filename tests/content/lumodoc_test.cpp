@@ -120,6 +120,48 @@ TEST_F(Document, NewDocumentRestartsIndicesAndRebuilds) {
     EXPECT_EQ(s_log, "build second 1; build second 1; ");
 }
 
+TEST_F(Document, ExamplesAreAddedRenamedAndRemovedWithTheirCasesAndMarkTheDocument) {
+    std::string built;
+    const auto exampleCase = [&](const char* name) {
+        return CUseCase(name, "t", {CCaseStep(CString("int main()"))},
+                        [&built, name] { built += name; });
+    };
+    const CExample mine{"mine", {EExampleAlgorithm::Sort, {}, {2, 1}}};
+    m_doc.SetModifiedFlag(false);
+    EXPECT_FALSE(m_doc.AddExample({"first", mine.m_spec}, exampleCase("first")))
+        << "a built-in case keeps its name";
+    EXPECT_FALSE(m_doc.IsModified());
+    ASSERT_TRUE(m_doc.AddExample(mine, exampleCase("mine")));
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.Examples(), std::vector<CExample>{mine});
+
+    // The example's own builder lays it out, not the table by position.
+    EXPECT_EQ(m_doc.SelectUseCase("mine"), HINT_CASE_SELECTED);
+    EXPECT_EQ(built, "mine");
+    EXPECT_EQ(s_log, "");
+
+    EXPECT_FALSE(m_doc.RenameExample("mine", "second"));
+    EXPECT_FALSE(m_doc.RenameExample("first", "other")) << "only examples are renamed";
+    ASSERT_TRUE(m_doc.RenameExample("mine", "yours"));
+    EXPECT_EQ(m_doc.GetCurrentName(), "yours");
+    EXPECT_EQ(m_doc.GetCurrentUseCase().m_name, "yours");
+    EXPECT_EQ(m_doc.Examples().front().m_name, "yours");
+    EXPECT_FALSE(m_doc.Registry().contains("mine"));
+
+    m_doc.SetModifiedFlag(false);
+    m_doc.RemoveExample("first");
+    EXPECT_FALSE(m_doc.IsModified()) << "a built-in case is no example";
+    m_doc.RemoveExample("yours");
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_TRUE(m_doc.Examples().empty());
+    EXPECT_FALSE(m_doc.Registry().contains("yours"));
+    EXPECT_FALSE(m_doc.HasCurrentUseCase());
+
+    m_doc.AddExample(mine, exampleCase("mine"));
+    m_doc.OnNewDocument();
+    EXPECT_TRUE(m_doc.Examples().empty());
+}
+
 TEST(DocumentWithBuiltInScript, RegistersAll29CasesAndQuickStartByChapterTitle) {
     CLumoDoc doc;
     doc.OnNewDocument();

@@ -1,8 +1,8 @@
 // Cell names on any text, on both grids: a position within the drawing range, or the
 // invalid-argument exception; never an overflow.
 #include "fuzzinput.h"
-#include "platform/exceptions.h"
 #include "model/placement.h"
+#include "platform/exceptions.h"
 
 #include <string_view>
 

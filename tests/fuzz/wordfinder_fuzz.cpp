@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : input.Lines())
         for (const CWordHit& hit : FindWords(CString(line), list.GetDictionary()))
             Require(hit.m_position >= 0 &&
-                        std::size_t(hit.m_position) + std::size_t(hit.m_chunk.m_text.GetLength()) <= line.size(),
+                        std::size_t(hit.m_position) + std::size_t(hit.m_chunk.m_text.GetLength()) <=
+                            line.size(),
                     "a word lies inside its line");
 
     std::string joined;

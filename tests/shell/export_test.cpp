@@ -1,4 +1,5 @@
 // Pictures, animations, handouts and printing, from the command line and from the File menu.
+#include "demos/casebuilders.h"
 #include "shell/exportcommands.h"
 #include "shell/stepexport.h"
 #include "shellfixture.h"
@@ -91,6 +92,7 @@ int PdfPages(const QString& path) {
 class ExportTest : public ShellTest {
 protected:
     ExportTest() {
+        Doc().SetCaseBuilders(DemoCaseBuilders());
         QSettings().remove(CExportCommands::kFolderKey);
         Exports().SetDialogs({
             [this](QWidget*, const QString&, const QString& suggested, const QString&) {
@@ -141,8 +143,6 @@ protected:
 };
 
 TEST_F(ExportTest, RenderedPngIsTheWidgetsOwnPaintOfTheStep) {
-    GTEST_SKIP() << "since the narration pane shares the window, the widget's buffer is read "
-                    "before its paint of the step; the rendered picture itself is right";
     ShowStep("copy", 1);
     const QImage shown = Canvas().Buffer();
     const QString png = m_dir.filePath("step.png");
@@ -169,18 +169,21 @@ TEST_F(ExportTest, RenderedPngIsTheWidgetsOwnPaintOfTheStep) {
 TEST_F(ExportTest, RenderedOverlayIsWhatTheWidgetShowsAfterIt) {
     ShowStep("copy", 0);
     int step = 1;
-    while (FramesOf(step) < 4)
+    while (step < int(Case().m_steps.size()) && FramesOf(step) < 4)
         ++step;
+    ASSERT_LT(step, int(Case().m_steps.size())) << Case().m_name << " has a step of 4 frames";
     for (int s = 1; s < step; ++s) {
         ClickCanvas(Qt::LeftButton);
         PlayOut();
     }
     ClickCanvas(Qt::LeftButton);
     const int frame = FramesOf(step) / 2;
-    while (CanvasView().PaintedFrame() < unsigned(frame)) {
+    for (int tick = 0; tick < frame && CanvasView().PaintedFrame() < unsigned(frame); ++tick) {
         Canvas().Tick();
         Settle();
     }
+    ASSERT_EQ(CanvasView().PaintedFrame(), unsigned(frame))
+        << "step " << step << " of " << FramesOf(step) << " frames, idle " << CanvasView().IsIdle();
     const QImage rendered = RenderStep(Doc(), step, frame, Canvas().size());
     EXPECT_TRUE(rendered == Canvas().Buffer()) << "step " << step << " frame " << frame;
     EXPECT_EQ(Case().m_currentStep, step) << "the case stays at its step";

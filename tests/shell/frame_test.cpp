@@ -19,8 +19,8 @@ namespace {
 
 class FrameTest : public ShellTest {
 protected:
-    /// Writes a document file with some bytes in it and returns its path.
-    QString MakeFile(const char* name, const QByteArray& content = "x") {
+    /// Writes a document file (by default the empty one of no examples) and returns its path.
+    QString MakeFile(const char* name, const QByteArray& content = "") {
         QString path = m_dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -64,7 +64,8 @@ TEST_F(FrameTest, OpeningAFileKeepsTheBuiltCasesAndTheTitle) {
     Choose("Container types");
     const QString path = MakeFile("lesson.kvl");
     ASSERT_TRUE(Frame().OpenDocumentFile(path));
-    EXPECT_EQ(Frame().windowTitle(), kAppTitle);
+    EXPECT_EQ(Frame().windowTitle(), QString(kAppTitle) + "[*]");
+    EXPECT_FALSE(Frame().isWindowModified());
     EXPECT_EQ(List().GetCount(), 0);
     Choose("Sum");
     Choose("Container types");
@@ -124,7 +125,8 @@ TEST_F(FrameTest, UnreadableFileIsReportedAndLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(FrameTest, SaveWritesAnEmptyFile) {
-    const QString path = MakeFile("saved.kvl", "old content");
+    const QString path = MakeFile(
+        "saved.kvl", "{\"format\": \"korvel-examples\", \"version\": 1, \"examples\": []}");
     ASSERT_TRUE(Frame().OpenDocumentFile(path));
     QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(QFileInfo(path).size(), 0);

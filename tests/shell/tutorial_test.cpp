@@ -10,7 +10,8 @@
 namespace {
 
 TEST_F(ShellTest, StartsWithTheOpenTopicTreeTheWelcomePageAndAnEmptyList) {
-    EXPECT_EQ(Frame().windowTitle(), "Korvel C++ Library Tutorial Vistrel");
+    EXPECT_EQ(Frame().windowTitle(), "Korvel C++ Library Tutorial Vistrel[*]");
+    EXPECT_FALSE(Frame().isWindowModified());
     CLumoView* tree = Frame().TreeView();
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* root = tree->topLevelItem(0);
@@ -24,8 +25,8 @@ TEST_F(ShellTest, StartsWithTheOpenTopicTreeTheWelcomePageAndAnEmptyList) {
         EXPECT_TRUE(root->child(i)->isExpanded()) << i;
     }
     EXPECT_EQ(chapters, QStringList({"Quick Start", "STL Containers", "Function Objects",
-                                     "Iterator Adaptors", "Algorithms"}));
-    EXPECT_EQ(cases, (std::vector<int>{0, 6, 5, 3, 14}));
+                                     "Iterator Adaptors", "Algorithms", "Your Examples"}));
+    EXPECT_EQ(cases, (std::vector<int>{0, 6, 5, 3, 14, 0}));
     EXPECT_EQ(Doc().Registry().size(), 29u);
     EXPECT_TRUE(ShowsWelcomePage());
     EXPECT_EQ(List().GetCount(), 0);

@@ -1,13 +1,16 @@
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 // The one main of the widget and drawing tests: they run without a display and at a fixed
 // DPI, so that text and pixel positions are the same on every machine; settings go to a
-// test location instead of the user's. The offscreen platform has two screens: the primary
-// one as the platform's default, and a second one at device pixel ratio 2 for the high-DPI
-// tests (LUMO_TEST_SCREENS names its configuration file).
+// test location instead of the user's, a fresh one per process, since ctest runs tests in
+// parallel processes that would otherwise change each other's settings. The offscreen platform has
+// two screens: the primary one as the platform's default, and a second one at device pixel ratio 2
+// for the high-DPI tests (LUMO_TEST_SCREENS names its configuration file).
 namespace {
 
 // The offscreen platform warns about every window it cannot size from hints; that noise
@@ -31,5 +34,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settings;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }

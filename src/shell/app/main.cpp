@@ -1,11 +1,10 @@
-#include <iostream>
-
 #include "shell/commandline.h"
 #include "shell/lumoapp.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -69,5 +68,7 @@ int main(int argc, char** argv) {
         arguments << line.m_document;
     if (!app.InitInstance(arguments))
         return kExitFailure;
+    if (line.m_example)
+        app.MainFrame().ChooseExample(*line.m_example);
     return QApplication::exec();
 }

@@ -1,0 +1,311 @@
+#include "content/examplespec.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <stdexcept>
+
+namespace {
+
+using EA = EExampleAlgorithm;
+using AK = EArgumentKind;
+
+constexpr long long kMaxSeed = 2147483647;
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsNameChar(char ch) {
+    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+}
+
+/// A whole number as typed: an optional sign and digits. Saturates far beyond any range
+/// checked here, so that "99999999999999999999" is out of range rather than not a number.
+bool ReadInteger(std::string_view text, long long& number) {
+    if (text.empty())
+        return false;
+    bool negative = false;
+    if (text.front() == '+' || text.front() == '-') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return false;
+    long long value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9')
+            return false;
+        value = std::min(value * 10 + (ch - '0'), 1'000'000'000'000LL);
+    }
+    number = negative ? -value : value;
+    return true;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string CountWord(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string RangeError(std::string_view what, long long number, long long low, long long high) {
+    return std::string(what) + " must lie between " + std::to_string(low) + " and " +
+           std::to_string(high) + "; " + std::to_string(number) + " does not.";
+}
+
+std::string Capitalised(std::string_view text) {
+    std::string result(text);
+    if (!result.empty())
+        result.front() = char(std::toupper(static_cast<unsigned char>(result.front())));
+    return result;
+}
+
+const CAlgorithmInfo* FindAlgorithm(std::string_view name) {
+    const auto& all = ExampleAlgorithms();
+    const auto found = std::find_if(
+        all.begin(), all.end(), [&](const CAlgorithmInfo& info) { return name == info.m_name; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+/// Splits at commas and, within each piece, at blanks; an empty piece between commas is
+/// an error rather than a silent skip, since it usually hides a typing slip.
+CParsed<std::vector<std::string_view>> SplitValues(std::string_view text) {
+    CParsed<std::vector<std::string_view>> parsed;
+    const bool hasCommas = text.find(',') != std::string_view::npos;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        std::string_view piece = Trimmed(text.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (piece.empty() && hasCommas) {
+            parsed.m_error = "A value is missing between two commas.";
+            return parsed;
+        }
+        while (!piece.empty()) {
+            std::size_t end = 0;
+            while (end < piece.size() && !std::isspace(static_cast<unsigned char>(piece[end])))
+                ++end;
+            parsed.m_value.push_back(piece.substr(0, end));
+            piece = Trimmed(piece.substr(end));
+        }
+        if (comma == std::string_view::npos)
+            return parsed;
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
+const std::vector<CAlgorithmInfo>& ExampleAlgorithms() {
+    using P = EPrecondition;
+    static const std::vector<CAlgorithmInfo> algorithms{
+        {EA::Sort, "sort", 0, {}, {}, P::None},
+        {EA::LowerBound, "lower_bound", 1, {AK::Value}, {"value"}, P::Sorted},
+        {EA::UpperBound, "upper_bound", 1, {AK::Value}, {"value"}, P::Sorted},
+        {EA::EqualRange, "equal_range", 1, {AK::Value}, {"value"}, P::Sorted},
+        {EA::BinarySearch, "binary_search", 1, {AK::Value}, {"value"}, P::Sorted},
+        {EA::Find, "find", 1, {AK::Value}, {"value"}, P::None},
+        {EA::Count, "count", 1, {AK::Value}, {"value"}, P::None},
+        {EA::AdjacentFind, "adjacent_find", 0, {}, {}, P::None},
+        {EA::Reverse, "reverse", 0, {}, {}, P::None},
+        {EA::Rotate, "rotate", 1, {AK::Position}, {"middle position"}, P::None},
+        {EA::NextPermutation, "next_permutation", 0, {}, {}, P::None},
+        {EA::RandomShuffle, "random_shuffle", 1, {AK::Seed}, {"seed"}, P::None},
+        {EA::Replace, "replace", 2, {AK::Value, AK::Value}, {"old value", "new value"}, P::None},
+        {EA::Copy, "copy", 0, {}, {}, P::None},
+        {EA::ReverseCopy, "reverse_copy", 0, {}, {}, P::None},
+        {EA::MakeHeap, "make_heap", 0, {}, {}, P::None},
+        {EA::PushHeap, "push_heap", 0, {}, {}, P::HeapButLast},
+        {EA::PopHeap, "pop_heap", 0, {}, {}, P::Heap},
+        {EA::SortHeap, "sort_heap", 0, {}, {}, P::Heap},
+    };
+    return algorithms;
+}
+
+const CAlgorithmInfo& AlgorithmInfo(EExampleAlgorithm algorithm) {
+    for (const CAlgorithmInfo& info : ExampleAlgorithms())
+        if (info.m_algorithm == algorithm)
+            return info;
+    throw std::invalid_argument("unknown example algorithm");
+}
+
+CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int valueCount,
+                                  std::string_view what) {
+    CParsed<int> parsed;
+    text = Trimmed(text);
+    long long number = 0;
+    if (text.empty()) {
+        parsed.m_error = Capitalised(what) + " is missing.";
+        return parsed;
+    }
+    if (!ReadInteger(text, number)) {
+        parsed.m_error = Quoted(text) + " is not a whole number.";
+        return parsed;
+    }
+    long long low = kMinExampleValue;
+    long long high = kMaxExampleValue;
+    if (kind == EArgumentKind::Position) {
+        low = 0;
+        high = valueCount;
+    } else if (kind == EArgumentKind::Seed) {
+        low = 0;
+        high = kMaxSeed;
+    }
+    if (number < low || number > high) {
+        parsed.m_error = RangeError(Capitalised(what), number, low, high);
+        return parsed;
+    }
+    parsed.m_value = int(number);
+    return parsed;
+}
+
+CParsed<std::vector<int>> ParseExampleValues(std::string_view text) {
+    CParsed<std::vector<int>> parsed;
+    const auto pieces = SplitValues(text);
+    if (!pieces.Ok()) {
+        parsed.m_error = pieces.m_error;
+        return parsed;
+    }
+    if (pieces.m_value.empty()) {
+        parsed.m_error = "Give at least one value.";
+        return parsed;
+    }
+    if (int(pieces.m_value.size()) > kMaxExampleValues) {
+        parsed.m_error = "At most " + std::to_string(kMaxExampleValues) +
+                         " values fit the canvas; " + std::to_string(pieces.m_value.size()) +
+                         " were given.";
+        return parsed;
+    }
+    for (std::string_view piece : pieces.m_value) {
+        const CParsed<int> value = ParseExampleArgument(piece, EArgumentKind::Value, 0, "values");
+        if (!value.Ok()) {
+            parsed.m_error = value.m_error;
+            return parsed;
+        }
+        parsed.m_value.push_back(value.m_value);
+    }
+    return parsed;
+}
+
+bool IsExampleSpecText(std::string_view text) {
+    return text.find(':') != std::string_view::npos;
+}
+
+CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
+    CParsed<CExampleSpec> parsed;
+    const std::size_t colon = text.find(':');
+    std::string_view head = Trimmed(text.substr(0, colon));
+    std::size_t nameEnd = 0;
+    while (nameEnd < head.size() && IsNameChar(head[nameEnd]))
+        ++nameEnd;
+    const std::string_view name = head.substr(0, nameEnd);
+    std::string_view rest = Trimmed(head.substr(nameEnd));
+    const bool hasArguments = !rest.empty() && rest.front() == '(' && rest.back() == ')';
+    if (colon == std::string_view::npos || name.empty() || (!rest.empty() && !hasArguments)) {
+        parsed.m_error = "An example is written ALGORITHM(ARGUMENTS): VALUES, for example "
+                         "\"lower_bound(4): 1 2 4 4 5\".";
+        return parsed;
+    }
+    const CAlgorithmInfo* info = FindAlgorithm(name);
+    if (!info) {
+        parsed.m_error = Quoted(name) + " is not an algorithm that can be animated.";
+        return parsed;
+    }
+    const CParsed<std::vector<int>> values = ParseExampleValues(text.substr(colon + 1));
+    if (!values.Ok()) {
+        parsed.m_error = values.m_error;
+        return parsed;
+    }
+    std::vector<std::string_view> arguments;
+    if (hasArguments) {
+        const std::string_view inside = Trimmed(rest.substr(1, rest.size() - 2));
+        for (std::size_t start = 0; !inside.empty();) {
+            const std::size_t comma = inside.find(',', start);
+            arguments.push_back(inside.substr(
+                start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+            if (comma == std::string_view::npos)
+                break;
+            start = comma + 1;
+        }
+    }
+    if (int(arguments.size()) != info->m_argumentCount) {
+        parsed.m_error = std::string(info->m_name) + " takes " +
+                         CountWord(info->m_argumentCount, "argument", "arguments") + "; " +
+                         std::to_string(arguments.size()) +
+                         (arguments.size() == 1 ? " was given." : " were given.");
+        return parsed;
+    }
+    parsed.m_value.m_algorithm = info->m_algorithm;
+    parsed.m_value.m_values = values.m_value;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string what = std::string("the ") + info->m_argumentNames[i];
+        const CParsed<int> argument =
+            ParseExampleArgument(arguments[i], info->m_kinds[i], int(values.m_value.size()), what);
+        if (!argument.Ok()) {
+            parsed.m_error = argument.m_error;
+            return parsed;
+        }
+        parsed.m_value.m_arguments.push_back(argument.m_value);
+    }
+    return parsed;
+}
+
+std::string CheckExampleSpec(const CExampleSpec& spec) {
+    const CParsed<CExampleSpec> reread = ParseExampleSpec(FormatExampleSpec(spec));
+    return reread.m_error;
+}
+
+std::string FormatExampleSpec(const CExampleSpec& spec) {
+    std::string text = AlgorithmInfo(spec.m_algorithm).m_name;
+    if (!spec.m_arguments.empty()) {
+        text += '(';
+        for (std::size_t i = 0; i < spec.m_arguments.size(); ++i)
+            text += (i ? ", " : "") + std::to_string(spec.m_arguments[i]);
+        text += ')';
+    }
+    text += ':';
+    for (int value : spec.m_values)
+        text += ' ' + std::to_string(value);
+    return text;
+}
+
+std::string DefaultExampleName(const CExampleSpec& spec) {
+    std::string name = FormatExampleSpec(spec);
+    name.erase(name.find(':'), 1);
+    return name;
+}
+
+bool MeetsPrecondition(const CExampleSpec& spec) {
+    const auto& v = spec.m_values;
+    switch (AlgorithmInfo(spec.m_algorithm).m_precondition) {
+    case EPrecondition::None:
+        return true;
+    case EPrecondition::Sorted:
+        return std::is_sorted(v.begin(), v.end());
+    case EPrecondition::Heap:
+        return std::is_heap(v.begin(), v.end());
+    case EPrecondition::HeapButLast:
+        return v.empty() || std::is_heap(v.begin(), v.end() - 1);
+    }
+    return true;
+}
+
+std::string PreconditionText(EPrecondition precondition) {
+    switch (precondition) {
+    case EPrecondition::None:
+        return {};
+    case EPrecondition::Sorted:
+        return "v is not sorted";
+    case EPrecondition::Heap:
+        return "v is not a heap";
+    case EPrecondition::HeapButLast:
+        return "v without its last value is not a heap";
+    }
+    return {};
+}

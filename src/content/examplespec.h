@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The algorithms a user's example can animate.
+enum class EExampleAlgorithm {
+    Sort,
+    LowerBound,
+    UpperBound,
+    EqualRange,
+    BinarySearch,
+    Find,
+    Count,
+    AdjacentFind,
+    Reverse,
+    Rotate,
+    NextPermutation,
+    RandomShuffle,
+    Replace,
+    Copy,
+    ReverseCopy,
+    MakeHeap,
+    PushHeap,
+    PopHeap,
+    SortHeap,
+};
+
+/// What an argument of an example's call stands for, which fixes the numbers it accepts.
+enum class EArgumentKind {
+    Value,    ///< a value like the elements: -999 to 999
+    Position, ///< a position in the values: 0 to their count
+    Seed,     ///< the seed of the random numbers: 0 to 2147483647
+};
+
+/// What the values must satisfy for the algorithm's result to be defined.
+enum class EPrecondition { None, Sorted, Heap, HeapButLast };
+
+/// The fixed facts of one algorithm.
+struct CAlgorithmInfo {
+    EExampleAlgorithm m_algorithm;
+    const char* m_name;
+    int m_argumentCount;
+    EArgumentKind m_kinds[2];
+    /// What each argument is, as a dialog labels its field ("value", "new value", ...).
+    const char* m_argumentNames[2];
+    EPrecondition m_precondition;
+};
+
+constexpr int kMinExampleValue = -999;
+constexpr int kMaxExampleValue = 999;
+/// The most values the column on the canvas shows.
+constexpr int kMaxExampleValues = 16;
+
+/// Every algorithm offered, in the order a list shows them.
+const std::vector<CAlgorithmInfo>& ExampleAlgorithms();
+const CAlgorithmInfo& AlgorithmInfo(EExampleAlgorithm algorithm);
+
+/// One user example: the algorithm, its arguments (as many as it takes) and the values.
+struct CExampleSpec {
+    EExampleAlgorithm m_algorithm = EExampleAlgorithm::Sort;
+    std::vector<int> m_arguments;
+    std::vector<int> m_values;
+
+    friend bool operator==(const CExampleSpec&, const CExampleSpec&) = default;
+};
+
+/// A user's example as the document keeps it: its name in the tree and what it runs.
+struct CExample {
+    std::string m_name;
+    CExampleSpec m_spec;
+
+    friend bool operator==(const CExample&, const CExample&) = default;
+};
+
+/// The outcome of reading typed text: the value, or one sentence that says what is wrong.
+template <class T> struct CParsed {
+    T m_value{};
+    std::string m_error;
+    bool Ok() const { return m_error.empty(); }
+};
+
+/// True for text meant as an example rather than a case name: it holds a colon, which no
+/// built-in case name does.
+bool IsExampleSpecText(std::string_view text);
+/// Reads "ALGORITHM[(ARGUMENTS)]: VALUES", e.g. "replace(4, 9): 1 4 2 4"; the values are
+/// separated by blanks, commas or both. Any text is accepted and judged.
+CParsed<CExampleSpec> ParseExampleSpec(std::string_view text);
+/// Reads 1 to kMaxExampleValues values in -999..999 written as "5 3 8 1" or "5, 3, 8, 1".
+CParsed<std::vector<int>> ParseExampleValues(std::string_view text);
+/// Reads one argument of the given kind; `valueCount` bounds a position. `what` names the
+/// argument in the message ("the seed", "the value").
+CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int valueCount,
+                                  std::string_view what);
+/// Checks a spec built field by field: argument count and ranges, value count and range.
+/// Returns the first problem, or an empty string.
+std::string CheckExampleSpec(const CExampleSpec& spec);
+
+/// The spec as ParseExampleSpec reads it back: "lower_bound(4): 1 2 4 4 5".
+std::string FormatExampleSpec(const CExampleSpec& spec);
+/// The name an example gets unless the user gives one: "lower_bound(4) 1 2 4 4 5".
+std::string DefaultExampleName(const CExampleSpec& spec);
+/// True when the values meet the algorithm's precondition (always for those without one).
+bool MeetsPrecondition(const CExampleSpec& spec);
+/// How the values break the precondition, as the example's output says it ("v is not
+/// sorted"); empty for an algorithm without one.
+std::string PreconditionText(EPrecondition precondition);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/examplespec.h"
+#include "content/usecase.h"
+
+/// What an example's program ended with: v (and v2 where it writes one) and the text of
+/// the output box.
+struct CExampleRun {
+    std::vector<int> m_values;
+    std::vector<int> m_copy;
+    std::string m_output;
+};
+
+/// Lays out every step of an example (the steps of ExampleProgram) on the case under
+/// construction with the animations the built-in cases use. A broken precondition is run
+/// as the library runs it, after the program has printed that it is not met.
+CExampleRun BuildExample(const CExampleSpec& spec);
+/// The case of a user's example: its program in the code list, built by BuildExample.
+CUseCase MakeExampleCase(const CString& name, const CExampleSpec& spec);

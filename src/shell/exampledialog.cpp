@@ -1,0 +1,169 @@
+#include "shell/exampledialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDefaultRandomSize = 8;
+constexpr int kRandomMax = 99;
+
+QLabel* ErrorLabel() {
+    auto* label = new QLabel;
+    label->setStyleSheet("color: #b00000");
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+void ShowError(QLabel* label, const std::string& error) {
+    label->setText(QString::fromStdString(error));
+    label->setVisible(!error.empty());
+}
+
+QString Capitalised(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+} // namespace
+
+CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QWidget* parent)
+    : QDialog(parent), m_nameTaken(std::move(nameTaken)) {
+    setWindowTitle("New Example");
+    auto* form = new QFormLayout(this);
+
+    m_algorithm = new QComboBox;
+    for (const CAlgorithmInfo& info : ExampleAlgorithms())
+        m_algorithm->addItem(info.m_name);
+    form->addRow("&Algorithm:", m_algorithm);
+
+    m_values = new QLineEdit;
+    m_values->setPlaceholderText("5 3 8 1");
+    m_random = new QPushButton("&Random");
+    m_size = new QSpinBox;
+    m_size->setRange(1, kMaxExampleValues);
+    m_size->setValue(kDefaultRandomSize);
+    m_size->setToolTip("How many random values");
+    auto* valuesRow = new QHBoxLayout;
+    valuesRow->addWidget(m_values, 1);
+    valuesRow->addWidget(m_random);
+    valuesRow->addWidget(m_size);
+    form->addRow("&Values:", valuesRow);
+    m_valuesError = ErrorLabel();
+    form->addRow(QString(), m_valuesError);
+
+    for (int i = 0; i < 2; ++i) {
+        m_argumentLabels[i] = new QLabel;
+        m_arguments[i] = new QLineEdit;
+        m_argumentErrors[i] = ErrorLabel();
+        form->addRow(m_argumentLabels[i], m_arguments[i]);
+        form->addRow(QString(), m_argumentErrors[i]);
+    }
+
+    m_name = new QLineEdit;
+    form->addRow("&Name:", m_name);
+    m_nameError = ErrorLabel();
+    form->addRow(QString(), m_nameError);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    form->addRow(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    connect(m_algorithm, &QComboBox::currentIndexChanged, this, &CExampleDialog::Validate);
+    connect(m_random, &QPushButton::clicked, this, &CExampleDialog::FillRandomValues);
+    for (QLineEdit* edit : {m_values, m_arguments[0], m_arguments[1], m_name})
+        connect(edit, &QLineEdit::textChanged, this, &CExampleDialog::Validate);
+    Validate();
+}
+
+QPushButton* CExampleDialog::OkButton() const {
+    return m_buttons->button(QDialogButtonBox::Ok);
+}
+
+const CAlgorithmInfo& CExampleDialog::CurrentAlgorithm() const {
+    return ExampleAlgorithms().at(std::size_t(std::max(0, m_algorithm->currentIndex())));
+}
+
+CExample CExampleDialog::Example() const {
+    return m_example;
+}
+
+void CExampleDialog::FillRandomValues() {
+    std::vector<int> values;
+    for (int i = 0; i < m_size->value(); ++i)
+        values.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
+    // Random values meet the algorithm's precondition, so that a first try shows the
+    // algorithm at work; typed values may still break it on purpose.
+    switch (CurrentAlgorithm().m_precondition) {
+    case EPrecondition::Sorted:
+        std::sort(values.begin(), values.end());
+        break;
+    case EPrecondition::Heap:
+        std::make_heap(values.begin(), values.end());
+        break;
+    case EPrecondition::HeapButLast:
+        std::make_heap(values.begin(), values.end() - 1);
+        break;
+    case EPrecondition::None:
+        break;
+    }
+    QStringList texts;
+    for (int value : values)
+        texts << QString::number(value);
+    m_values->setText(texts.join(' '));
+}
+
+void CExampleDialog::Validate() {
+    const CAlgorithmInfo& info = CurrentAlgorithm();
+    const CParsed<std::vector<int>> values = ParseExampleValues(m_values->text().toStdString());
+    // An empty field is not yet a mistake worth a sentence; OK stays disabled all the same.
+    ShowError(m_valuesError, m_values->text().trimmed().isEmpty() ? "" : values.m_error);
+    bool valid = values.Ok();
+
+    CExampleSpec spec{info.m_algorithm, {}, values.m_value};
+    for (int i = 0; i < 2; ++i) {
+        const bool used = i < info.m_argumentCount;
+        m_argumentLabels[i]->setVisible(used);
+        m_arguments[i]->setVisible(used);
+        if (!used) {
+            ShowError(m_argumentErrors[i], "");
+            continue;
+        }
+        m_argumentLabels[i]->setText(Capitalised(info.m_argumentNames[i]) + ":");
+        const CParsed<int> argument =
+            ParseExampleArgument(m_arguments[i]->text().toStdString(), info.m_kinds[i],
+                                 values.Ok() ? int(values.m_value.size()) : kMaxExampleValues,
+                                 std::string("the ") + info.m_argumentNames[i]);
+        const bool untouched = m_arguments[i]->text().trimmed().isEmpty();
+        ShowError(m_argumentErrors[i], untouched ? "" : argument.m_error);
+        valid = valid && argument.Ok();
+        spec.m_arguments.push_back(argument.m_value);
+    }
+
+    const QString defaultName =
+        values.Ok() ? QString::fromStdString(DefaultExampleName(spec)) : QString();
+    m_name->setPlaceholderText(defaultName);
+    const QString name =
+        m_name->text().trimmed().isEmpty() ? defaultName : m_name->text().trimmed();
+    const bool taken = valid && m_nameTaken && m_nameTaken(name);
+    ShowError(m_nameError,
+              taken ? QString("A case named \"%1\" exists already.").arg(name).toStdString() : "");
+    valid = valid && !taken;
+
+    m_example = {name.toStdString(), spec};
+    OkButton()->setEnabled(valid);
+}

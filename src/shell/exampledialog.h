@@ -1,0 +1,61 @@
+#pragma once
+
+#include "content/examplespec.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+/// Edit > New Example...: the algorithm, the values (typed, or Random of a chosen size),
+/// the arguments the algorithm takes and a name. Each field with a mistake shows one
+/// sentence below it, and OK stays disabled until every field is valid.
+class CExampleDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    /// `nameTaken` tells whether a case of that name exists already.
+    CExampleDialog(std::function<bool(const QString&)> nameTaken, QWidget* parent = nullptr);
+
+    /// The example the fields describe; meaningful once OK is enabled. An empty name field
+    /// gives the default name.
+    CExample Example() const;
+
+    QComboBox* AlgorithmBox() const { return m_algorithm; }
+    QLineEdit* ValuesEdit() const { return m_values; }
+    QPushButton* RandomButton() const { return m_random; }
+    QSpinBox* SizeBox() const { return m_size; }
+    QLineEdit* ArgumentEdit(int i) const { return m_arguments[i]; }
+    QLineEdit* NameEdit() const { return m_name; }
+    QLabel* ValuesError() const { return m_valuesError; }
+    QLabel* ArgumentError(int i) const { return m_argumentErrors[i]; }
+    QLabel* NameError() const { return m_nameError; }
+    QPushButton* OkButton() const;
+
+private slots:
+    void Validate();
+    void FillRandomValues();
+
+private:
+    const CAlgorithmInfo& CurrentAlgorithm() const;
+
+    std::function<bool(const QString&)> m_nameTaken;
+    QComboBox* m_algorithm = nullptr;
+    QLineEdit* m_values = nullptr;
+    QPushButton* m_random = nullptr;
+    QSpinBox* m_size = nullptr;
+    QLabel* m_argumentLabels[2] = {};
+    QLineEdit* m_arguments[2] = {};
+    QLineEdit* m_name = nullptr;
+    QLabel* m_valuesError = nullptr;
+    QLabel* m_argumentErrors[2] = {};
+    QLabel* m_nameError = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
+    CExample m_example;
+};

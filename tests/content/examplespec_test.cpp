@@ -1,0 +1,127 @@
+#include "content/examplespec.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using EA = EExampleAlgorithm;
+
+struct SpecCase {
+    const char* text;
+    CExampleSpec spec; ///< what a valid text reads as
+    const char* error; ///< the one sentence for an invalid text; "" when valid
+};
+
+void PrintTo(const SpecCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class ExampleSpecText : public ::testing::TestWithParam<SpecCase> {};
+
+TEST_P(ExampleSpecText, ReadsTheSpecOrSaysWhatIsWrong) {
+    const SpecCase& c = GetParam();
+    const CParsed<CExampleSpec> parsed = ParseExampleSpec(c.text);
+    EXPECT_EQ(parsed.m_error, c.error);
+    if (*c.error)
+        return;
+    EXPECT_EQ(parsed.m_value, c.spec);
+    // What is written back reads as the same spec.
+    EXPECT_EQ(ParseExampleSpec(FormatExampleSpec(parsed.m_value)).m_value, c.spec);
+}
+
+const std::string k17 = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17";
+const std::string k16 = "sort: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExampleSpecText,
+    ::testing::Values(
+        SpecCase{"sort: 5 3 8 1", {EA::Sort, {}, {5, 3, 8, 1}}, ""},
+        SpecCase{"  sort :5, 3,8 ,1 ", {EA::Sort, {}, {5, 3, 8, 1}}, ""},
+        SpecCase{"sort(): -999 999 +4", {EA::Sort, {}, {-999, 999, 4}}, ""},
+        SpecCase{"lower_bound(4): 1 2 4 4 5", {EA::LowerBound, {4}, {1, 2, 4, 4, 5}}, ""},
+        SpecCase{"replace( 4 , 9 ): 1 4 2 4", {EA::Replace, {4, 9}, {1, 4, 2, 4}}, ""},
+        SpecCase{"rotate(4): 1 2 3 4", {EA::Rotate, {4}, {1, 2, 3, 4}}, ""},
+        SpecCase{"random_shuffle(2147483647): 1", {EA::RandomShuffle, {2147483647}, {1}}, ""},
+        SpecCase{k16.c_str(),
+                 {EA::Sort, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+                 ""},
+        // Malformed.
+        SpecCase{"sort 5 3 8 1",
+                 {},
+                 "An example is written ALGORITHM(ARGUMENTS): VALUES, for example "
+                 "\"lower_bound(4): 1 2 4 4 5\"."},
+        SpecCase{"lower_bound(4: 1 2",
+                 {},
+                 "An example is written ALGORITHM(ARGUMENTS): VALUES, for example "
+                 "\"lower_bound(4): 1 2 4 4 5\"."},
+        SpecCase{": 1 2",
+                 {},
+                 "An example is written ALGORITHM(ARGUMENTS): VALUES, for example "
+                 "\"lower_bound(4): 1 2 4 4 5\"."},
+        // Unknown algorithm.
+        SpecCase{
+            "stable_sort: 1 2", {}, "\"stable_sort\" is not an algorithm that can be animated."},
+        // Values.
+        SpecCase{"sort: 5 x 1", {}, "\"x\" is not a whole number."},
+        SpecCase{"sort: 5 3.5", {}, "\"3.5\" is not a whole number."},
+        SpecCase{"sort: 1000", {}, "Values must lie between -999 and 999; 1000 does not."},
+        SpecCase{"sort: -99999999999999999999",
+                 {},
+                 "Values must lie between -999 and 999; -1000000000000 does not."},
+        SpecCase{"sort:", {}, "Give at least one value."},
+        SpecCase{"sort: 1,,2", {}, "A value is missing between two commas."},
+        SpecCase{"sort: 1, 2,", {}, "A value is missing between two commas."},
+        // Arguments.
+        SpecCase{"lower_bound: 1 2", {}, "lower_bound takes 1 argument; 0 were given."},
+        SpecCase{"sort(3): 1 2", {}, "sort takes 0 arguments; 1 was given."},
+        SpecCase{"replace(1): 1 2", {}, "replace takes 2 arguments; 1 was given."},
+        SpecCase{"find(y): 1 2", {}, "\"y\" is not a whole number."},
+        SpecCase{"replace(1, ): 1 2", {}, "The new value is missing."},
+        SpecCase{"count(1000): 1 2", {}, "The value must lie between -999 and 999; 1000 does not."},
+        SpecCase{"rotate(3): 1 2", {}, "The middle position must lie between 0 and 2; 3 does not."},
+        SpecCase{"random_shuffle(-1): 1 2",
+                 {},
+                 "The seed must lie between 0 and 2147483647; -1 does not."}));
+
+TEST(ExampleSpec, RefusesMoreValuesThanTheCanvasShows) {
+    EXPECT_EQ(ParseExampleSpec("sort: " + k17).m_error,
+              "At most 16 values fit the canvas; 17 were given.");
+    EXPECT_EQ(ParseExampleValues(k17).m_error, "At most 16 values fit the canvas; 17 were given.");
+}
+
+TEST(ExampleSpec, DefaultNameAndPreconditions) {
+    EXPECT_EQ(DefaultExampleName({EA::Replace, {4, 9}, {1, 4}}), "replace(4, 9) 1 4");
+    EXPECT_EQ(DefaultExampleName({EA::Sort, {}, {5, 3}}), "sort 5 3");
+    struct {
+        CExampleSpec spec;
+        bool met;
+    } const cases[] = {
+        {{EA::LowerBound, {1}, {1, 2, 2}}, true}, {{EA::LowerBound, {1}, {2, 1}}, false},
+        {{EA::PopHeap, {}, {9, 4, 5}}, true},     {{EA::SortHeap, {}, {4, 9}}, false},
+        {{EA::PushHeap, {}, {5, 4, 9}}, true},    {{EA::PushHeap, {}, {4, 5, 1}}, false},
+        {{EA::Find, {1}, {3, 1, 2}}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MeetsPrecondition(c.spec), c.met) << FormatExampleSpec(c.spec);
+}
+
+TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
+    for (const CAlgorithmInfo& info : ExampleAlgorithms()) {
+        std::string text = std::string(info.m_name);
+        if (info.m_argumentCount > 0) {
+            text += "(1";
+            text += info.m_argumentCount == 2 ? ", 2)" : ")";
+        }
+        text += ": 3 1 2";
+        const auto parsed = ParseExampleSpec(text);
+        ASSERT_TRUE(parsed.Ok()) << text << ": " << parsed.m_error;
+        EXPECT_EQ(parsed.m_value.m_algorithm, info.m_algorithm);
+        EXPECT_EQ(&AlgorithmInfo(info.m_algorithm), &info);
+    }
+}
+
+} // namespace
