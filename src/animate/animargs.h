@@ -1,9 +1,9 @@
 #pragma once
 
+#include "visual/dataiterator.h"
+
 #include <type_traits>
 #include <utility>
-
-#include "visual/dataiterator.h"
 
 // Shared vocabulary of the algorithm animations.
 //

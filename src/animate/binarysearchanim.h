@@ -1,10 +1,10 @@
 #pragma once
 
-#include <utility>
-
 #include "animate/animargs.h"
 #include "animate/narratedcall.h"
 #include "visual/dataiterator.h"
+
+#include <utility>
 
 // The library's binary searches over a sorted range of int elements, written out over
 // instrumented iterators: the probe is an arrow that jumps to the middle of what is left,

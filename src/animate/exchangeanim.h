@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <utility>
-
 #include "animate/animargs.h"
 #include "animate/narratedcall.h"
 #include "animate/randomsource.h"
 #include "animate/sortanim.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 // The algorithms that rearrange a range by exchanging elements (anim_iter_swap), written
 // out over instrumented iterators so that the picture follows them step by step.

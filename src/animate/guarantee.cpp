@@ -1,9 +1,9 @@
 #include "animate/guarantee.h"
 
+#include "scene/narration.h"
+
 #include <array>
 #include <cmath>
-
-#include "scene/narration.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ const std::array<CGuarantee, kAlgorithmCount> kGuarantees{{
      [](int n) { return Log2(n) + 2; }},
     {"sort", "comparison", kCompare, EBound::Reference, "O(N log N); N log2 N",
      [](int n) { return n * Log2(n); }},
-    {"reverse", "comparison", kSwap, EBound::Exactly, "N/2", [](int n) { return double(n / 2); }},
+    {"reverse", "comparison", kSwap, EBound::Exactly, "N/2", [](int n) { return std::floor(n / 2.0); }},
     {"rotate", "comparison", kAssign, EBound::AtMost, "N", [](int n) { return double(n); }},
     {"make_heap", "comparison", kCompare, EBound::AtMost, "3N", [](int n) { return 3.0 * n; }},
     {"pop_heap", "comparison", kCompare, EBound::AtMost, "2 log2(N)",
@@ -52,7 +52,7 @@ const std::array<CGuarantee, kAlgorithmCount> kGuarantees{{
     {"random_shuffle", "comparison", kSwap, EBound::AtMost, "N - 1",
      [](int n) { return n > 0 ? double(n - 1) : 0.0; }},
     {"next_permutation", "comparison", kSwap, EBound::AtMost, "N/2 + 1",
-     [](int n) { return double(n / 2 + 1); }},
+     [](int n) { return std::floor(n / 2.0) + 1; }},
 }};
 
 struct CCounterNoun {

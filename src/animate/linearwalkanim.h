@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-#include <type_traits>
-
 #include "animate/animargs.h"
 #include "animate/narratedcall.h"
 #include "visual/astream.h"
@@ -11,6 +7,10 @@
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
 #include "visual/reverseiterator.h"
+
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 // The algorithms that walk a range once from first to last (search, count, visit, copy,
 // transform), written out over instrumented iterators: the walking arrow moves down one row

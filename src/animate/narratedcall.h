@@ -1,11 +1,11 @@
 #pragma once
 
-#include <type_traits>
-#include <utility>
-
 #include "animate/guarantee.h"
 #include "scene/narration.h"
 #include "visual/dataiterator.h"
+
+#include <type_traits>
+#include <utility>
 
 /// "v[1..4)" for two iterators over the same vector picture, "[a, b)" otherwise.
 template <class T> CString RangeText(const CDataIterator<T>& first, const CDataIterator<T>& last) {

@@ -1,9 +1,5 @@
 #include "demos/algorithms1.h"
 
-#include <functional>
-#include <iterator>
-#include <utility>
-
 #include "animate/linearwalkanim.h"
 #include "demos/vocabulary.h"
 #include "model/placement.h"
@@ -11,6 +7,10 @@
 #include "visual/astream.h"
 #include "visual/dataiterator.h"
 #include "visual/datavector.h"
+
+#include <functional>
+#include <iterator>
+#include <utility>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/cstring.h"
 #include "visual/datavalue.h"
+
+#include <vector>
 
 // Builders of the Algorithms chapter's walking searches and visits: adjacent_find, count,
 // for_each, find and find_if. Each draws the example's vector, labels the call and its

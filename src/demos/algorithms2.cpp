@@ -1,8 +1,5 @@
 #include "demos/algorithms2.h"
 
-#include <utility>
-#include <vector>
-
 #include "animate/exchangeanim.h"
 #include "animate/linearwalkanim.h"
 #include "demos/algorithms1.h"
@@ -11,6 +8,9 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "demos/algorithms3.h"
 
-#include <cstddef>
-#include <utility>
-
 #include "animate/binarysearchanim.h"
 #include "animate/linearwalkanim.h"
 #include "animate/sortanim.h"
@@ -13,6 +10,9 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+
+#include <cstddef>
+#include <utility>
 
 namespace {
 

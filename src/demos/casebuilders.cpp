@@ -3,10 +3,10 @@
 #include "demos/algorithms1.h"
 #include "demos/algorithms2.h"
 #include "demos/algorithms3.h"
-#include "demos/functionobjects.h"
-#include "demos/iteratoradaptors.h"
 #include "demos/containers.h"
 #include "demos/containers2.h"
+#include "demos/functionobjects.h"
+#include "demos/iteratoradaptors.h"
 #include "demos/quickstart.h"
 
 const CaseBuilderTable& DemoCaseBuilders() {

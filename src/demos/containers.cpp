@@ -1,7 +1,5 @@
 #include "demos/containers.h"
 
-#include <vector>
-
 #include "animate/exchangeanim.h"
 #include "animate/linearwalkanim.h"
 #include "animate/randomsource.h"
@@ -11,6 +9,8 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+
+#include <vector>
 
 namespace {
 

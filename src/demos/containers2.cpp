@@ -1,8 +1,5 @@
 #include "demos/containers2.h"
 
-#include <memory>
-#include <utility>
-
 #include "animate/linearwalkanim.h"
 #include "animate/randomsource.h"
 #include "animate/sortanim.h"
@@ -11,6 +8,9 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+
+#include <memory>
+#include <utility>
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "demos/dumpcommand.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "demos/casebuilders.h"
 #include "scene/storyboarddump.h"
+
+#include <algorithm>
+#include <exception>
 
 void LoadTutorial(CLumoDoc& doc) {
     doc.OnNewDocument();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <ostream>
-#include <vector>
-
 #include "content/lumodoc.h"
 #include "scene/storyboarddump.h"
+
+#include <ostream>
+#include <vector>
 
 /// Makes doc a new document holding every case of the built-in script, with the
 /// demonstration builders installed: what each command without a window starts from.

@@ -1,9 +1,5 @@
 #include "demos/examplebuilder.h"
 
-#include <functional>
-#include <optional>
-#include <utility>
-
 #include "animate/binarysearchanim.h"
 #include "animate/exchangeanim.h"
 #include "animate/linearwalkanim.h"
@@ -17,6 +13,10 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -75,7 +75,9 @@ auto OnWholeVector(CDataVector<int>& v, int beginBox, int endBox, Algorithm algo
 }
 
 /// The library's push_heap(first, last) on the engine's hole-moving step: the last value
-/// climbs from its place while its parent is smaller.
+/// climbs from its place while its parent is smaller. By value, as the library takes them:
+/// the call owns its iterators (and their arrows) until it returns.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PushHeap(It first, It last) {
     if (last - first < 2)
         return;
@@ -95,8 +97,7 @@ CPlacement OutputPlacement() {
 class CExampleBuild {
 public:
     explicit CExampleBuild(const CExampleSpec& spec)
-        : m_spec(spec), m_info(AlgorithmInfo(spec.m_algorithm)),
-          m_out(OutputPlacement()) {}
+        : m_spec(spec), m_info(AlgorithmInfo(spec.m_algorithm)), m_out(OutputPlacement()) {}
 
     CExampleRun Run();
 

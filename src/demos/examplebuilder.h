@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "content/examplespec.h"
 #include "content/usecase.h"
+
+#include <string>
+#include <vector>
 
 /// What an example's program ended with: v (and v2 where it writes one) and the text of
 /// the output box.

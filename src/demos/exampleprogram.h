@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "content/casestep.h"
 #include "content/examplespec.h"
+
+#include <vector>
 
 // The example program of a user's example, as the code list shows it: a short int main()
 // that fills v with the values, checks the precondition where the algorithm has one, makes

@@ -1,9 +1,5 @@
 #include "demos/functionobjects.h"
 
-#include <functional>
-#include <utility>
-#include <vector>
-
 #include "animate/exchangeanim.h"
 #include "animate/linearwalkanim.h"
 #include "animate/randomsource.h"
@@ -13,6 +9,10 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 // Every builder walks its steps with NextStep only: a step whose example line adds nothing
 // to the picture keeps a copy of the previous picture. The locals are declared in the order

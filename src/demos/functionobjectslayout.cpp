@@ -1,10 +1,10 @@
 #include "demos/functionobjectslayout.h"
 
-#include <utility>
-
 #include "animate/linearwalkanim.h"
 #include "demos/vocabulary.h"
 #include "scene/scenebuilder.h"
+
+#include <utility>
 
 void RelabelBox(int box, const CString& label) {
     SetObjectText(box, label, kNewFrame);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
-#include <vector>
-
 #include "platform/cstring.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+
+#include <cstddef>
+#include <vector>
 
 // What the function-object and iterator-adaptor demonstrations share beyond the common
 // vocabulary: relabelling a box in an overlay of its own, and the Populate walk that fills a

@@ -1,8 +1,5 @@
 #include "demos/iteratoradaptors.h"
 
-#include <cstddef>
-#include <utility>
-
 #include "animate/linearwalkanim.h"
 #include "demos/functionobjectslayout.h"
 #include "demos/vocabulary.h"
@@ -11,6 +8,9 @@
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
 #include "visual/reverseiterator.h"
+
+#include <cstddef>
+#include <utility>
 
 // As in the function-object demonstrations: NextStep only, and locals declared in the order
 // the example makes them so that the last step takes them down in the example's order.

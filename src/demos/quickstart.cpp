@@ -1,11 +1,11 @@
 #include "demos/quickstart.h"
 
-#include <iterator>
-#include <string>
-
 #include "demos/vocabulary.h"
 #include "platform/colours.h"
 #include "scene/scenebuilder.h"
+
+#include <iterator>
+#include <string>
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <initializer_list>
-#include <span>
-
+#include "model/placement.h"
 #include "platform/colours.h"
 #include "platform/cstring.h"
-#include "model/placement.h"
 #include "scene/scenebuilder.h"
+
+#include <initializer_list>
+#include <span>
 
 // The words every demonstration draws with: where a vector picture goes, the label boxes
 // that iterator arrows point at, named values, book quotations, showing and hiding several

@@ -1,10 +1,10 @@
 #include "visual/astream.h"
 
-#include <algorithm>
-
 #include "platform/colours.h"
 #include "scene/narration.h"
 #include "scene/scenebuilder.h"
+
+#include <algorithm>
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "platform/cstring.h"
 #include "model/placement.h"
+#include "platform/cstring.h"
 #include "visual/datavalue.h"
+
+#include <string>
 
 /// The example program's output stream: a framed blue text box on the canvas headed
 /// "> Program Output:" that shows what was written so far (at most five completed lines

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "model/placement.h"
+#include "scene/scenebuilder.h"
+#include "visual/datavalue.h"
+
 #include <compare>
 #include <cstddef>
 #include <iterator>
 #include <type_traits>
 #include <utility>
-
-#include "model/placement.h"
-#include "scene/scenebuilder.h"
-#include "visual/datavalue.h"
 
 /// A random-access iterator over the elements of a `CDataVector<T>` that is drawn as an
 /// arrow (a line) from its element out to a label point. Every copy draws a new arrow,

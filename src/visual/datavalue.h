@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/placement.h"
+#include "platform/cstring.h"
+#include "scene/narration.h"
+#include "scene/scenebuilder.h"
+
 #include <compare>
 #include <utility>
 #include <vector>
-
-#include "platform/cstring.h"
-#include "model/placement.h"
-#include "scene/narration.h"
-#include "scene/scenebuilder.h"
 
 /// Which marks a dereference sets on an element (`CDataValue::Mark`).
 constexpr int kMarkRead = 0;
@@ -76,13 +76,13 @@ public:
 
     /// Comparisons look at the values only and draw nothing; each is counted and told.
     friend bool operator==(const CDataValue& a, const CDataValue& b) {
-        return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value) == 0;
+        return std::is_eq(Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value));
     }
     friend auto operator<=>(const CDataValue& a, const CDataValue& b) {
         return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value);
     }
     friend bool operator==(const CDataValue& a, const T& b) {
-        return Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b) == 0;
+        return std::is_eq(Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b));
     }
     friend auto operator<=>(const CDataValue& a, const T& b) {
         return Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b);

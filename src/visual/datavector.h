@@ -1,16 +1,16 @@
 #pragma once
 
+#include "model/placement.h"
+#include "scene/scenebuilder.h"
+#include "visual/dataiterator.h"
+#include "visual/datavalue.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "model/placement.h"
-#include "scene/scenebuilder.h"
-#include "visual/dataiterator.h"
-#include "visual/datavalue.h"
 
 /// The picture of a vector: a header rectangle with the name, one circle per element in a
 /// column below it, and a red "end( )" rectangle under the last element. It owns the

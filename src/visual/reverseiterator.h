@@ -1,9 +1,9 @@
 #pragma once
 
-#include <utility>
-
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
+
+#include <utility>
 
 /// The library's reverse adaptor over a CDataIterator<T>, with the pictures its operations
 /// make through the base iterator's own copies and moves. Written out rather than taken from

@@ -3,13 +3,13 @@
 // A vector picture in a scratch case, with "begin( )" and "end( )" label boxes beside it,
 // for running an animation on given values and reading what it recorded.
 
-#include <string>
-#include <vector>
-
 #include "content/recording.h"
 #include "content/usecase.h"
 #include "visual/datavector.h"
 #include "visual/scenecase.h"
+
+#include <string>
+#include <vector>
 
 namespace lumo_test {
 

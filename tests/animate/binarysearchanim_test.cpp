@@ -1,11 +1,11 @@
 #include "animate/binarysearchanim.h"
 
+#include "animate/animcase.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
-
-#include "animate/animcase.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "animate/exchangeanim.h"
 
+#include "animate/animcase.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
-
-#include "animate/animcase.h"
 
 namespace {
 
@@ -21,6 +21,7 @@ TEST(RandomSource, FollowsTheCLibraryFormulaFromTheSeed) {
     CRandomSource source;
     source.Seed(1);
     std::vector<int> numbers;
+    numbers.reserve(5);
     for (int i = 0; i < 5; ++i)
         numbers.push_back(source.Next());
     EXPECT_EQ(numbers, (std::vector<int>{41, 18467, 6334, 26500, 19169}));
@@ -89,6 +90,7 @@ TEST(Reverse, AgreesWithTheLibraryOnRandomTexts) {
     std::mt19937 random(20);
     for (int n = 0; n <= 12; ++n) {
         std::vector<CString> values;
+        values.reserve(std::size_t(n));
         for (int i = 0; i < n; ++i)
             values.push_back(CString::Formatted("w%u", unsigned(random() % 5)));
         CScratchCase scratch;

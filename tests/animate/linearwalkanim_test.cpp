@@ -1,13 +1,13 @@
 #include "animate/linearwalkanim.h"
 
+#include "animate/animcase.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <numeric>
 #include <random>
-
-#include "animate/animcase.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "animate/animcase.h"
 #include "animate/binarysearchanim.h"
 #include "animate/exchangeanim.h"
 #include "animate/guarantee.h"
@@ -11,8 +12,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "animate/animcase.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "demos/algorithms_testkit.h"
+
+#include <gtest/gtest.h>
 
 // adjacent_find, count, for_each, find and find_if, read back step by step.
 

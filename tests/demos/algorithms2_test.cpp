@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "demos/algorithms_testkit.h"
+
+#include <gtest/gtest.h>
 
 // copy, reverse_copy, replace, reverse and next_permutation, read back step by step.
 

@@ -1,3 +1,7 @@
+#include "demos/casebuild.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,10 +10,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "demos/casebuild.h"
-#include "model/drawobject.h"
-#include "model/placement.h"
 
 // The sorted-range cases and copy_if, built from the tutorial script as the application
 // builds them, read back from their storyboards.

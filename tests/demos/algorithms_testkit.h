@@ -6,6 +6,10 @@
 // once the step has played: the boxes, the element columns, where each arrow runs and what
 // the output box reads.
 
+#include "demos/casebuild.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,10 +18,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "demos/casebuild.h"
-#include "model/drawobject.h"
-#include "model/placement.h"
 
 namespace algotest {
 

@@ -5,11 +5,6 @@
 // into its storyboard. Frame 0 of a step is its complete picture; the overlays after it show
 // how it came about.
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <vector>
-
 #include "animate/randomsource.h"
 #include "content/lumodoc.h"
 #include "content/scriptreader.h"
@@ -18,6 +13,11 @@
 #include "demos/casebuilders.h"
 #include "model/drawobject.h"
 #include "model/stepframe.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace demotest {
 

@@ -1,3 +1,8 @@
+#include "animate/randomsource.h"
+#include "demos/casebuild.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,11 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "animate/randomsource.h"
-#include "demos/casebuild.h"
-#include "model/drawobject.h"
-#include "model/placement.h"
 
 // The six cases of the container chapter, built from the tutorial script as the application
 // builds them, read back from their storyboards: frame 0 of a step is its complete picture.

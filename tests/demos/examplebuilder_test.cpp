@@ -1,5 +1,8 @@
 #include "demos/examplebuilder.h"
 
+#include "animate/randomsource.h"
+#include "demos/exampleprogram.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +10,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "animate/randomsource.h"
-#include "demos/exampleprogram.h"
 
 // Users' examples built as the application builds them, their final values and printed
 // results checked against the library's own algorithms.

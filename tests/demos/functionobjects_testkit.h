@@ -4,19 +4,19 @@
 // from the tutorial script as the application builds them. Frame 0 of a step is its complete
 // picture; the overlays show how it came about.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cctype>
-#include <ostream>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "animate/randomsource.h"
 #include "demos/casebuild.h"
 #include "model/drawobject.h"
 #include "model/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace fotest {
 

@@ -1,8 +1,8 @@
 #include "demos/iteratoradaptors.h"
 
-#include <set>
-
 #include "functionobjects_testkit.h"
+
+#include <set>
 
 // The three cases of the Iterator Adaptors chapter, read back from their storyboards.
 

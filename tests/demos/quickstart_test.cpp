@@ -1,12 +1,12 @@
+#include "demos/casebuild.h"
+#include "model/drawobject.h"
+#include "model/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "demos/casebuild.h"
-#include "model/drawobject.h"
-#include "model/placement.h"
 
 // "Quick Start" built from the tutorial script as the application builds it, read back from
 // its storyboard.

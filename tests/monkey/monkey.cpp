@@ -4,9 +4,12 @@
 #include "shell/codeview.h"
 #include "shell/lumoview.h"
 #include "shell/mainframe.h"
+#include "shell/playbackbar.h"
+#include "shell/timelineslider.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSplitter>
@@ -77,11 +80,17 @@ void KeyOnFocus(CMonkey& monkey) {
     static const int keys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left,   Qt::Key_Right,
                                Qt::Key_Home,   Qt::Key_End,      Qt::Key_PageUp, Qt::Key_PageDown,
                                Qt::Key_Escape, Qt::Key_Return,   Qt::Key_Tab,    Qt::Key_Backtab,
-                               Qt::Key_F6,     Qt::Key_Asterisk, Qt::Key_Plus,   Qt::Key_Minus};
+                               Qt::Key_F6,     Qt::Key_Asterisk, Qt::Key_Plus,   Qt::Key_Minus,
+                               Qt::Key_Space,  Qt::Key_Delete};
     const int key = Pick(monkey, keys);
     const Qt::KeyboardModifiers modifiers =
         key == Qt::Key_F6 && monkey.Random(2) ? Qt::ShiftModifier : Qt::NoModifier;
     monkey.Key(monkey.FocusWidget(), key, modifiers);
+}
+
+void NewExample(CMonkey& monkey) {
+    // The dialog is closed with Escape by the modal closer.
+    Frame(monkey).NewExampleAction()->trigger();
 }
 
 void NewDocument(CMonkey& monkey) {
@@ -114,6 +123,44 @@ void ToggleStatusBar(CMonkey& monkey) {
     Frame(monkey).StatusBarAction()->trigger();
 }
 
+void PlaybackButton(CMonkey& monkey) {
+    const CPlaybackBar* bar = Frame(monkey).PlaybackBar();
+    QAction* const buttons[] = {bar->FirstAction(), bar->PreviousAction(), bar->PlayAction(),
+                                bar->NextAction(), bar->LastAction()};
+    // A disabled action ignores the trigger, as its greyed button ignores a click.
+    buttons[monkey.Random(int(std::size(buttons)))]->trigger();
+}
+
+void ClickTimeline(CMonkey& monkey) {
+    CTimelineSlider* timeline = Frame(monkey).PlaybackBar()->Timeline();
+    monkey.Click(timeline, Qt::LeftButton, monkey.RandomPoint(*timeline));
+}
+
+void ChooseSpeed(CMonkey& monkey) {
+    QComboBox* speeds = Frame(monkey).PlaybackBar()->SpeedChooser();
+    speeds->setCurrentIndex(monkey.Random(speeds->count()));
+}
+
+void ToggleNarration(CMonkey& monkey) {
+    Frame(monkey).NarrationAction()->trigger();
+}
+
+/// An example of any offered algorithm on random values, added as the window's --example
+/// does; arguments the values cannot take are skipped like a refused dialog.
+void AddExample(CMonkey& monkey) {
+    const std::vector<CAlgorithmInfo>& algorithms = ExampleAlgorithms();
+    const CAlgorithmInfo& info = algorithms[std::size_t(monkey.Random(int(algorithms.size())))];
+    CExampleSpec spec{info.m_algorithm, {}, {}};
+    for (int count = 1 + monkey.Random(kMaxExampleValues); count > 0; --count)
+        spec.m_values.push_back(monkey.Random(41) - 20);
+    for (int i = 0; i < info.m_argumentCount; ++i)
+        spec.m_arguments.push_back(info.m_kinds[i] == EArgumentKind::Position
+                                       ? monkey.Random(int(spec.m_values.size()) + 1)
+                                       : monkey.Random(41) - 20);
+    if (CheckExampleSpec(spec).empty())
+        Frame(monkey).ChooseExample(spec);
+}
+
 void TickAnimation(CMonkey& monkey) {
     for (int ticks = 1 + monkey.Random(12); ticks > 0; --ticks) {
         Frame(monkey).Canvas()->Tick();
@@ -138,6 +185,12 @@ const std::vector<CMonkeyAction>& MonkeyActions() {
         {"resize the window", 4, ResizeWindow},
         {"drag a split bar", 3, DragSplitBar},
         {"toggle the status bar", 1, ToggleStatusBar},
+        {"press a playback button", 8, PlaybackButton},
+        {"click the timeline", 4, ClickTimeline},
+        {"choose a speed", 2, ChooseSpeed},
+        {"toggle the narration pane", 1, ToggleNarration},
+        {"add an example", 2, AddExample},
+        {"Edit > New Example, Escape", 1, NewExample},
     };
     return actions;
 }

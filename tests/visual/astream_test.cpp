@@ -1,8 +1,8 @@
 #include "visual/astream.h"
 
-#include <gtest/gtest.h>
-
 #include "visual/scenecase.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "visual/dataiterator.h"
 
-#include <gtest/gtest.h>
-
 #include "visual/scenecase.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -102,10 +102,14 @@ TEST_F(DataIteratorPicture, AssignmentDrawsAnUndrawnTargetBetweenTheDefaultEndsF
               "line visible (96,60,192,60) \"\" colour=000000 from=(96,60) to=(192,60)");
 
     CDataIterator<int> self;
-    self = self;
+    // Through a second name, as self-assignment comes in real code.
+    const auto& sameSelf = self;
+    self = sameSelf;
     EXPECT_TRUE(self.IsDrawn());
     const std::string before = Frames();
-    target = target;
+    // Through a second name, as self-assignment comes in real code.
+    const auto& sameTarget = target;
+    target = sameTarget;
     EXPECT_EQ(Frames(), before);
 }
 
@@ -124,6 +128,7 @@ TEST_F(DataIteratorPicture, ATakenOverTemporaryLeavesNoPictureOfItsOwn) {
     CDataIterator<int> it = Drawn();
     const int frames = FrameCount();
     CDataIterator<int> parameter = ByValue(std::move(it));
+    // NOLINTNEXTLINE(bugprone-use-after-move): what a move leaves behind is the case tested
     EXPECT_FALSE(it.IsDrawn());
     EXPECT_EQ(FrameCount(), frames);
     CDataIterator<int> copy = ByValue(parameter);

@@ -1,8 +1,8 @@
 #include "visual/datavalue.h"
 
-#include <gtest/gtest.h>
-
 #include "visual/scenecase.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -68,7 +68,9 @@ TEST_F(DataValuePicture, SelfAssignmentAndUndrawnValuesLeaveNoTrace) {
     CDataValue<int> drawn(3);
     drawn.Draw(At(48, 48));
     const std::string before = Frames();
-    drawn = drawn;
+    // Through a second name, as self-assignment comes in real code.
+    const auto& sameDrawn = drawn;
+    drawn = sameDrawn;
     {
         CDataValue<int> undrawn(4);
         undrawn = CDataValue<int>(9);

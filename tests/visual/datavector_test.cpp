@@ -1,10 +1,10 @@
 #include "visual/datavector.h"
 
+#include "visual/scenecase.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "visual/scenecase.h"
 
 namespace {
 
@@ -191,7 +191,9 @@ TEST_F(DataVectorPicture, WholeVectorOperations) {
     const auto column1 = ColumnOf(Step(), v1.m_header, "v1");
 
     int frames = FrameCount();
-    v1 = v1;
+    // Through a second name, as self-assignment comes in real code.
+    const auto& sameV1 = v1;
+    v1 = sameV1;
     EXPECT_EQ(FrameCount(), frames);
 
     v1 = v2;

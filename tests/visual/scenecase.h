@@ -5,18 +5,18 @@
 // (dotted travels, element assignments, frame kinds), so that tests compare the order of
 // operations rather than thousands of draw objects.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "content/recording.h"
 #include "content/usecase.h"
 #include "model/drawobject.h"
 #include "scene/scenebuilder.h"
 #include "scene/storyboarddump.h"
 #include "visual/datavalue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace lumo_test {
 
@@ -214,6 +214,7 @@ inline std::string ColumnLabels(const CCaseStep& step, const CColumn& column) {
     }
     std::sort(rows.begin(), rows.end());
     std::vector<std::string> labels;
+    labels.reserve(rows.size());
     for (const auto& [row, label] : rows)
         labels.push_back(label);
     return Joined(labels);
