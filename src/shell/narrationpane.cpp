@@ -93,8 +93,9 @@ CNarrationPane::CNarrationPane(CLumoDoc& doc, CCanvasWidget& canvas, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(m_strip);
+    // The counts go under the sentences, so that the list's top lines up with the code list's.
     layout->addWidget(m_list, 1);
+    layout->addWidget(m_strip);
     connect(&m_canvas, &CCanvasWidget::Painted, this, &CNarrationPane::Follow);
 }
 

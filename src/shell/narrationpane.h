@@ -32,8 +32,8 @@ private:
     int m_shown = 0;
 };
 
-/// The narration pane: a counter strip with the running counts of the library call the
-/// highlighted sentence belongs to, above a read-only list of the current step's sentences.
+/// The narration pane: a read-only list of the current step's sentences above a counter
+/// strip with the running counts of the library call the highlighted sentence belongs to.
 /// After every paint of the canvas it shows the sentences painted so far and highlights
 /// (selects, scrolls to, and announces to assistive technology) the newest one. Rows can be
 /// selected and copied (Ctrl+C) as lines of text.
