@@ -1,4 +1,5 @@
 // Pictures, animations, handouts and printing, from the command line and from the File menu.
+#include "demos/casebuilders.h"
 #include "shell/exportcommands.h"
 #include "shell/stepexport.h"
 #include "shellfixture.h"
@@ -91,6 +92,9 @@ int PdfPages(const QString& path) {
 class ExportTest : public ShellTest {
 protected:
     ExportTest() {
+        // The shell fixture's small storyboard stands in for one case only; the pictures here
+        // are compared with the offline renderer's, which records the real cases.
+        Doc().SetCaseBuilders(DemoCaseBuilders());
         QSettings().remove(CExportCommands::kFolderKey);
         Exports().SetDialogs({
             [this](QWidget*, const QString&, const QString& suggested, const QString&) {
@@ -141,8 +145,6 @@ protected:
 };
 
 TEST_F(ExportTest, RenderedPngIsTheWidgetsOwnPaintOfTheStep) {
-    GTEST_SKIP() << "since the narration pane shares the window, the widget's buffer is read "
-                    "before its paint of the step; the rendered picture itself is right";
     ShowStep("copy", 1);
     const QImage shown = Canvas().Buffer();
     const QString png = m_dir.filePath("step.png");
