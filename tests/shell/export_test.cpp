@@ -146,7 +146,7 @@ protected:
 
 TEST_F(ExportTest, RenderedPngIsTheWidgetsOwnPaintOfTheStep) {
     ShowStep("copy", 1);
-    const QImage shown = Canvas().Buffer();
+    const QImage shown = Canvas().Shown();
     const QString png = m_dir.filePath("step.png");
     QProcess lumo;
     lumo.start(LUMO_BINARY, {"--render", "copy", "--step", "1", "--size",
@@ -184,10 +184,10 @@ TEST_F(ExportTest, RenderedOverlayIsWhatTheWidgetShowsAfterIt) {
         Settle();
     }
     const QImage rendered = RenderStep(Doc(), step, frame, Canvas().size());
-    EXPECT_TRUE(rendered == Canvas().Buffer()) << "step " << step << " frame " << frame;
+    EXPECT_TRUE(rendered == Canvas().Shown()) << "step " << step << " frame " << frame;
     EXPECT_EQ(Case().m_currentStep, step) << "the case stays at its step";
     PlayOut();
-    EXPECT_TRUE(Canvas().Buffer() == RenderStep(Doc(), step, 0, Canvas().size()));
+    EXPECT_TRUE(Canvas().Shown() == RenderStep(Doc(), step, 0, Canvas().size()));
 }
 
 TEST_F(ExportTest, AnimationHasOneFramePerOverlayAndEndsOnTheLastPicture) {
@@ -245,7 +245,7 @@ TEST_F(ExportTest, ExportPictureSavesTheCanvasAsShown) {
     ShowStep("copy", 2);
     m_target = m_dir.filePath("canvas.png");
     Run(Exports().ExportPictureAction());
-    EXPECT_EQ(QImage(m_target).convertToFormat(QImage::Format_RGB32), Canvas().Buffer());
+    EXPECT_EQ(QImage(m_target).convertToFormat(QImage::Format_RGB32), Canvas().Shown());
     EXPECT_EQ(QFileInfo(m_suggested).fileName(), "copy.png");
     // The next export starts in the folder of this one.
     EXPECT_EQ(QSettings().value(CExportCommands::kFolderKey).toString(), m_dir.path());
