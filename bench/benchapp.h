@@ -4,7 +4,9 @@
 
 #include <QApplication>
 
-/// The application the painting benchmarks need, on the offscreen platform, made once.
+/// The application the painting benchmarks need, on the offscreen platform, made once and
+/// left to the end of the process: destroyed among the static objects, after some of Qt's
+/// own, its clean-up crashed.
 inline void EnsureApplication() {
     static int argc = 1;
     static char name[] = "lumo_bench";
@@ -12,6 +14,6 @@ inline void EnsureApplication() {
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
+    new QApplication(argc, argv);
     InstallFontSubstitutions();
 }
