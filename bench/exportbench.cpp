@@ -3,29 +3,16 @@
 // outside the timing). Reported per export: time, the GIF's size and its number of frames.
 
 #include "animate/randomsource.h"
+#include "benchapp.h"
 #include "demos/dumpcommand.h"
-#include "platform/qt/qtdc.h"
 #include "shell/stepexport.h"
 #include "shell/steprenderer.h"
 
-#include <QApplication>
 #include <QBuffer>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-/// The application the painting needs, on the offscreen platform, made once.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "lumo_bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    InstallFontSubstitutions();
-}
 
 void BM_ExportCaseAsGif(benchmark::State& state) {
     EnsureApplication();

@@ -8,5 +8,5 @@
 QPixmap TreePicture(int index, qreal devicePixelRatio = 1.0);
 
 /// The application's icon (the window, the About box): our own scalable artwork, rendered at
-/// the sizes desktops ask for.
+/// each size when it is first asked for. It offers the sizes desktops ask for.
 QIcon ApplicationIcon();

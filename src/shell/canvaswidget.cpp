@@ -3,6 +3,7 @@
 #include "platform/qt/qtdc.h"
 #include "shell/aboutdlg.h"
 
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -75,29 +76,32 @@ void CCanvasWidget::ShowAboutBox() {
     about.exec();
 }
 
-void CCanvasWidget::paintEvent(QPaintEvent* event) {
-    // The buffer holds the screen's device pixels and carries its ratio, so text and pictures
-    // are drawn at full resolution while the canvas keeps its logical coordinates.
+QImage CCanvasWidget::Shown() {
+    QBackingStore* store = window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    // Raster backing stores are images; one that is not gets the canvas painted afresh.
+    if (!device || device->devType() != QInternal::Image)
+        return grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& backing = *static_cast<const QImage*>(device);
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_buffer.size() != pixels || m_buffer.devicePixelRatio() != ratio) {
-        m_buffer = QImage(pixels, QImage::Format_RGB32);
-        m_buffer.setDevicePixelRatio(ratio);
-        m_buffer.fill(Qt::white);
-    }
+    const QRect area(QPointF(mapTo(window(), QPoint(0, 0)) * ratio).toPoint(),
+                     (QSizeF(size()) * ratio).toSize());
+    QImage shown = backing.copy(area).convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
+
+void CCanvasWidget::paintEvent(QPaintEvent* event) {
     const QRegion& region = event->region();
     m_dirty -= region;
-    {
-        // The canvas draws everything it has; the clip keeps the paint to the region, so an
-        // overlay touches only its own objects' rectangles.
-        QPainter painter(&m_buffer);
-        painter.setClipRegion(region);
-        CQtDC dc(painter);
-        m_view.OnDraw(dc);
-    }
-    QPainter screen(this);
-    screen.setClipRegion(region);
-    screen.drawImage(0, 0, m_buffer);
+    // The backing store keeps what earlier paints left outside the region, at the screen's
+    // device pixels, so text and pictures come out at full resolution. The canvas draws
+    // everything it has; the clip keeps the paint to the region, so an overlay touches only
+    // its own objects' rectangles.
+    QPainter painter(this);
+    painter.setClipRegion(region);
+    CQtDC dc(painter);
+    m_view.OnDraw(dc);
     emit Painted();
 }
 

@@ -10,9 +10,10 @@
 /// True for a key that only modifies others (Shift, Ctrl, Alt, Meta, AltGr).
 bool IsModifierKey(int qtKey);
 
-/// The demo canvas on screen: the window of a CDataView. It paints through an off-screen
-/// image, clipped to the invalidated region, and drives the canvas's tick at the period the
-/// playback asks for (100 ms at 1x).
+/// The demo canvas on screen: the window of a CDataView. It paints straight into the window's
+/// backing store (Qt's double buffer, which keeps every paint until a later one covers it),
+/// clipped to the invalidated region, and drives the canvas's tick at the period the playback
+/// asks for (100 ms at 1x).
 class CCanvasWidget : public QWidget, public CCanvasWindow, private CPlaybackObserver {
     Q_OBJECT
 
@@ -22,9 +23,10 @@ public:
     CDataView& View() { return m_view; }
     void OnInitialUpdate() { m_view.OnInitialUpdate(); }
 
-    /// The off-screen image every paint draws into before it reaches the screen, in device
-    /// pixels: at a device pixel ratio of 2 it has twice the widget's width and height.
-    QImage& Buffer() { return m_buffer; }
+    /// A copy of what the canvas shows, as opaque RGB32 in device pixels: at a device pixel
+    /// ratio of 2 it has twice the widget's width and height. Mid-animation it is the overlays
+    /// painted so far over the step before, as on screen. Null before the first paint.
+    QImage Shown();
     /// The animation timer, running from creation on at the playback's period.
     QTimer& AnimationTimer() { return m_timer; }
 
@@ -51,7 +53,6 @@ protected:
 private:
     void TimerPeriodRequested(int milliseconds) override { m_timer.setInterval(milliseconds); }
 
-    QImage m_buffer;
     /// What the canvas invalidated and is not painted yet.
     QRegion m_dirty;
     QTimer m_timer;

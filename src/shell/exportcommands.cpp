@@ -121,7 +121,7 @@ void CExportCommands::OnExportPicture() {
     const QString path = AskTarget("Export Picture", "png", "PNG Pictures (*.png)");
     if (path.isEmpty())
         return;
-    const QImage picture = m_frame.Canvas()->Buffer();
+    const QImage picture = m_frame.Canvas()->Shown();
     QString error;
     const bool written = WriteAtomically(
         path,
@@ -218,7 +218,7 @@ void CExportCommands::PaintPrintPage(QPrinter& printer) {
         if (useCase.m_currentStep >= 0 && useCase.m_currentStep < int(useCase.m_steps.size()))
             step = &useCase.m_steps[std::size_t(useCase.m_currentStep)];
     }
-    PaintStepPage(painter, printer, heading, m_frame.Canvas()->Buffer(), step);
+    PaintStepPage(painter, printer, heading, m_frame.Canvas()->Shown(), step);
 }
 
 void CExportCommands::OnPrint() {

@@ -1,6 +1,7 @@
-// Pixels of the canvas's off-screen image: what each paint touched.
+// Pixels the canvas shows in the window's backing store: what each paint touched.
 #include "shellfixture.h"
 
+#include <QPainter>
 #include <QSplitter>
 
 namespace {
@@ -15,17 +16,22 @@ protected:
     }
     /// Every pixel that a paint since Scribble() has touched lies inside `area`.
     bool TouchedOnlyInside(const QRect& area) {
-        const QImage& image = Canvas().Buffer();
+        const QImage image = Canvas().Shown();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixel(x, y) != kMagenta && !area.contains(x, y))
                     return false;
         return true;
     }
-    void Scribble() { Canvas().Buffer().fill(kMagenta); }
+    /// Covers the canvas's pixels in the backing store, where its paints land.
+    void Scribble() {
+        QPainter painter(&Store());
+        painter.fillRect(QRect(Canvas().mapTo(&Frame(), QPoint(0, 0)), Canvas().size()),
+                         QColor::fromRgb(kMagenta));
+    }
     bool Untouched() { return TouchedOnlyInside(QRect()); }
     bool FullyPainted() {
-        const QImage& image = Canvas().Buffer();
+        const QImage image = Canvas().Shown();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixel(x, y) == kMagenta)

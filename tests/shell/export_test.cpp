@@ -92,6 +92,8 @@ int PdfPages(const QString& path) {
 class ExportTest : public ShellTest {
 protected:
     ExportTest() {
+        // The shell fixture's small storyboard stands in for one case only; the pictures here
+        // are compared with the offline renderer's, which records the real cases.
         Doc().SetCaseBuilders(DemoCaseBuilders());
         QSettings().remove(CExportCommands::kFolderKey);
         Exports().SetDialogs({
@@ -144,7 +146,7 @@ protected:
 
 TEST_F(ExportTest, RenderedPngIsTheWidgetsOwnPaintOfTheStep) {
     ShowStep("copy", 1);
-    const QImage shown = Canvas().Buffer();
+    const QImage shown = Canvas().Shown();
     const QString png = m_dir.filePath("step.png");
     QProcess lumo;
     lumo.start(LUMO_BINARY, {"--render", "copy", "--step", "1", "--size",
@@ -185,10 +187,10 @@ TEST_F(ExportTest, RenderedOverlayIsWhatTheWidgetShowsAfterIt) {
     ASSERT_EQ(CanvasView().PaintedFrame(), unsigned(frame))
         << "step " << step << " of " << FramesOf(step) << " frames, idle " << CanvasView().IsIdle();
     const QImage rendered = RenderStep(Doc(), step, frame, Canvas().size());
-    EXPECT_TRUE(rendered == Canvas().Buffer()) << "step " << step << " frame " << frame;
+    EXPECT_TRUE(rendered == Canvas().Shown()) << "step " << step << " frame " << frame;
     EXPECT_EQ(Case().m_currentStep, step) << "the case stays at its step";
     PlayOut();
-    EXPECT_TRUE(Canvas().Buffer() == RenderStep(Doc(), step, 0, Canvas().size()));
+    EXPECT_TRUE(Canvas().Shown() == RenderStep(Doc(), step, 0, Canvas().size()));
 }
 
 TEST_F(ExportTest, AnimationHasOneFramePerOverlayAndEndsOnTheLastPicture) {
@@ -246,7 +248,7 @@ TEST_F(ExportTest, ExportPictureSavesTheCanvasAsShown) {
     ShowStep("copy", 2);
     m_target = m_dir.filePath("canvas.png");
     Run(Exports().ExportPictureAction());
-    EXPECT_EQ(QImage(m_target).convertToFormat(QImage::Format_RGB32), Canvas().Buffer());
+    EXPECT_EQ(QImage(m_target).convertToFormat(QImage::Format_RGB32), Canvas().Shown());
     EXPECT_EQ(QFileInfo(m_suggested).fileName(), "copy.png");
     // The next export starts in the folder of this one.
     EXPECT_EQ(QSettings().value(CExportCommands::kFolderKey).toString(), m_dir.path());

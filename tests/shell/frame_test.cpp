@@ -1,4 +1,5 @@
 // The main window's commands: documents, the status bar, panes and the disabled edit keys.
+#include "platform/qt/bitmapresources.h"
 #include "platform/version.h"
 #include "shell/aboutdlg.h"
 #include "shellfixture.h"
@@ -197,3 +198,16 @@ TEST_F(FrameTest, EditCommandsExistWithTheirKeysAndAreDisabled) {
 }
 
 } // namespace
+
+TEST_F(FrameTest, WindowIconIsTheArtworkAtEverySizeAskedFor) {
+    const QIcon icon = Frame().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256)));
+    for (const int pixels : {16, 20, 48, 256}) {
+        const QImage image = icon.pixmap(QSize(pixels, pixels), 1.0).toImage();
+        ASSERT_EQ(image.size(), QSize(pixels, pixels)) << pixels;
+        // The artwork itself, not a scaled copy of a neighbouring size.
+        EXPECT_EQ(image, RenderApplicationIcon(pixels).convertToFormat(image.format())) << pixels;
+    }
+    EXPECT_FALSE(icon.pixmap(QSize(48, 48), 1.0, QIcon::Disabled).isNull());
+}

@@ -26,7 +26,7 @@ constexpr QSize kCanvasSize(400, 200);
 constexpr QRect kTitleBand(0, 0, 400, 36);
 
 struct CShownCanvas {
-    QImage buffer;
+    QImage shown;
     QImage screen;
 };
 
@@ -37,7 +37,7 @@ QScreen* ScreenWithRatio(qreal ratio) {
     return nullptr;
 }
 
-/// The welcome page, in the canvas's buffer and as the screen shows it.
+/// The welcome page, as the backing store holds it and as the canvas paints it afresh.
 CShownCanvas WelcomePageOn(QScreen* screen) {
     CLumoDoc doc;
     CCanvasWidget canvas(doc);
@@ -49,7 +49,7 @@ CShownCanvas WelcomePageOn(QScreen* screen) {
     EXPECT_EQ(canvas.devicePixelRatioF(), screen->devicePixelRatio());
     canvas.OnInitialUpdate();
     canvas.repaint();
-    return {canvas.Buffer().copy(), canvas.grab().toImage()};
+    return {canvas.Shown(), canvas.grab().toImage()};
 }
 
 bool IsInk(QRgb pixel) {
@@ -123,13 +123,13 @@ protected:
     QScreen* m_dense = nullptr;
 };
 
-TEST_F(HighDpiCanvasTest, BufferAndScreenHaveTwiceThePixelsAtRatioTwo) {
+TEST_F(HighDpiCanvasTest, BackingStoreAndScreenHaveTwiceThePixelsAtRatioTwo) {
     const CShownCanvas one = WelcomePageOn(m_standard);
     const CShownCanvas two = WelcomePageOn(m_dense);
-    EXPECT_EQ(one.buffer.size(), kCanvasSize);
+    EXPECT_EQ(one.shown.size(), kCanvasSize);
     EXPECT_EQ(one.screen.size(), kCanvasSize);
-    EXPECT_EQ(two.buffer.size(), kCanvasSize * 2);
-    EXPECT_EQ(two.buffer.devicePixelRatio(), 2.0);
+    EXPECT_EQ(two.shown.size(), kCanvasSize * 2);
+    EXPECT_EQ(two.shown.devicePixelRatio(), 2.0);
     EXPECT_EQ(two.screen.size(), kCanvasSize * 2);
 }
 

@@ -9,6 +9,7 @@
 #include "shell/playbackbar.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
@@ -109,7 +110,10 @@ protected:
         }
         return CanvasView().IsIdle();
     }
-    QRgb Pixel(int x, int y) { return Canvas().Buffer().pixel(x, y); }
+    /// The window's backing store, which holds what the canvas shows among the other panes.
+    QImage& Store() { return *static_cast<QImage*>(Frame().backingStore()->paintDevice()); }
+    /// A pixel the canvas shows, read where it lies in the backing store.
+    QRgb Pixel(int x, int y) { return Store().pixel(Canvas().mapTo(&Frame(), QPoint(x, y))); }
     /// True when some pixel of the area is dark (text or an outline).
     bool HasInk(const QRect& area) {
         for (int y = area.top(); y <= area.bottom(); ++y)

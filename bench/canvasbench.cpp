@@ -1,0 +1,104 @@
+// Paint cost of the real main window at 1920 x 1080 on the offscreen platform: every case
+// chosen once in the topic tree (its first choice records it and paints its opening picture),
+// then every step of it entered by a click and every overlay ticked until the step is
+// complete. Reported: the worst first case switch and the median tick, each with its paint.
+
+#include "animate/randomsource.h"
+#include "benchapp.h"
+#include "shell/canvaswidget.h"
+#include "shell/lumoapp.h"
+#include "shell/lumoview.h"
+
+#include <QStandardPaths>
+#include <QTreeWidgetItemIterator>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+struct CPaintTimes {
+    double worstSwitch = 0;
+    std::vector<double> ticks;
+};
+
+/// Plays every step of the current case from a click to its last overlay.
+void TickEveryStep(CCanvasWidget& canvas, const CUseCase& useCase, CPaintTimes& times) {
+    CDataView& view = canvas.View();
+    for (std::size_t step = 0; step < useCase.m_steps.size(); ++step) {
+        view.OnLButtonUp();
+        QCoreApplication::processEvents();
+        while (!view.IsIdle()) {
+            const Clock::time_point start = Clock::now();
+            canvas.Tick();
+            QCoreApplication::processEvents();
+            times.ticks.push_back(MillisecondsSince(start));
+        }
+    }
+}
+
+CPaintTimes PlayEveryCase() {
+    CLumoApp app;
+    app.SetPrompts(CPrompts::StderrOnly);
+    app.InitInstance({"lumo"}, false);
+    CMainFrame& frame = app.MainFrame();
+    CCanvasWidget& canvas = *frame.Canvas();
+    canvas.AnimationTimer().stop();
+    frame.resize(1920, 1080);
+    frame.show();
+    QCoreApplication::processEvents();
+    CPaintTimes times;
+    CLumoView& tree = *frame.TreeView();
+    CLumoDoc& doc = app.Document();
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        const Clock::time_point start = Clock::now();
+        tree.setCurrentItem(*it);
+        QCoreApplication::processEvents();
+        const double switched = MillisecondsSince(start);
+        // Topic items without a case of their own show the welcome page.
+        if (!doc.HasCurrentUseCase() ||
+            doc.GetCurrentName() != CString((*it)->text(0).toLatin1().toStdString()))
+            continue;
+        times.worstSwitch = std::max(times.worstSwitch, switched);
+        TickEveryStep(canvas, doc.GetCurrentUseCase(), times);
+    }
+    return times;
+}
+
+void BM_PaintEveryCaseAndTick(benchmark::State& state) {
+    EnsureApplication();
+    QStandardPaths::setTestModeEnabled(true);
+    FixClockSeed(2026);
+    std::vector<double> worstSwitches;
+    std::vector<double> ticks;
+    for (auto _ : state) {
+        CPaintTimes times = PlayEveryCase();
+        worstSwitches.push_back(times.worstSwitch);
+        ticks.insert(ticks.end(), times.ticks.begin(), times.ticks.end());
+    }
+    FixClockSeed(std::nullopt);
+    state.counters["worst_switch_ms"] = Median(worstSwitches);
+    state.counters["tick_median_ms"] = Median(ticks);
+    state.counters["ticks"] = double(ticks.size()) / double(worstSwitches.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_PaintEveryCaseAndTick)->Unit(benchmark::kMillisecond)->Iterations(5);
