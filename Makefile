@@ -37,8 +37,9 @@ lint: build
 
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target lumo_bench
+	@cmake --build --preset release --target lumo_bench lumo_startup_bench
 	@build/release/bench/lumo_bench
+	@build/release/bench/lumo_startup_bench
 
 # The Debian package of an optimised build: build/release/lumo_<version>_amd64.deb.
 package: deps
