@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -58,15 +57,14 @@ public:
         COLORREF colour = 0;
         friend bool operator==(const CSharedKey&, const CSharedKey&) = default;
     };
-    /// This recording's one object for key, made by make() on first use, so that every frame
-    /// showing it holds the same object. Nothing may change it: the recording keeps a share, so
-    /// a copy in frame 0 counts as shared and is cloned before any change.
-    template <typename Make>
-    const std::shared_ptr<CDrawObject>& Shared(const CSharedKey& key, Make make) {
-        std::shared_ptr<CDrawObject>& object = m_shared[key];
-        if (!object)
-            object = make();
-        return object;
+    /// An object for key made by make(), or the one made for the same key recently: frames
+    /// showing it share it (use_count() counts them). A small table of the latest objects, not
+    /// a complete one, since a full map costs more in cache misses than the copies it saves.
+    template <typename Make> std::shared_ptr<CDrawObject> Shared(const CSharedKey& key, Make make) {
+        CSharedSlot& slot = m_shared[CSharedKeyHash{}(key) % m_shared.size()];
+        if (!slot.object || !(slot.key == key))
+            slot = {key, make()};
+        return slot.object;
     }
 
 private:
@@ -92,5 +90,10 @@ private:
     int m_step = 0;
     CBaseIndex m_index;
     CRepaintScratch m_scratch;
-    std::unordered_map<CSharedKey, std::shared_ptr<CDrawObject>, CSharedKeyHash> m_shared;
+    struct CSharedSlot {
+        CSharedKey key;
+        std::shared_ptr<CDrawObject> object;
+    };
+    static constexpr std::size_t kSharedSlots = 4096;
+    std::vector<CSharedSlot> m_shared = std::vector<CSharedSlot>(kSharedSlots);
 };

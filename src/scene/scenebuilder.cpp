@@ -110,13 +110,13 @@ RECT DotRect(int x, int y, int radius) {
 }
 
 /// The recording's dot of a travel at r.
-const std::shared_ptr<CDrawObject>& Dot(const RECT& r) {
+std::shared_ptr<CDrawObject> Dot(const RECT& r) {
     return Recording().Shared({CDrawObject::Circle, CDrawObject::KeepBackground, r, 0},
                               [&] { return std::make_shared<CDrawCircle>(r, "", 0); });
 }
 
 /// The recording's invisible marker at r, which has the canvas repaint r.
-const std::shared_ptr<CDrawObject>& Marker(const RECT& r) {
+std::shared_ptr<CDrawObject> Marker(const RECT& r) {
     return Recording().Shared({CDrawObject::Plain, CDrawObject::KeepBackground, r, 0},
                               [&] { return std::make_shared<CDrawObject>(r, "", 0); });
 }
