@@ -7,6 +7,10 @@
 // demonstrations lay them out) every arrow pivots from a box and its rectangle spans the
 // rows in between; each erasure and travel must then repaint every arrow ever drawn across
 // its place, and the storyboard itself grows with the square of the operations.
+//
+// BM_RecordSortOnce records once and reports the process's peak resident memory (peakMiB):
+// run it alone in a fresh process (--benchmark_filter=Once) to see what a first recording
+// costs before the allocator has memory to reuse.
 
 #include "animate/linearwalkanim.h"
 #include "animate/sortanim.h"
@@ -14,6 +18,7 @@
 #include "visual/datavector.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <random>
@@ -109,6 +114,17 @@ void Record(benchmark::State& state, void (*animation)(), bool boxLabels = false
     state.counters["objects"] = double(objects);
 }
 
+/// The largest resident set of this process so far, in MiB.
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // Linux counts in KiB
+}
+
+void BM_RecordSortOnce(benchmark::State& state) {
+    Record(state, SortBuilder);
+    state.counters["peakMiB"] = PeakResidentMiB();
+}
 void BM_RecordSort(benchmark::State& state) {
     Record(state, SortBuilder);
 }
@@ -124,6 +140,7 @@ void BM_RecordCopy(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_RecordSortOnce)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordSort)->Arg(32)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordSortBoxLabels)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordFind)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 
 const std::vector<int>& CBaseIndex::Overlapping(const CStepFrame& base, const RECT& r) {
     CatchUp(base);
-    m_hits.clear();
+    m_near.clear();
     ++m_query;
     if (!r.IsEmpty())
         for (int band = BandOf(r.top); band <= BandOf(r.bottom - 1); ++band) {
@@ -12,13 +12,23 @@ const std::vector<int>& CBaseIndex::Overlapping(const CStepFrame& base, const RE
             if (found == m_bands.end())
                 continue;
             for (int i : found->second)
-                if (m_stamp[std::size_t(i)] != m_query && Intersects(base[i].m_rect, r))
-                    Hit(i);
+                if (m_stamp[std::size_t(i)] != m_query && Intersects(base[i].m_rect, r)) {
+                    m_stamp[std::size_t(i)] = m_query;
+                    m_near.push_back(i);
+                }
         }
-    for (int i : m_visibleLines)
-        if (m_stamp[std::size_t(i)] != m_query)
-            Hit(i);
-    std::sort(m_hits.begin(), m_hits.end());
+    // Only the few objects near r need sorting; the visible lines are kept in order and
+    // merged in, each once.
+    std::sort(m_near.begin(), m_near.end());
+    m_hits.clear();
+    auto near = m_near.cbegin();
+    for (int line : m_visibleLines) {
+        for (; near != m_near.cend() && *near <= line; ++near)
+            if (*near != line)
+                m_hits.push_back(*near);
+        m_hits.push_back(line);
+    }
+    m_hits.insert(m_hits.end(), near, m_near.cend());
     return m_hits;
 }
 
@@ -55,11 +65,6 @@ void CBaseIndex::CatchUp(const CStepFrame& base) {
         Register(base, int(i));
 }
 
-void CBaseIndex::Hit(int i) {
-    m_stamp[std::size_t(i)] = m_query;
-    m_hits.push_back(i);
-}
-
 void CBaseIndex::Register(const CStepFrame& base, int i) {
     const CDrawObject& o = base[i];
     CTracked& t = m_tracked[std::size_t(i)];
@@ -69,8 +74,6 @@ void CBaseIndex::Register(const CStepFrame& base, int i) {
         m_visibleLines.insert(i);
         ++m_visibleLineCount[t.rect];
     }
-    // Entries are only added: a stale one (the object has moved on) fails the overlap test
-    // of the question and costs no more than that.
     if (!t.rect.IsEmpty())
         for (int band = BandOf(t.rect.top); band <= BandOf(t.rect.bottom - 1); ++band)
             m_bands[band].push_back(i);
@@ -78,6 +81,17 @@ void CBaseIndex::Register(const CStepFrame& base, int i) {
 
 void CBaseIndex::Untrack(int i) {
     CTracked& t = m_tracked[std::size_t(i)];
+    // An object that moved on would otherwise stay in the bands of every place it ever
+    // stood, and each question there would test it again.
+    if (!t.rect.IsEmpty())
+        for (int band = BandOf(t.rect.top); band <= BandOf(t.rect.bottom - 1); ++band) {
+            std::vector<int>& entries = m_bands[band];
+            const auto at = std::find(entries.begin(), entries.end(), i);
+            if (at == entries.end())
+                continue;
+            *at = entries.back();
+            entries.pop_back();
+        }
     if (!t.visibleLine)
         return;
     m_visibleLines.erase(i);

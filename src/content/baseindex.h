@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/stepframe.h"
+
 #include <set>
 #include <unordered_map>
 #include <vector>
-
-#include "model/stepframe.h"
 
 /// Frame 0 of the step being recorded, indexed for the two questions that the erasures and
 /// the travels ask of it over and over: which objects overlap a rectangle, and how many
@@ -33,7 +33,6 @@ private:
     static int BandOf(int y) { return y >= 0 ? y / kBand : (y - kBand + 1) / kBand; }
     /// Takes in the objects appended to frame 0 since the last question.
     void CatchUp(const CStepFrame& base);
-    void Hit(int i);
     void Register(const CStepFrame& base, int i);
     void Untrack(int i);
 
@@ -44,5 +43,6 @@ private:
     std::vector<CTracked> m_tracked;
     std::vector<unsigned> m_stamp;
     unsigned m_query = 0;
+    std::vector<int> m_near;
     std::vector<int> m_hits;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <unordered_set>
-#include <vector>
-
 #include "content/baseindex.h"
 #include "content/usecase.h"
 #include "model/recordingscope.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
 
 /// The state of one storyboard build: the case being recorded, the step the scene-builder
 /// operations work on, the index of that step's frame 0 and the scratch space of the
@@ -46,9 +48,52 @@ public:
     };
     CRepaintScratch& Scratch() { return m_scratch; }
 
+    /// All that varies between the plain objects and bare circles the operations make over and
+    /// over: the dots and markers of travels, and erasers.
+    struct CSharedKey {
+        CDrawObject::Kind kind = CDrawObject::Plain;
+        CDrawObject::Erasing erasing = CDrawObject::KeepBackground;
+        RECT rect;
+        COLORREF colour = 0;
+        friend bool operator==(const CSharedKey&, const CSharedKey&) = default;
+    };
+    /// An object for key made by make(), or the one made for the same key recently: frames
+    /// showing it share it (use_count() counts them). A small table of the latest objects, not
+    /// a complete one, since a full map costs more in cache misses than the copies it saves.
+    template <typename Make> std::shared_ptr<CDrawObject> Shared(const CSharedKey& key, Make make) {
+        CSharedSlot& slot = m_shared[CSharedKeyHash{}(key) % m_shared.size()];
+        if (!slot.object || !(slot.key == key))
+            slot = {key, make()};
+        return slot.object;
+    }
+
 private:
+    struct CSharedKeyHash {
+        std::size_t operator()(const CSharedKey& key) const noexcept {
+            // The dots of one travel differ by a few units in x and y: mixed, so that they
+            // spread over the buckets.
+            std::uint64_t h =
+                std::uint64_t(std::uint32_t(key.rect.left)) << 32 | std::uint32_t(key.rect.top);
+            h ^= (std::uint64_t(std::uint32_t(key.rect.right)) << 32 |
+                  std::uint32_t(key.rect.bottom)) *
+                 0x9E3779B97F4A7C15u;
+            h ^= (std::uint64_t(key.colour) << 8 | std::uint64_t(key.kind) << 1 |
+                  std::uint64_t(key.erasing)) *
+                 0xC2B2AE3D27D4EB4Fu;
+            h ^= h >> 31;
+            h *= 0xBF58476D1CE4E5B9u;
+            return std::size_t(h ^ (h >> 29));
+        }
+    };
+
     CUseCase& m_case;
     int m_step = 0;
     CBaseIndex m_index;
     CRepaintScratch m_scratch;
+    struct CSharedSlot {
+        CSharedKey key;
+        std::shared_ptr<CDrawObject> object;
+    };
+    static constexpr std::size_t kSharedSlots = 4096;
+    std::vector<CSharedSlot> m_shared = std::vector<CSharedSlot>(kSharedSlots);
 };

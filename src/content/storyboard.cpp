@@ -1,11 +1,17 @@
-#include "content/usecase.h"
-
 #include "content/recording.h"
+#include "content/usecase.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <unordered_set>
+
+namespace {
+
+/// Up to this many objects, PruneRepeatedLines compares pairs instead of hashing.
+constexpr std::size_t kFewObjects = 32;
+
+} // namespace
 
 bool CUseCase::IsBuilt() const {
     return std::any_of(m_steps.begin(), m_steps.end(),
@@ -52,7 +58,7 @@ void DropHiddenLines(CStepFrame& base) {
     // nothing to erase. Kept, it would paint the background over what it crosses, and as
     // the later of two equal lines it would make the pruning drop the visible twin: the
     // arrow of an iterator whose by-value copy has gone would vanish from full repaints.
-    std::erase_if(base.m_objects, [](const std::unique_ptr<CDrawObject>& object) {
+    std::erase_if(base.m_objects, [](const std::shared_ptr<CDrawObject>& object) {
         return object->GetKind() == CDrawObject::Line && object->GetState() != CDrawObject::Visible;
     });
 }
@@ -61,15 +67,25 @@ void PruneRepeatedLines(CStepFrame& frame) {
     auto& objects = frame.m_objects;
     if (objects.size() < 3)
         return;
-    // Walking from the back, the set holds the rectangles of every later object, so one pass
-    // finds each line that a later object paints again; object 0 takes no part at all.
-    std::unordered_set<RECT> laterRects;
     std::vector<bool> repeated(objects.size(), false);
-    for (std::size_t q = objects.size() - 1; q >= 1; --q) {
-        const CDrawObject& object = *objects[q];
-        if (object.GetKind() == CDrawObject::Line && laterRects.contains(object.m_rect))
-            repeated[q] = true;
-        laterRects.insert(object.m_rect);
+    if (objects.size() <= kFewObjects) {
+        // Most overlays hold a handful of objects: comparing each line with the objects after
+        // it is cheaper than hashing them.
+        for (std::size_t q = 1; q < objects.size(); ++q)
+            repeated[q] =
+                objects[q]->GetKind() == CDrawObject::Line &&
+                std::any_of(objects.begin() + std::ptrdiff_t(q) + 1, objects.end(),
+                            [&](const auto& later) { return later->m_rect == objects[q]->m_rect; });
+    } else {
+        // Walking from the back, the set holds the rectangles of every later object, so one
+        // pass finds each line that a later object paints again; object 0 takes no part.
+        std::unordered_set<RECT> laterRects;
+        for (std::size_t q = objects.size() - 1; q >= 1; --q) {
+            const CDrawObject& object = *objects[q];
+            if (object.GetKind() == CDrawObject::Line && laterRects.contains(object.m_rect))
+                repeated[q] = true;
+            laterRects.insert(object.m_rect);
+        }
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {

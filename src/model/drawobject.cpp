@@ -1,7 +1,7 @@
 #include "model/drawobject.h"
 
-#include "platform/colours.h"
 #include "model/recordingscope.h"
+#include "platform/colours.h"
 
 #include <cstdio>
 #include <sstream>
@@ -312,6 +312,12 @@ std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object) {
     if (!IsKnownKind(object.GetKind()))
         return nullptr;
     return object.Clone();
+}
+
+std::shared_ptr<CDrawObject> ShareOrClone(const std::shared_ptr<CDrawObject>& object) {
+    if (object->CopiesExactly())
+        return object;
+    return CloneDrawObject(*object);
 }
 
 COLORREF BackgroundColour() {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/placement.h"
+#include "platform/dc.h"
+
 #include <concepts>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "platform/dc.h"
-#include "model/placement.h"
 
 /// One object of a picture. The plain kind (this class itself) paints nothing (a repaint
 /// marker), or erases its rectangle to the DC's canvas colour when m_eraseBackground is
@@ -45,6 +45,9 @@ public:
     virtual bool Advance(int direction);
     /// A new object of this one's class, made by that class's copy constructor.
     virtual std::unique_ptr<CDrawObject> Clone() const;
+    /// True when Clone gives an object equal to this one in every field, so that frames may
+    /// share this object instead of holding clones.
+    virtual bool CopiesExactly() const { return true; }
 
     State m_state = Visible;
     RECT m_rect;
@@ -124,6 +127,8 @@ public:
     void Draw(CDC& dc) override;
     Kind GetKind() const override { return Text; }
     std::unique_ptr<CDrawObject> Clone() const override;
+    /// False: a copy makes its pen and brush anew from the colours.
+    bool CopiesExactly() const override { return false; }
 
     CFont m_font{"Times New Roman", 120, 100};
     COLORREF m_fillColour;
@@ -153,6 +158,8 @@ public:
     void Draw(CDC& dc) override;
     Kind GetKind() const override { return Bitmap; }
     std::unique_ptr<CDrawObject> Clone() const override;
+    /// False: a copy starts with an empty path, and painting moves the original.
+    bool CopiesExactly() const override { return false; }
     /// direction < 0 jumps to one end of the path and returns false; otherwise moves to the
     /// next point (true) or, past the end, back to the first point (false).
     bool Advance(int direction) override;
@@ -174,6 +181,9 @@ private:
 /// A new object of the same kind made by that kind's copy; null when GetKind reports a code
 /// outside Kind.
 std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object);
+/// The object itself when its kind copies exactly (CopiesExactly), else CloneDrawObject of it;
+/// what a frame holds in place of a clone.
+std::shared_ptr<CDrawObject> ShareOrClone(const std::shared_ptr<CDrawObject>& object);
 
 /// The canvas background colour while a case is recorded: that of its background object, or
 /// the system window colour outside every recording. Painting reads the DC's canvas colour.

@@ -8,7 +8,15 @@ CStepFrame CStepFrame::ClonedFrom(const CStepFrame& other) {
     return frame;
 }
 
-int CStepFrame::Add(std::unique_ptr<CDrawObject> object) {
+CStepFrame CStepFrame::SharedFrom(const CStepFrame& other) {
+    CStepFrame frame;
+    frame.m_objects.reserve(other.m_objects.size());
+    for (const auto& object : other.m_objects)
+        frame.m_objects.push_back(ShareOrClone(object));
+    return frame;
+}
+
+int CStepFrame::Add(std::shared_ptr<CDrawObject> object) {
     m_objects.push_back(std::move(object));
     return Count() - 1;
 }

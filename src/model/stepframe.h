@@ -1,14 +1,16 @@
 #pragma once
 
+#include "model/drawobject.h"
+
 #include <memory>
 #include <ostream>
 #include <vector>
 
-#include "model/drawobject.h"
-
-/// One picture: owned draw objects painted first to last, so later ones lie on top.
+/// One picture: draw objects painted first to last, so later ones lie on top. The frames of a
+/// recording share the objects that did not change between them, so an object held by more
+/// than one frame (use_count() > 1) must be replaced by a clone before it is changed.
 struct CStepFrame {
-    std::vector<std::unique_ptr<CDrawObject>> m_objects;
+    std::vector<std::shared_ptr<CDrawObject>> m_objects;
 
     CStepFrame() = default;
     CStepFrame(CStepFrame&&) noexcept = default;
@@ -16,11 +18,14 @@ struct CStepFrame {
 
     /// A frame of clones of every object of another, in order.
     static CStepFrame ClonedFrom(const CStepFrame& other);
+    /// A frame of the objects of another, in order: shared where a copy would be exact, else
+    /// cloned (ShareOrClone), so it paints and compares like ClonedFrom.
+    static CStepFrame SharedFrom(const CStepFrame& other);
 
     int Count() const { return int(m_objects.size()); }
     CDrawObject& operator[](int index) const { return *m_objects[std::size_t(index)]; }
-    /// Takes ownership; returns the new object's position.
-    int Add(std::unique_ptr<CDrawObject> object);
+    /// Takes a share of the object; returns its position.
+    int Add(std::shared_ptr<CDrawObject> object);
 };
 
 /// The same objects, in the same order.

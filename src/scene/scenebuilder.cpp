@@ -61,8 +61,19 @@ CDrawObject& Object(int index) {
     return Base()[index];
 }
 
-void AppendClone(const CDrawObject& object) {
-    LastFrame().Add(CloneDrawObject(object));
+/// Object index of frame 0, about to be changed: replaced by a clone first when other frames
+/// share it, so that they keep showing it as it was.
+CDrawObject& Changing(int index) {
+    std::shared_ptr<CDrawObject>& slot = Base().m_objects[std::size_t(index)];
+    if (slot.use_count() > 1)
+        slot = CloneDrawObject(*slot);
+    return *slot;
+}
+
+/// Appends object index of frame 0, as it stands now, to the last frame.
+void AppendCopy(int index) {
+    std::shared_ptr<CDrawObject> copy = ShareOrClone(Base().m_objects[std::size_t(index)]);
+    LastFrame().Add(std::move(copy));
 }
 
 RECT CellsRect(const CPlacement& at, int widthCells, int heightCells) {
@@ -72,14 +83,42 @@ RECT CellsRect(const CPlacement& at, int widthCells, int heightCells) {
 /// The new object in a new overlay and a separate copy in frame 0; returns the copy's index.
 template <typename Kind, typename... Args> int AddShown(const Args&... args) {
     EnsureBase();
-    AppendFrame().Add(std::make_unique<Kind>(args...));
-    const int index = Base().Add(std::make_unique<Kind>(args...));
+    AppendFrame().Add(std::make_shared<Kind>(args...));
+    const int index = Base().Add(std::make_shared<Kind>(args...));
     return index;
+}
+
+/// AppendErasure of object index of frame 0; a line repainted unchanged is shared, not copied.
+void AppendErasureOf(int index) {
+    const std::shared_ptr<CDrawObject> object = Base().m_objects[std::size_t(index)];
+    if (object->GetKind() != CDrawObject::Line || !object->CopiesExactly()) {
+        AppendErasure(*object);
+        return;
+    }
+    RepaintOverlaps(*object);
+    CDrawLine repainted(static_cast<const CDrawLine&>(*object));
+    repainted.SetState(HasVisibleTwin(*object) ? CDrawObject::Visible : CDrawObject::Hidden);
+    if (repainted == *object)
+        LastFrame().Add(object);
+    else
+        LastFrame().Add(std::make_shared<CDrawLine>(std::move(repainted)));
 }
 
 /// A dot of the travel, or the invisible marker that clears one, centred on (x, y).
 RECT DotRect(int x, int y, int radius) {
     return {x - radius, y - radius, x + radius, y + radius};
+}
+
+/// The recording's dot of a travel at r.
+std::shared_ptr<CDrawObject> Dot(const RECT& r) {
+    return Recording().Shared({CDrawObject::Circle, CDrawObject::KeepBackground, r, 0},
+                              [&] { return std::make_shared<CDrawCircle>(r, "", 0); });
+}
+
+/// The recording's invisible marker at r, which has the canvas repaint r.
+std::shared_ptr<CDrawObject> Marker(const RECT& r) {
+    return Recording().Shared({CDrawObject::Plain, CDrawObject::KeepBackground, r, 0},
+                              [&] { return std::make_shared<CDrawObject>(r, "", 0); });
 }
 
 /// One move along a travel: the fixed step, then, on a slanted course, a correction that
@@ -121,68 +160,63 @@ int AddLine(const CPlacement& from, const CPlacement& to, const CString& label, 
 }
 
 int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp) {
-    const int index = EnsureBase().Add(std::make_unique<CDrawBitmap>(
+    const int index = EnsureBase().Add(std::make_shared<CDrawBitmap>(
         RECT{at.m_x, at.m_y, at.m_x, at.m_y}, bitmapId, rasterOp, kGreen));
     return index;
 }
 
 void ShowObject(int index) {
-    CDrawObject& object = Object(index);
-    object.SetState(CDrawObject::Visible);
+    Changing(index).SetState(CDrawObject::Visible);
     Index().Changed(Base(), index);
-    AppendClone(object);
+    AppendCopy(index);
 }
 
 void HideObject(int index) {
-    CDrawObject& object = Object(index);
-    object.SetState(CDrawObject::Hidden);
+    Changing(index).SetState(CDrawObject::Hidden);
     Index().Changed(Base(), index);
     AppendFrame();
-    AppendErasure(object);
+    AppendErasureOf(index);
 }
 
 void RepaintObject(int index) {
     OpenOverlayIf(HasOnlyBase());
-    AppendClone(Object(index));
+    AppendCopy(index);
 }
 
 void SetObjectText(int index, const CString& text, BOOL newFrame) {
     OpenOverlayIf(newFrame == kNewFrame || HasOnlyBase());
-    CDrawObject& object = Object(index);
-    object.m_label = text;
-    AppendClone(object);
+    Changing(index).m_label = text;
+    AppendCopy(index);
 }
 
 COLORREF SetObjectColour(int index, COLORREF colour) {
     OpenOverlayIf(HasOnlyBase());
-    CDrawObject& object = Object(index);
+    CDrawObject& object = Changing(index);
     const COLORREF previous = object.m_colour;
     object.m_colour = colour;
-    AppendClone(object);
+    AppendCopy(index);
     return previous;
 }
 
 void MoveObject(int index, const CPlacement& to, BOOL newFrame) {
     OpenOverlayIf(newFrame == kNewFrame || HasOnlyBase());
-    CDrawObject& object = Object(index);
-    AppendErasure(object);
-    object.MoveTo(to);
+    // The erasure shows the object where it stood; only then is it moved.
+    AppendErasureOf(index);
+    Changing(index).MoveTo(to);
     Index().Changed(Base(), index);
-    AppendClone(object);
+    AppendCopy(index);
 }
 
 void MoveLine(int index, const CPlacement& from, const CPlacement& to) {
     OpenOverlayIf(HasOnlyBase());
-    auto& line = static_cast<CDrawLine&>(Object(index));
-    // The moved copy goes in first and the erasure of the old place after it; both copies are
-    // taken while the line still stands where it was, and only then re-placed.
-    auto moved = std::make_unique<CDrawLine>(line);
-    CDrawLine& movedCopy = *moved;
-    LastFrame().Add(std::move(moved));
-    AppendErasure(line);
-    movedCopy.SetEnds(from, to);
-    line.SetEnds(from, to);
+    // The moved line goes in first and the erasure of the old place after it, taken while the
+    // line still stands there; the moved line's place is filled once frame 0 holds it.
+    CStepFrame& overlay = LastFrame();
+    const int moved = overlay.Add(nullptr);
+    AppendErasureOf(index);
+    static_cast<CDrawLine&>(Changing(index)).SetEnds(from, to);
     Index().Changed(Base(), index);
+    overlay.m_objects[std::size_t(moved)] = Base().m_objects[std::size_t(index)];
 }
 
 void NextStep() {
@@ -193,7 +227,7 @@ void NextStep() {
     step.FreeFrames();
     step.m_events.clear();
     if (!previous.m_frames.empty())
-        step.m_frames.push_back(CStepFrame::ClonedFrom(previous.m_frames.front()));
+        step.m_frames.push_back(CStepFrame::SharedFrom(previous.m_frames.front()));
 }
 
 void SkipStep() {
@@ -273,11 +307,11 @@ void AnimateTravel(CPlacement from, CPlacement to, int trail) {
     int cx = from.m_x;
     int cy = from.m_y;
     for (int i = 0; i < n; ++i) {
-        AppendFrame().Add(std::make_unique<CDrawCircle>(DotRect(cx, cy, radius), "", 0));
+        AppendFrame().Add(Dot(DotRect(cx, cy, radius)));
         course.Advance(cx, cy);
     }
     const RECT finalDot = DotRect(to.m_x, to.m_y, radius);
-    AppendFrame().Add(std::make_unique<CDrawCircle>(finalDot, "", 0));
+    AppendFrame().Add(Dot(finalDot));
 
     // ... and is cleared trail + 1 frames later, so that trail + 1 dots show at a time.
     cx = from.m_x;
@@ -287,7 +321,7 @@ void AnimateTravel(CPlacement from, CPlacement to, int trail) {
     for (int i = 0; i < n; ++i) {
         ++f;
         CStepFrame& frame = step.FrameAt(f);
-        const int at = frame.Add(std::make_unique<CDrawObject>(DotRect(cx, cy, radius), "", 0));
+        const int at = frame.Add(Marker(DotRect(cx, cy, radius)));
         if (!firstMarker)
             firstMarker = &frame[at];
         course.Advance(cx, cy);
@@ -297,8 +331,8 @@ void AnimateTravel(CPlacement from, CPlacement to, int trail) {
     // restores what the cleared rectangles at both ends wiped out.
     ++f;
     CStepFrame& cleanup = step.FrameAt(f);
-    cleanup.Add(std::make_unique<CDrawLine>(from, to, "", BackgroundColour()));
-    const int finalMarker = cleanup.Add(std::make_unique<CDrawObject>(finalDot, "", 0));
+    cleanup.Add(std::make_shared<CDrawLine>(from, to, "", BackgroundColour()));
+    const int finalMarker = cleanup.Add(Marker(finalDot));
     RepaintOverlaps(cleanup[finalMarker]);
     if (firstMarker)
         RepaintOverlaps(*firstMarker);
@@ -312,11 +346,17 @@ void AppendErasure(const CDrawObject& object) {
         LastFrame().Add(std::move(clone));
         return;
     }
-    auto eraser = std::make_unique<CDrawObject>(object.m_rect, object.m_label, object.m_colour);
-    eraser->m_state = object.m_state;
-    eraser->m_label.Empty();
-    eraser->m_eraseBackground = CDrawObject::EraseBackground;
-    eraser->SetState(CDrawObject::Visible);
+    const CRecording::CSharedKey key{CDrawObject::Plain, CDrawObject::EraseBackground,
+                                     object.m_rect, object.m_colour};
+    // Shared, as erasers of the same place and colour are alike.
+    std::shared_ptr<CDrawObject> eraser = Recording().Shared(key, [&] {
+        auto made = std::make_shared<CDrawObject>(object.m_rect, object.m_label, object.m_colour);
+        made->m_state = object.m_state;
+        made->m_label.Empty();
+        made->m_eraseBackground = CDrawObject::EraseBackground;
+        made->SetState(CDrawObject::Visible);
+        return made;
+    });
     // The repaints go first and the eraser last, so the whole rectangle ends up cleared.
     RepaintOverlaps(*eraser);
     LastFrame().Add(std::move(eraser));
@@ -342,7 +382,7 @@ void RepaintOverlaps(const CDrawObject& object) {
     }
     for (std::size_t k = 0; k < hits.size(); ++k)
         if (!skip[k])
-            AppendClone(base[hits[k]]);
+            AppendCopy(hits[k]);
 }
 
 bool HasVisibleTwin(const CDrawObject& line) {

@@ -1,8 +1,8 @@
 #include "model/drawobject.h"
 
 #include "content/recording.h"
-#include "platform/recordingdc.h"
 #include "model/stepframe.h"
+#include "platform/recordingdc.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +193,29 @@ TEST(CloneDrawObject, CopiesEveryKindExactly) {
         ASSERT_NE(clone, nullptr);
         EXPECT_EQ(*clone, *object) << Describe(*object);
         EXPECT_EQ(Describe(*clone), Describe(*object));
+    }
+}
+
+TEST(ShareOrClone, SharesOnlyTheKindsWhoseCopyIsExact) {
+    struct Case {
+        std::shared_ptr<CDrawObject> object;
+        bool shared;
+    };
+    auto bitmap = std::make_shared<CDrawBitmap>(RECT{0, 0, 10, 10}, 150, SRCAND, kGreen);
+    bitmap->MoveTo(At(100, 0));
+    const Case cases[] = {
+        {std::make_shared<CDrawObject>(RECT{1, 2, 3, 4}, "", 0), true},
+        {std::make_shared<CDrawCircle>(RECT{0, 0, 48, 24}, "7", 0xFF), true},
+        {std::make_shared<CDrawRectangle>(RECT{0, 0, 48, 24}, "7", 0xFF), true},
+        {std::make_shared<CDrawLine>(At(0, 5), At(40, 5, 1), "", 0x123456), true},
+        {std::make_shared<CDrawText>(RECT{0, 0, 96, 48}, "t", 0xFF, 0xFF00, 1, 0, 3), false},
+        {bitmap, false},
+    };
+    for (const Case& c : cases) {
+        const std::shared_ptr<CDrawObject> copy = ShareOrClone(c.object);
+        EXPECT_EQ(copy == c.object, c.shared) << Describe(*c.object);
+        EXPECT_EQ(Describe(*copy), Describe(*CloneDrawObject(*c.object)))
+            << "a share stands for exactly what a clone would be";
     }
 }
 

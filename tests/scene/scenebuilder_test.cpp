@@ -194,6 +194,74 @@ TEST_F(SceneBuilder, MoveLineKeepsTheOldPlaceBlackWithOneVisibleTwin) {
               "line visible (0,49,90,51) \"\" colour=000000 from=(0,50) to=(90,50)");
 }
 
+/// An operation that changes object 0 (a circle) or 1 (a blue line) of frame 0.
+struct ChangeCase {
+    const char* name;
+    void (*change)();
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SceneBuilderChange : public SceneBuilder, public testing::WithParamInterface<ChangeCase> {
+protected:
+    /// Every frame of every step as far as it was recorded when `lengths` (the object counts
+    /// of the current step's frames) was taken; the current step's frame 0, which the change
+    /// may alter, left out.
+    std::string Recorded(const std::vector<int>& lengths) {
+        std::ostringstream os;
+        for (std::size_t s = 0; s < m_case.m_steps.size(); ++s) {
+            const auto& frames = m_case.m_steps[s].m_frames;
+            const bool current = int(s) == m_recording.StepIndex();
+            for (std::size_t k = current ? 1 : 0; k < (current ? lengths.size() : frames.size());
+                 ++k) {
+                os << "step " << s << " frame " << k << '\n';
+                const int length = current ? lengths[k] : frames[k].Count();
+                for (int i = 0; i < length; ++i)
+                    os << i << ": " << Describe(frames[k][i]) << '\n';
+            }
+        }
+        return os.str();
+    }
+    std::vector<int> Lengths() {
+        std::vector<int> lengths;
+        for (const CStepFrame& frame : Step().m_frames)
+            lengths.push_back(frame.Count());
+        return lengths;
+    }
+};
+
+// Frames share the objects that did not change between them; a change made afterwards must
+// reach frame 0 of the current step only.
+TEST_P(SceneBuilderChange, LeavesEveryEarlierFrameAsItWasRecorded) {
+    AddCircle(At(0, 0), 2, "a", 0);
+    AddLine(At(0, 48), At(96, 48), "", 0xFF0000);
+    RepaintObject(0);
+    RepaintObject(1);
+    NextStep();
+    RepaintObject(0);
+    RepaintObject(1);
+    DuplicateFirstFrame();
+    const std::vector<int> lengths = Lengths();
+    const std::string before = Recorded(lengths);
+    const std::string baseBefore = Frame(0);
+    GetParam().change();
+    EXPECT_EQ(Recorded(lengths), before);
+    EXPECT_NE(Frame(0), baseBefore) << "the change itself is seen in frame 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryChange, SceneBuilderChange,
+    testing::Values(ChangeCase{"Show", [] { ShowObject(1); }},
+                    ChangeCase{"Hide", [] { HideObject(0); }},
+                    ChangeCase{"HideLine", [] { HideObject(1); }},
+                    ChangeCase{"Text", [] { SetObjectText(0, "b", kSameFrame); }},
+                    ChangeCase{"Colour", [] { SetObjectColour(0, 0xFF); }},
+                    ChangeCase{"Move", [] { MoveObject(0, At(200, 0), kNewFrame); }},
+                    ChangeCase{"MoveLine", [] { MoveLine(1, At(0, 72), At(96, 72)); }}),
+    [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+
 TEST_F(SceneBuilder, RepaintOverlapsOnABareBaseVisitsEachObjectOnce) {
     const int a = AddCircle(At(0, 0), 2, "a", 0);
     AddCircle(At(24, 0), 2, "b", 0);
@@ -210,7 +278,10 @@ TEST_F(SceneBuilder, NextStepCarriesOnlyFrameZeroAndSkipStepNothing) {
     EXPECT_EQ(m_recording.StepIndex(), 1);
     EXPECT_EQ(FrameCount(), 1);
     EXPECT_EQ(Frame(0), base);
-    EXPECT_NE(&Base(0), &m_case.m_steps[0].m_frames[0][0]) << "clones, not shared objects";
+    SetObjectText(0, "c", kSameFrame);
+    std::ostringstream previous;
+    PrintTo(m_case.m_steps[0].m_frames[0], &previous);
+    EXPECT_EQ(previous.str(), base) << "a change in the new step shows in the previous one";
     SkipStep();
     EXPECT_EQ(m_recording.StepIndex(), 2);
     EXPECT_EQ(FrameCount(), 0);
