@@ -7,7 +7,7 @@ since it last passed is not checked again: the pass is remembered in <build>/tid
 on a hash of all of them (the headers come from ninja's dependency log, so build first).
 
 usage: scripts/tidy.py BUILD_DIR [PATH_PREFIX ...]   (prefixes relative to the repository;
-       default: everything not listed in scripts/lint-pending.txt)
+       default: every source of the repository)
 """
 import concurrent.futures
 import hashlib
@@ -18,12 +18,6 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 JOBS = 2
-
-
-def pending_prefixes():
-    path = os.path.join(ROOT, "scripts", "lint-pending.txt")
-    with open(path, encoding="utf-8") as f:
-        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
 
 
 def header_deps(build):
@@ -74,11 +68,9 @@ def main():
               file=sys.stderr)
         return 2
     wanted = [os.path.join(ROOT, p) for p in sys.argv[2:]] or [ROOT + os.sep]
-    skipped = [os.path.join(ROOT, p) for p in pending_prefixes()] if not sys.argv[2:] else []
     with open(database, encoding="utf-8") as f:
         entries = [e for e in json.load(f)
                    if e["file"].startswith(tuple(wanted))
-                   and not e["file"].startswith(tuple(skipped))
                    and not e["file"].startswith(build + os.sep)]
     with open(os.path.join(ROOT, ".clang-tidy"), "rb") as f:
         config = f.read() + subprocess.run(["clang-tidy", "--version"], capture_output=True,

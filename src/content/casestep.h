@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "content/stepevent.h"
-#include "platform/cstring.h"
 #include "model/stepframe.h"
+#include "platform/cstring.h"
+
+#include <vector>
 
 /// One step of a use case: its source lines (never empty; the first is the listing item's
 /// string), its frames (frame 0 the complete picture, the others overlays) and the sentences

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
-#include <utility>
-#include <vector>
-
 #include "content/examplespec.h"
 #include "content/usecase.h"
 #include "platform/document.h"
+
+#include <map>
+#include <utility>
+#include <vector>
 
 constexpr long HINT_NO_CASE = 1965;
 constexpr long HINT_CASE_SELECTED = 1966;

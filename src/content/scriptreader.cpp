@@ -1,8 +1,8 @@
 #include "content/scriptreader.h"
 
-#include <cstring>
-
 #include "content/lumodoc.h"
+
+#include <cstring>
 
 bool IsChapterLine(const char* line) {
     return std::strncmp(line, "CHAPTER", 7) == 0;

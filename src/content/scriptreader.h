@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/cstring.h"
+
+#include <functional>
 
 class CLumoDoc;
 

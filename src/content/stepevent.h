@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/cstring.h"
+
 #include <array>
 #include <ostream>
 #include <vector>
-
-#include "platform/cstring.h"
 
 /// The operations a library call is measured by.
 enum class EOperation { Comparison, Assignment, Copy, Swap, IteratorMove };

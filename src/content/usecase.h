@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <vector>
-
 #include "content/casestep.h"
 #include "model/drawobject.h"
 #include "model/placement.h"
+
+#include <functional>
+#include <map>
+#include <vector>
 
 /// A demonstration builder: lays out every step of the case being recorded
 /// (CRecording::Current()).

@@ -1,10 +1,10 @@
 #include "model/placement.h"
 
-#include <cstdio>
-
+#include "model/drawobject.h"
 #include "platform/dc.h"
 #include "platform/exceptions.h"
-#include "model/drawobject.h"
+
+#include <cstdio>
 
 // Global by the builders' own interface: every cell conversion reads it, and the Quick Start
 // builder switches it to its finer grid for the length of its pages.

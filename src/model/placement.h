@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ostream>
-
 #include "platform/cstring.h"
 #include "platform/windef.h"
+
+#include <ostream>
 
 /// Size of one grid cell in logical units: 24, except while the Quick Start pages are laid
 /// out on a finer grid of 8. Conversions read it when they run.

@@ -1,9 +1,9 @@
 #include "scene/narration.h"
 
-#include <cmath>
-
 #include "content/recording.h"
 #include "content/usecase.h"
+
+#include <cmath>
 
 namespace {
 

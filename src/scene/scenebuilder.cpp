@@ -252,7 +252,7 @@ int PushPlacement(const CPlacement& p) {
     return -int(placements.size()) - 1;
 }
 
-CPlacement ResolvePlacement(int handle, CPlacement hint) {
+CPlacement ResolvePlacement(int handle, const CPlacement& hint) {
     if (handle == -1) {
         auto& placements = Case().m_placements;
         if (placements.empty())
@@ -285,7 +285,7 @@ CPlacement LineEnd(int index) {
     return static_cast<const CDrawLine&>(Object(index)).m_end;
 }
 
-void AnimateTravel(CPlacement from, CPlacement to, int trail) {
+void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail) {
     CTravelCourse course;
     course.x1 = to.m_x;
     course.y1 = to.m_y;

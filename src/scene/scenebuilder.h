@@ -54,7 +54,7 @@ int PushPlacement(const CPlacement& p);
 /// -1: pop the last pushed placement (the default placement when none is left);
 /// -2, -3, ...: stored placement 0, 1, ... (kept); an object index: that object's side
 /// facing the hint, with mode 1 and side 2.
-CPlacement ResolvePlacement(int handle, CPlacement hint);
+CPlacement ResolvePlacement(int handle, const CPlacement& hint);
 CPlacement ObjectTopLeft(int index);
 CPlacement ObjectCentre(int index);
 CPlacement ObjectSideFacing(int index, const CPlacement& towards);
@@ -63,7 +63,7 @@ CPlacement LineEnd(int index);
 
 /// A dotted trail from one position to another, one dot per frame, trail + 1 dots visible.
 /// Between two equal positions only the final dot and the cleanup frame are made.
-void AnimateTravel(CPlacement from, CPlacement to, int trail);
+void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail);
 
 /// Shows in the last frame that an object (of frame 0) left its place: a line is painted
 /// again in black or in the background colour, anything else is covered by an eraser; what

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/usecase.h"
+
 #include <ostream>
 #include <string>
-
-#include "content/usecase.h"
 
 /// Whether a storyboard dump carries the narration.
 enum class EDumpNarration { Without, With };

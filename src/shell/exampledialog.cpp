@@ -104,6 +104,7 @@ CExample CExampleDialog::Example() const {
 
 void CExampleDialog::FillRandomValues() {
     std::vector<int> values;
+    values.reserve(std::size_t(m_size->value()));
     for (int i = 0; i < m_size->value(); ++i)
         values.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
     // Random values meet the algorithm's precondition, so that a first try shows the

@@ -41,7 +41,7 @@ CExampleDocument ReadExampleDocument(const QByteArray& bytes) {
     if (version < 1 || !root.value("examples").isArray())
         return Failure("The file is not a Korvel document.");
     std::set<std::string> names;
-    for (const QJsonValue& entry : root.value("examples").toArray()) {
+    for (const QJsonValueConstRef entry : root.value("examples").toArray()) {
         const QString name = entry.toObject().value("name").toString().trimmed();
         const QString spec = entry.toObject().value("spec").toString();
         if (name.isEmpty())

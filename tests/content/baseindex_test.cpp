@@ -13,7 +13,8 @@ std::vector<int> ScannedOverlaps(const CStepFrame& base, const RECT& r) {
     std::vector<int> hits;
     for (int i = 0; i < base.Count(); ++i) {
         const CDrawObject& o = base[i];
-        const bool visibleLine = o.GetKind() == CDrawObject::Line && o.GetState() == CDrawObject::Visible;
+        const bool visibleLine =
+            o.GetKind() == CDrawObject::Line && o.GetState() == CDrawObject::Visible;
         if (visibleLine || (!r.IsEmpty() && Intersects(o.m_rect, r)))
             hits.push_back(i);
     }
@@ -23,7 +24,8 @@ std::vector<int> ScannedOverlaps(const CStepFrame& base, const RECT& r) {
 int ScannedVisibleLines(const CStepFrame& base, const RECT& r) {
     int n = 0;
     for (int i = 0; i < base.Count(); ++i)
-        n += base[i].GetKind() == CDrawObject::Line && base[i].GetState() == CDrawObject::Visible && base[i].m_rect == r;
+        n += base[i].GetKind() == CDrawObject::Line && base[i].GetState() == CDrawObject::Visible &&
+             base[i].m_rect == r;
     return n;
 }
 

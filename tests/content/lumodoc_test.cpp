@@ -1,13 +1,13 @@
 #include "content/lumodoc.h"
 
+#include "content/recording.h"
+#include "content/scriptreader.h"
+#include "content/tutorialscript.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "content/recording.h"
-#include "content/scriptreader.h"
-#include "content/tutorialscript.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "content/usecase.h"
-
 #include "content/recording.h"
+#include "content/usecase.h"
 
 #include <gtest/gtest.h>
 

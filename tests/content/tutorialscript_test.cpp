@@ -1,14 +1,14 @@
 #include "content/tutorialscript.h"
 
+#include "content/scriptreader.h"
+#include "content/usecase.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "content/scriptreader.h"
-#include "content/usecase.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "content/usecase.h"
 
+#include "content/scriptreader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "content/scriptreader.h"
 
 namespace {
 

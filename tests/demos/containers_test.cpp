@@ -357,7 +357,8 @@ TEST_F(Containers, VectorConstructorsFillsV3AndThenV1WithOneDrawnNumber) {
         source.Seed(seed);
         const std::string r = std::to_string(source.Next() % 100);
         const CUseCase& useCase = Built("Vector constructors", seed);
-        const std::string three = r + " " + r + " " + r;
+        std::string three = r;
+        three.append(" ").append(r).append(" ").append(r);
         EXPECT_EQ(Column(BaseOf(useCase, 5), "v3"), three) << "seed " << seed;
         EXPECT_EQ(Column(BaseOf(useCase, 6), "v1"), three) << "seed " << seed;
     }

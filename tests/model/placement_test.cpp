@@ -1,7 +1,7 @@
-#include "model/drawobject.h"
 #include "model/placement.h"
 
 #include "content/recording.h"
+#include "model/drawobject.h"
 #include "platform/exceptions.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "scene/dataview.h"
 
-#include <gtest/gtest.h>
-
 #include "content/scriptreader.h"
 #include "platform/recordingdc.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
