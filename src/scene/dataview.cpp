@@ -140,6 +140,9 @@ void CDataView::PaintBackground(CDC& dc, CUseCase* useCase) {
         dc.FillSolidRect(clip, background.m_colour);
         return;
     }
+    // A picture that is hidden or cannot be loaded leaves its old rectangle unfilled, and an
+    // ANDed one needs a blank page under it: the page is cleared first in this case only.
+    dc.FillSolidRect(clip, dc.GetBkColor());
     // Drawing the picture gives its rectangle the picture's size; the rest is filled around.
     background.Draw(dc);
     FillAround(dc, clip, background.m_rect, background.m_colour);

@@ -3,9 +3,7 @@
 CMemDC::CMemDC(CDC& target)
     : m_target(target), m_rect(target.GetClipBox()), m_savedText(target.GetTextColor()),
       m_savedBk(target.GetBkColor()), m_savedFont(target.GetFont()), m_savedPen(target.GetPen()),
-      m_savedBrush(target.GetBrush()) {
-    m_target.FillSolidRect(m_rect, m_savedBk);
-}
+      m_savedBrush(target.GetBrush()) {}
 
 CMemDC::~CMemDC() {
     m_target.SetTextColor(m_savedText);

@@ -5,8 +5,9 @@
 /// The context a canvas paint draws into. The canvas widget hands OnDraw a context over its
 /// off-screen image (the double buffer, copied to the screen when the paint ends); this
 /// wrapper gives the paint a context in its default state (black text on opaque white,
-/// default font, black pen, white brush) whose clip box has been cleared to the target's
-/// background colour, and leaves the target's own selections as they were when it goes.
+/// default font, black pen, white brush) and leaves the target's own selections as they were
+/// when it goes. It does not clear the clip box: the paint covers it once, with its own
+/// background.
 class CMemDC : public CDC {
 public:
     explicit CMemDC(CDC& target);

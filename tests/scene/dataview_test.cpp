@@ -155,7 +155,6 @@ protected:
 TEST_F(DataViewTest, WelcomePageWithoutCase) {
     EXPECT_EQ(m_window.Paint(kClient),
               "FillSolidRect (0,0,640,480) FFFFFF\n"
-              "FillSolidRect (0,0,640,480) FFFFFF\n"
               "TextOut (60,3) \"Welcome to ZOD Arovavav !\" text=000000 bk=FFFFFF "
               "font=Times New Roman/220/700\n"
               "TextOut (60,50) \"To begin, select a topic from the tree.\" text=000000 "
@@ -186,7 +185,6 @@ TEST_F(DataViewTest, WithoutCaseOnlyTheLeftClickActsAndOpensTheAboutBox) {
 TEST_F(DataViewTest, OpeningStateShowsOnlyTheTitleOnTheCaseBackground) {
     SelectAnimatedDemo();
     EXPECT_EQ(m_window.Paint({0, 0, 300, 200}),
-              "FillSolidRect (0,0,300,200) FFFFFF\n"
               "FillSolidRect (0,0,300,200) 00FF00\n"
               "TextOut (25,3) \"Demo title\" text=000000 bk=00FF00 font=Times New Roman/220/700\n");
 }
@@ -199,7 +197,6 @@ TEST_F(DataViewTest, OverlaysPlayOneATickEachRepaintingOnlyItsObjects) {
     EXPECT_EQ(m_view.PaintedFrame(), 0u);
     // Step 0 starts from overlay 1 on an empty canvas: there is no previous base.
     EXPECT_EQ(m_window.PendingPaint(),
-              "FillSolidRect (0,0,640,480) FFFFFF\n"
               "FillSolidRect (0,0,640,480) 00FF00\n"
               "TextOut (25,3) \"Demo title\" text=000000 bk=00FF00 font=Times New Roman/220/700\n"
               "Rectangle (10,100,30,120) pen=000000 brush=FFFFFF\n"
