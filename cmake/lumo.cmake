@@ -27,28 +27,33 @@ function(lumo_library name dir)
 endfunction()
 
 # lumo_test(NAME DIR LABEL DEPS ...): one test program per layer, its cases registered with its
-# label (core or gui) so that `ctest -L core` runs what a change to the model touched.
+# label (core or gui) so that `ctest -L core` runs what a change to the model touched. Sources
+# named *_slow_test.cpp make a second program, NAME_slow, whose cases are labelled slow
+# instead: the dev and asan test presets leave them out, the release preset runs them.
 function(lumo_test name dir)
     cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-    if(NOT sources)
-        return()
+    file(GLOB slow_sources CONFIGURE_DEPENDS ${dir}/*_slow_test.cpp)
+    if(slow_sources)
+        list(REMOVE_ITEM sources ${slow_sources})
+        lumo_test_program(${name}_slow "${slow_sources}" slow ${ARG_DEPS})
     endif()
-    add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    if(sources)
+        lumo_test_program(${name} "${sources}" ${ARG_LABEL} ${ARG_DEPS})
+    endif()
     if(ARG_LABEL STREQUAL "core")
         set_property(GLOBAL APPEND PROPERTY LUMO_QT_FREE ${name})
     endif()
-    # One ctest test per case, so that `ctest -j2` spreads them over the cores. Cases whose
-    # suite or name starts with "Slow" are labelled slow as well: the dev and asan test
-    # presets leave them out, the release preset runs them.
+endfunction()
+
+# One ctest test per case, so that `ctest -j2` spreads them over the cores.
+function(lumo_test_program name sources label)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     set(environment "QT_QPA_PLATFORM=offscreen;${LUMO_SANITIZER_ENV}")
-    set(slow "Slow*:*/Slow*:*.Slow*")
-    gtest_discover_tests(${name} TEST_FILTER "-${slow}" DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-        PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${environment}")
-    gtest_discover_tests(${name} TEST_FILTER "${slow}" DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-        PROPERTIES LABELS "${ARG_LABEL};slow" ENVIRONMENT "${environment}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+        PROPERTIES LABELS ${label} ENVIRONMENT "${environment}")
 endfunction()
 
 # The first Qt target or library that `item` links, directly or through the targets it links;
