@@ -46,14 +46,27 @@ function(lumo_test name dir)
     endif()
 endfunction()
 
-# One ctest test per case, so that `ctest -j2` spreads them over the cores.
+# One ctest test per case, so that `ctest -j2` spreads them over the cores. With
+# LUMO_TEST_SHARDS set, each program runs instead as that many GoogleTest shards: under the
+# sanitizers a process start alone (relocating the instrumented program, the leak scan at
+# exit) costs 0.1-0.35 s, more than most cases take.
+set(LUMO_TEST_SHARDS 0 CACHE STRING "Run each test program as this many shards; 0: one test per case")
 function(lumo_test_program name sources label)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     set(environment "QT_QPA_PLATFORM=offscreen;${LUMO_SANITIZER_ENV}")
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-        PROPERTIES LABELS ${label} ENVIRONMENT "${environment}")
+    if(LUMO_TEST_SHARDS LESS_EQUAL 0)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+            PROPERTIES LABELS ${label} ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${LUMO_TEST_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        add_test(NAME ${name}/shard${index} COMMAND ${name})
+        set_tests_properties(${name}/shard${index} PROPERTIES LABELS ${label} ENVIRONMENT
+            "${environment};GTEST_TOTAL_SHARDS=${LUMO_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
 
 # The first Qt target or library that `item` links, directly or through the targets it links;
