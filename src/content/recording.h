@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 /// The state of one storyboard build: the case being recorded, the step the scene-builder
@@ -42,11 +41,7 @@ public:
 
     /// Buffers RepaintOverlaps fills and empties on every call, kept so that it does not
     /// allocate each time.
-    struct CRepaintScratch {
-        std::unordered_set<RECT> laterRects;
-        std::vector<bool> skip;
-    };
-    CRepaintScratch& Scratch() { return m_scratch; }
+    CRepeatedLinesScratch& Scratch() { return m_scratch; }
 
     /// All that varies between the plain objects and bare circles the operations make over and
     /// over: the dots and markers of travels, and erasers.
@@ -89,7 +84,7 @@ private:
     CUseCase& m_case;
     int m_step = 0;
     CBaseIndex m_index;
-    CRepaintScratch m_scratch;
+    CRepeatedLinesScratch m_scratch;
     struct CSharedSlot {
         CSharedKey key;
         std::shared_ptr<CDrawObject> object;

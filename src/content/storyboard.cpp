@@ -3,15 +3,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
-#include <unordered_set>
-
-namespace {
-
-/// Up to this many objects, PruneRepeatedLines compares pairs instead of hashing.
-constexpr std::size_t kFewObjects = 32;
-
-} // namespace
 
 bool CUseCase::IsBuilt() const {
     return std::any_of(m_steps.begin(), m_steps.end(),
@@ -29,12 +20,13 @@ void CUseCase::Build(const CaseBuilder& builder) {
         const CRecording recording(*this);
         layout();
     }
+    CRepeatedLinesScratch scratch;
     for (CCaseStep& step : m_steps) {
         AddStepEndSentence(step);
         if (step.FrameCount() > 0)
             DropHiddenLines(step.m_frames[0]);
         for (CStepFrame& frame : step.m_frames)
-            PruneRepeatedLines(frame);
+            PruneRepeatedLines(frame, scratch);
     }
 }
 
@@ -63,30 +55,15 @@ void DropHiddenLines(CStepFrame& base) {
     });
 }
 
-void PruneRepeatedLines(CStepFrame& frame) {
+void PruneRepeatedLines(CStepFrame& frame, CRepeatedLinesScratch& scratch) {
     auto& objects = frame.m_objects;
     if (objects.size() < 3)
         return;
-    std::vector<bool> repeated(objects.size(), false);
-    if (objects.size() <= kFewObjects) {
-        // Most overlays hold a handful of objects: comparing each line with the objects after
-        // it is cheaper than hashing them.
-        for (std::size_t q = 1; q < objects.size(); ++q)
-            repeated[q] =
-                objects[q]->GetKind() == CDrawObject::Line &&
-                std::any_of(objects.begin() + std::ptrdiff_t(q) + 1, objects.end(),
-                            [&](const auto& later) { return later->m_rect == objects[q]->m_rect; });
-    } else {
-        // Walking from the back, the set holds the rectangles of every later object, so one
-        // pass finds each line that a later object paints again; object 0 takes no part.
-        std::unordered_set<RECT> laterRects;
-        for (std::size_t q = objects.size() - 1; q >= 1; --q) {
-            const CDrawObject& object = *objects[q];
-            if (object.GetKind() == CDrawObject::Line && laterRects.contains(object.m_rect))
-                repeated[q] = true;
-            laterRects.insert(object.m_rect);
-        }
-    }
+    // Object 0 opens the frame and is always kept.
+    MarkRepeatedLines(
+        objects.size(), 1, [&](std::size_t k) -> const CDrawObject& { return *objects[k]; },
+        scratch);
+    const std::vector<bool>& repeated = scratch.repeated;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (repeated[i])

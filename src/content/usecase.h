@@ -3,6 +3,7 @@
 #include "content/casestep.h"
 #include "model/drawobject.h"
 #include "model/placement.h"
+#include "model/repeatedlines.h"
 
 #include <functional>
 #include <map>
@@ -58,5 +59,9 @@ void DropHiddenLines(CStepFrame& base);
 
 /// Removes from a frame, and destroys, each line whose rectangle a later object of the frame
 /// repeats, so that the last copy alone paints the place; object 0 is never removed and
-/// repeats nothing. The others keep their order.
-void PruneRepeatedLines(CStepFrame& frame);
+/// repeats nothing. The others keep their order. The scratch space is reused across calls.
+void PruneRepeatedLines(CStepFrame& frame, CRepeatedLinesScratch& scratch);
+inline void PruneRepeatedLines(CStepFrame& frame) {
+    CRepeatedLinesScratch scratch;
+    PruneRepeatedLines(frame, scratch);
+}

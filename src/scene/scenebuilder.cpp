@@ -371,17 +371,12 @@ void RepaintOverlaps(const CDrawObject& object) {
     const CStepFrame& base = Base();
     const std::vector<int>& hits = Index().Overlapping(base, object.m_rect);
     const bool opensFrame = LastFrame().Count() == 0;
-    auto& [later, skip] = Recording().Scratch();
-    later.clear();
-    skip.assign(hits.size(), false);
-    for (std::size_t k = hits.size(); k-- > 0;) {
-        const CDrawObject& o = base[hits[k]];
-        skip[k] =
-            o.GetKind() == CDrawObject::Line && later.contains(o.m_rect) && !(opensFrame && k == 0);
-        later.insert(o.m_rect);
-    }
+    CRepeatedLinesScratch& scratch = Recording().Scratch();
+    MarkRepeatedLines(
+        hits.size(), opensFrame ? 1 : 0,
+        [&](std::size_t k) -> const CDrawObject& { return base[hits[k]]; }, scratch);
     for (std::size_t k = 0; k < hits.size(); ++k)
-        if (!skip[k])
+        if (!scratch.repeated[k])
             AppendCopy(hits[k]);
 }
 
