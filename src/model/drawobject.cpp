@@ -78,8 +78,8 @@ bool CDrawObject::Advance(int) {
     return false;
 }
 
-std::unique_ptr<CDrawObject> CDrawObject::Clone() const {
-    return std::make_unique<CDrawObject>(*this);
+std::shared_ptr<CDrawObject> CDrawObject::Clone() const {
+    return MakeDrawObject<CDrawObject>(*this);
 }
 
 std::string CDrawObject::KindName() const {
@@ -114,8 +114,8 @@ void CDrawCircle::Draw(CDC& dc) {
     DrawLabel(dc);
 }
 
-std::unique_ptr<CDrawObject> CDrawCircle::Clone() const {
-    return std::make_unique<CDrawCircle>(*this);
+std::shared_ptr<CDrawObject> CDrawCircle::Clone() const {
+    return MakeDrawObject<CDrawCircle>(*this);
 }
 
 void CDrawRectangle::Draw(CDC& dc) {
@@ -125,8 +125,8 @@ void CDrawRectangle::Draw(CDC& dc) {
     DrawLabel(dc);
 }
 
-std::unique_ptr<CDrawObject> CDrawRectangle::Clone() const {
-    return std::make_unique<CDrawRectangle>(*this);
+std::shared_ptr<CDrawObject> CDrawRectangle::Clone() const {
+    return MakeDrawObject<CDrawRectangle>(*this);
 }
 
 CDrawLine::CDrawLine(const CPlacement& start, const CPlacement& end, const CString& label,
@@ -158,8 +158,8 @@ void CDrawLine::SetEnds(const CPlacement& start, const CPlacement& end) {
     m_end = end;
 }
 
-std::unique_ptr<CDrawObject> CDrawLine::Clone() const {
-    return std::make_unique<CDrawLine>(*this);
+std::shared_ptr<CDrawObject> CDrawLine::Clone() const {
+    return MakeDrawObject<CDrawLine>(*this);
 }
 
 void CDrawLine::DescribeOwnFields(std::ostream& os) const {
@@ -205,8 +205,8 @@ void CDrawText::Draw(CDC& dc) {
     dc.SelectFont(previousFont);
 }
 
-std::unique_ptr<CDrawObject> CDrawText::Clone() const {
-    return std::make_unique<CDrawText>(*this);
+std::shared_ptr<CDrawObject> CDrawText::Clone() const {
+    return MakeDrawObject<CDrawText>(*this);
 }
 
 void CDrawText::DescribeOwnFields(std::ostream& os) const {
@@ -290,8 +290,8 @@ bool CDrawBitmap::Advance(int direction) {
     return false;
 }
 
-std::unique_ptr<CDrawObject> CDrawBitmap::Clone() const {
-    return std::make_unique<CDrawBitmap>(*this);
+std::shared_ptr<CDrawObject> CDrawBitmap::Clone() const {
+    return MakeDrawObject<CDrawBitmap>(*this);
 }
 
 void CDrawBitmap::DescribeOwnFields(std::ostream& os) const {
@@ -307,7 +307,7 @@ bool CDrawBitmap::SameOwnFields(const CDrawObject& other) const {
            m_pathIndex == bitmap.m_pathIndex && m_path == bitmap.m_path;
 }
 
-std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object) {
+std::shared_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object) {
     // A class outside the family would be copied as whichever kind it derives from.
     if (!IsKnownKind(object.GetKind()))
         return nullptr;

@@ -43,8 +43,9 @@ public:
     virtual Kind GetKind() const { return Plain; }
     /// Steps a bitmap along its path; true when it moved to a point of its path going forward.
     virtual bool Advance(int direction);
-    /// A new object of this one's class, made by that class's copy constructor.
-    virtual std::unique_ptr<CDrawObject> Clone() const;
+    /// A new object of this one's class, made by that class's copy constructor (in the
+    /// current recording's arena, during a build).
+    virtual std::shared_ptr<CDrawObject> Clone() const;
     /// True when Clone gives an object equal to this one in every field, so that frames may
     /// share this object instead of holding clones.
     virtual bool CopiesExactly() const { return true; }
@@ -75,7 +76,7 @@ public:
     using CDrawObject::CDrawObject;
     void Draw(CDC& dc) override;
     Kind GetKind() const override { return Circle; }
-    std::unique_ptr<CDrawObject> Clone() const override;
+    std::shared_ptr<CDrawObject> Clone() const override;
 
 protected:
     std::string KindName() const override { return "circle"; }
@@ -86,7 +87,7 @@ public:
     using CDrawObject::CDrawObject;
     void Draw(CDC& dc) override;
     Kind GetKind() const override { return Rectangle; }
-    std::unique_ptr<CDrawObject> Clone() const override;
+    std::shared_ptr<CDrawObject> Clone() const override;
 
 protected:
     std::string KindName() const override { return "rectangle"; }
@@ -103,7 +104,7 @@ public:
     /// Paints whatever its state, in m_colour; the label is not drawn.
     void Draw(CDC& dc) override;
     Kind GetKind() const override { return Line; }
-    std::unique_ptr<CDrawObject> Clone() const override;
+    std::shared_ptr<CDrawObject> Clone() const override;
     /// Re-places both ends; the rectangle is not widened for a horizontal line.
     void SetEnds(const CPlacement& start, const CPlacement& end);
 
@@ -126,7 +127,7 @@ public:
 
     void Draw(CDC& dc) override;
     Kind GetKind() const override { return Text; }
-    std::unique_ptr<CDrawObject> Clone() const override;
+    std::shared_ptr<CDrawObject> Clone() const override;
     /// False: a copy makes its pen and brush anew from the colours.
     bool CopiesExactly() const override { return false; }
 
@@ -157,7 +158,7 @@ public:
     /// Shows the picture at the path's current point and takes the picture's size.
     void Draw(CDC& dc) override;
     Kind GetKind() const override { return Bitmap; }
-    std::unique_ptr<CDrawObject> Clone() const override;
+    std::shared_ptr<CDrawObject> Clone() const override;
     /// False: a copy starts with an empty path, and painting moves the original.
     bool CopiesExactly() const override { return false; }
     /// direction < 0 jumps to one end of the path and returns false; otherwise moves to the
@@ -180,7 +181,7 @@ private:
 
 /// A new object of the same kind made by that kind's copy; null when GetKind reports a code
 /// outside Kind.
-std::unique_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object);
+std::shared_ptr<CDrawObject> CloneDrawObject(const CDrawObject& object);
 /// The object itself when its kind copies exactly (CopiesExactly), else CloneDrawObject of it;
 /// what a frame holds in place of a clone.
 std::shared_ptr<CDrawObject> ShareOrClone(const std::shared_ptr<CDrawObject>& object);

@@ -7,4 +7,5 @@ CRecordingScope::CRecordingScope(const CDrawObject& background)
 
 CRecordingScope::~CRecordingScope() {
     s_current = m_outer;
+    m_arena->Release();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "model/drawobject.h"
+#include "model/objectarena.h"
+
+#include <memory>
+#include <utility>
 
 class CRecording;
 
@@ -17,6 +21,8 @@ public:
     /// The innermost recording alive; null outside every build.
     static CRecordingScope* Current() { return s_current; }
     COLORREF BackgroundColour() const { return m_background.m_colour; }
+    /// Where the objects and frames made during this recording live.
+    CObjectArena* Arena() const { return m_arena; }
 
 private:
     friend class CRecording;
@@ -26,7 +32,20 @@ private:
 
     const CDrawObject& m_background;
     CRecordingScope* m_outer = nullptr;
+    CObjectArena* m_arena = CObjectArena::New();
     /// The one "current build" pointer of the program: the scene-builder operations' fixed
     /// signatures name no recording, so they find it here.
     static inline CRecordingScope* s_current = nullptr;
 };
+
+/// The arena of the innermost recording alive; null outside every build.
+inline CObjectArena* CurrentObjectArena() {
+    const CRecordingScope* recording = CRecordingScope::Current();
+    return recording ? recording->Arena() : nullptr;
+}
+
+/// A new draw object of kind T, in the current recording's arena when there is one.
+template <typename T, typename... Args> std::shared_ptr<T> MakeDrawObject(Args&&... args) {
+    return std::allocate_shared<T>(CArenaAllocator<T>(CurrentObjectArena()),
+                                   std::forward<Args>(args)...);
+}

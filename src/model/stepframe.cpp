@@ -1,5 +1,9 @@
 #include "model/stepframe.h"
 
+#include "model/recordingscope.h"
+
+CStepFrame::CStepFrame() : m_objects(CObjectList::allocator_type(CurrentObjectArena())) {}
+
 CStepFrame CStepFrame::ClonedFrom(const CStepFrame& other) {
     CStepFrame frame;
     frame.m_objects.reserve(other.m_objects.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/drawobject.h"
+#include "model/objectarena.h"
 
 #include <memory>
 #include <ostream>
@@ -10,9 +11,12 @@
 /// recording share the objects that did not change between them, so an object held by more
 /// than one frame (use_count() > 1) must be replaced by a clone before it is changed.
 struct CStepFrame {
-    std::vector<std::shared_ptr<CDrawObject>> m_objects;
+    using CObjectList =
+        std::vector<std::shared_ptr<CDrawObject>, CArenaAllocator<std::shared_ptr<CDrawObject>>>;
+    CObjectList m_objects;
 
-    CStepFrame() = default;
+    /// Empty; a frame made during a recording keeps its list in the recording's arena.
+    CStepFrame();
     CStepFrame(CStepFrame&&) noexcept = default;
     CStepFrame& operator=(CStepFrame&&) noexcept = default;
 

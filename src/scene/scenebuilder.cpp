@@ -83,8 +83,8 @@ RECT CellsRect(const CPlacement& at, int widthCells, int heightCells) {
 /// The new object in a new overlay and a separate copy in frame 0; returns the copy's index.
 template <typename Kind, typename... Args> int AddShown(const Args&... args) {
     EnsureBase();
-    AppendFrame().Add(std::make_shared<Kind>(args...));
-    const int index = Base().Add(std::make_shared<Kind>(args...));
+    AppendFrame().Add(MakeDrawObject<Kind>(args...));
+    const int index = Base().Add(MakeDrawObject<Kind>(args...));
     return index;
 }
 
@@ -101,7 +101,7 @@ void AppendErasureOf(int index) {
     if (repainted == *object)
         LastFrame().Add(object);
     else
-        LastFrame().Add(std::make_shared<CDrawLine>(std::move(repainted)));
+        LastFrame().Add(MakeDrawObject<CDrawLine>(std::move(repainted)));
 }
 
 /// A dot of the travel, or the invisible marker that clears one, centred on (x, y).
@@ -112,13 +112,13 @@ RECT DotRect(int x, int y, int radius) {
 /// The recording's dot of a travel at r.
 std::shared_ptr<CDrawObject> Dot(const RECT& r) {
     return Recording().Shared({CDrawObject::Circle, CDrawObject::KeepBackground, r, 0},
-                              [&] { return std::make_shared<CDrawCircle>(r, "", 0); });
+                              [&] { return MakeDrawObject<CDrawCircle>(r, "", 0); });
 }
 
 /// The recording's invisible marker at r, which has the canvas repaint r.
 std::shared_ptr<CDrawObject> Marker(const RECT& r) {
     return Recording().Shared({CDrawObject::Plain, CDrawObject::KeepBackground, r, 0},
-                              [&] { return std::make_shared<CDrawObject>(r, "", 0); });
+                              [&] { return MakeDrawObject<CDrawObject>(r, "", 0); });
 }
 
 /// One move along a travel: the fixed step, then, on a slanted course, a correction that
@@ -160,7 +160,7 @@ int AddLine(const CPlacement& from, const CPlacement& to, const CString& label, 
 }
 
 int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp) {
-    const int index = EnsureBase().Add(std::make_shared<CDrawBitmap>(
+    const int index = EnsureBase().Add(MakeDrawObject<CDrawBitmap>(
         RECT{at.m_x, at.m_y, at.m_x, at.m_y}, bitmapId, rasterOp, kGreen));
     return index;
 }
@@ -331,7 +331,7 @@ void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail) {
     // restores what the cleared rectangles at both ends wiped out.
     ++f;
     CStepFrame& cleanup = step.FrameAt(f);
-    cleanup.Add(std::make_shared<CDrawLine>(from, to, "", BackgroundColour()));
+    cleanup.Add(MakeDrawObject<CDrawLine>(from, to, "", BackgroundColour()));
     const int finalMarker = cleanup.Add(Marker(finalDot));
     RepaintOverlaps(cleanup[finalMarker]);
     if (firstMarker)
@@ -341,7 +341,7 @@ void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail) {
 void AppendErasure(const CDrawObject& object) {
     if (object.GetKind() == CDrawObject::Line) {
         RepaintOverlaps(object);
-        std::unique_ptr<CDrawObject> clone = CloneDrawObject(object);
+        std::shared_ptr<CDrawObject> clone = CloneDrawObject(object);
         clone->SetState(HasVisibleTwin(object) ? CDrawObject::Visible : CDrawObject::Hidden);
         LastFrame().Add(std::move(clone));
         return;
@@ -350,7 +350,7 @@ void AppendErasure(const CDrawObject& object) {
                                      object.m_rect, object.m_colour};
     // Shared, as erasers of the same place and colour are alike.
     std::shared_ptr<CDrawObject> eraser = Recording().Shared(key, [&] {
-        auto made = std::make_shared<CDrawObject>(object.m_rect, object.m_label, object.m_colour);
+        auto made = MakeDrawObject<CDrawObject>(object.m_rect, object.m_label, object.m_colour);
         made->m_state = object.m_state;
         made->m_label.Empty();
         made->m_eraseBackground = CDrawObject::EraseBackground;
