@@ -273,11 +273,6 @@ TEST_F(ExportTest, ExportAnimationOfTheCurrentStepOnly) {
 }
 
 TEST_F(ExportTest, ExportHandoutHasOnePagePerStep) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The test passes under ASan, but LeakSanitizer's own tracer then crashes (SIGSEGV) in its
-    // exit check of this process; the plain builds run it.
-    GTEST_SKIP() << "LeakSanitizer's tracer crashes at exit after a handout is written";
-#endif
     Choose("copy");
     m_target = m_dir.filePath("copy.pdf");
     Run(Exports().ExportHandoutAction());
