@@ -1,6 +1,7 @@
 #include "content/baseindex.h"
 
 #include <algorithm>
+#include <iterator>
 
 const std::vector<int>& CBaseIndex::Overlapping(const CStepFrame& base, const RECT& r) {
     CatchUp(base);
@@ -11,15 +12,22 @@ const std::vector<int>& CBaseIndex::Overlapping(const CStepFrame& base, const RE
             const auto found = m_bands.find(band);
             if (found == m_bands.end())
                 continue;
+            // Each band lists its objects in order: the objects of this band that earlier
+            // bands did not give are merged into those, so the list stays in order unsorted.
+            const std::size_t earlier = m_near.size();
             for (int i : found->second)
                 if (m_stamp[std::size_t(i)] != m_query && Intersects(base[i].m_rect, r)) {
                     m_stamp[std::size_t(i)] = m_query;
                     m_near.push_back(i);
                 }
+            if (earlier == 0 || earlier == m_near.size())
+                continue;
+            m_merged.clear();
+            const auto middle = m_near.begin() + std::ptrdiff_t(earlier);
+            std::merge(m_near.begin(), middle, middle, m_near.end(), std::back_inserter(m_merged));
+            m_near.swap(m_merged);
         }
-    // Only the few objects near r need sorting; the visible lines are kept in order and
-    // merged in, each once.
-    std::sort(m_near.begin(), m_near.end());
+    // The visible lines are kept in order and merged in, each once.
     m_hits.clear();
     auto near = m_near.cbegin();
     for (int line : m_visibleLines) {
@@ -75,8 +83,10 @@ void CBaseIndex::Register(const CStepFrame& base, int i) {
         ++m_visibleLineCount[t.rect];
     }
     if (!t.rect.IsEmpty())
-        for (int band = BandOf(t.rect.top); band <= BandOf(t.rect.bottom - 1); ++band)
-            m_bands[band].push_back(i);
+        for (int band = BandOf(t.rect.top); band <= BandOf(t.rect.bottom - 1); ++band) {
+            std::vector<int>& entries = m_bands[band];
+            entries.insert(std::lower_bound(entries.begin(), entries.end(), i), i);
+        }
 }
 
 void CBaseIndex::Untrack(int i) {
@@ -86,11 +96,9 @@ void CBaseIndex::Untrack(int i) {
     if (!t.rect.IsEmpty())
         for (int band = BandOf(t.rect.top); band <= BandOf(t.rect.bottom - 1); ++band) {
             std::vector<int>& entries = m_bands[band];
-            const auto at = std::find(entries.begin(), entries.end(), i);
-            if (at == entries.end())
-                continue;
-            *at = entries.back();
-            entries.pop_back();
+            const auto at = std::lower_bound(entries.begin(), entries.end(), i);
+            if (at != entries.end() && *at == i)
+                entries.erase(at);
         }
     if (!t.visibleLine)
         return;

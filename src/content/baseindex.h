@@ -37,6 +37,7 @@ private:
     void Untrack(int i);
 
     static constexpr int kBand = 32;
+    /// Per band of kBand rows, the objects reaching into it, in ascending order.
     std::unordered_map<int, std::vector<int>> m_bands;
     std::set<int> m_visibleLines;
     std::unordered_map<RECT, int> m_visibleLineCount;
@@ -44,5 +45,6 @@ private:
     std::vector<unsigned> m_stamp;
     unsigned m_query = 0;
     std::vector<int> m_near;
+    std::vector<int> m_merged;
     std::vector<int> m_hits;
 };
