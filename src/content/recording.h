@@ -3,6 +3,7 @@
 #include "content/baseindex.h"
 #include "content/usecase.h"
 #include "model/recordingscope.h"
+#include "model/repeatedlines.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,9 +76,7 @@ private:
             h ^= (std::uint64_t(key.colour) << 8 | std::uint64_t(key.kind) << 1 |
                   std::uint64_t(key.erasing)) *
                  0xC2B2AE3D27D4EB4Fu;
-            h ^= h >> 31;
-            h *= 0xBF58476D1CE4E5B9u;
-            return std::size_t(h ^ (h >> 29));
+            return MixedHash(std::size_t(h));
         }
     };
 

@@ -88,16 +88,23 @@ template <typename Kind, typename... Args> int AddShown(const Args&... args) {
     return index;
 }
 
+/// A line's erasure, after the repaints of what it crosses: the line again, black while
+/// another visible line shares its place, else in the background colour.
+CDrawLine ErasedLine(const CDrawObject& line) {
+    RepaintOverlaps(line);
+    CDrawLine repainted(static_cast<const CDrawLine&>(line));
+    repainted.SetState(HasVisibleTwin(line) ? CDrawObject::Visible : CDrawObject::Hidden);
+    return repainted;
+}
+
 /// AppendErasure of object index of frame 0; a line repainted unchanged is shared, not copied.
 void AppendErasureOf(int index) {
     const std::shared_ptr<CDrawObject> object = Base().m_objects[std::size_t(index)];
-    if (object->GetKind() != CDrawObject::Line || !object->CopiesExactly()) {
+    if (object->GetKind() != CDrawObject::Line) {
         AppendErasure(*object);
         return;
     }
-    RepaintOverlaps(*object);
-    CDrawLine repainted(static_cast<const CDrawLine&>(*object));
-    repainted.SetState(HasVisibleTwin(*object) ? CDrawObject::Visible : CDrawObject::Hidden);
+    CDrawLine repainted = ErasedLine(*object);
     if (repainted == *object)
         LastFrame().Add(object);
     else
@@ -340,10 +347,7 @@ void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail) {
 
 void AppendErasure(const CDrawObject& object) {
     if (object.GetKind() == CDrawObject::Line) {
-        RepaintOverlaps(object);
-        std::shared_ptr<CDrawObject> clone = CloneDrawObject(object);
-        clone->SetState(HasVisibleTwin(object) ? CDrawObject::Visible : CDrawObject::Hidden);
-        LastFrame().Add(std::move(clone));
+        LastFrame().Add(MakeDrawObject<CDrawLine>(ErasedLine(object)));
         return;
     }
     const CRecording::CSharedKey key{CDrawObject::Plain, CDrawObject::EraseBackground,
