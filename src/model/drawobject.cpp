@@ -132,12 +132,16 @@ std::shared_ptr<CDrawObject> CDrawRectangle::Clone() const {
 CDrawLine::CDrawLine(const CPlacement& start, const CPlacement& end, const CString& label,
                      COLORREF colour)
     : CDrawObject(RECT{start.m_x, start.m_y, end.m_x, end.m_y}.Normalized(), label, colour),
-      m_start(start), m_end(end) {
+      m_start(start.Point()), m_end(end.Point()) {
     // A horizontal segment would have an empty rectangle, which the canvas never repaints.
     if (m_rect.top == m_rect.bottom) {
         --m_rect.top;
         ++m_rect.bottom;
     }
+}
+
+CPlacement CDrawLine::GetTopLeft() const {
+    return PlacementAt(m_start.x, m_start.y);
 }
 
 void CDrawLine::SetState(State state) {
@@ -148,14 +152,14 @@ void CDrawLine::SetState(State state) {
 
 void CDrawLine::Draw(CDC& dc) {
     const CPen previous = dc.SelectPen(CPen{1, m_colour});
-    dc.Line(m_start.Point(), m_end.Point());
+    dc.Line(m_start, m_end);
     dc.SelectPen(previous);
 }
 
 void CDrawLine::SetEnds(const CPlacement& start, const CPlacement& end) {
     m_rect = RECT{start.m_x, start.m_y, end.m_x, end.m_y}.Normalized();
-    m_start = start;
-    m_end = end;
+    m_start = start.Point();
+    m_end = end.Point();
 }
 
 std::shared_ptr<CDrawObject> CDrawLine::Clone() const {
@@ -163,7 +167,7 @@ std::shared_ptr<CDrawObject> CDrawLine::Clone() const {
 }
 
 void CDrawLine::DescribeOwnFields(std::ostream& os) const {
-    os << " from=" << m_start.Point() << " to=" << m_end.Point();
+    os << " from=" << m_start << " to=" << m_end;
 }
 
 bool CDrawLine::SameOwnFields(const CDrawObject& other) const {

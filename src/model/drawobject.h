@@ -93,13 +93,16 @@ protected:
     std::string KindName() const override { return "rectangle"; }
 };
 
+/// A segment between two points. It keeps only the points of the placements it is given:
+/// a line never reads their style, and a large recording holds many thousands of lines.
 class CDrawLine : public CDrawObject {
 public:
     /// The rectangle spans both points; a horizontal one is widened by a unit up and down.
     CDrawLine(const CPlacement& start, const CPlacement& end, const CString& label,
               COLORREF colour);
 
-    CPlacement GetTopLeft() const override { return m_start; }
+    /// The start point (not the rectangle's corner), mode 0, side 2.
+    CPlacement GetTopLeft() const override;
     void SetState(State state) override;
     /// Paints whatever its state, in m_colour; the label is not drawn.
     void Draw(CDC& dc) override;
@@ -108,8 +111,8 @@ public:
     /// Re-places both ends; the rectangle is not widened for a horizontal line.
     void SetEnds(const CPlacement& start, const CPlacement& end);
 
-    CPlacement m_start;
-    CPlacement m_end;
+    POINT m_start;
+    POINT m_end;
 
 protected:
     std::string KindName() const override { return "line"; }

@@ -289,7 +289,7 @@ CPlacement ObjectSideFacing(int index, const CPlacement& towards) {
 }
 
 CPlacement LineEnd(int index) {
-    return static_cast<const CDrawLine&>(Object(index)).m_end;
+    return CPlacement(static_cast<const CDrawLine&>(Object(index)).m_end, 0, 2);
 }
 
 void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail) {

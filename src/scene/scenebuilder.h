@@ -58,7 +58,7 @@ CPlacement ResolvePlacement(int handle, const CPlacement& hint);
 CPlacement ObjectTopLeft(int index);
 CPlacement ObjectCentre(int index);
 CPlacement ObjectSideFacing(int index, const CPlacement& towards);
-/// The end placement of a line object.
+/// The end point of a line object, mode 0, side 2.
 CPlacement LineEnd(int index);
 
 /// A dotted trail from one position to another, one dot per frame, trail + 1 dots visible.

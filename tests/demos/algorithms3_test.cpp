@@ -161,9 +161,9 @@ std::set<std::string> VisibleLines(const CStepFrame& frame) {
     std::set<std::string> lines;
     for (const CDrawObject* object : Visible(frame, CDrawObject::Line)) {
         const auto& line = static_cast<const CDrawLine&>(*object);
-        lines.insert("(" + std::to_string(line.m_start.m_x) + "," +
-                     std::to_string(line.m_start.m_y) + ")->(" + std::to_string(line.m_end.m_x) +
-                     "," + std::to_string(line.m_end.m_y) + ")");
+        lines.insert("(" + std::to_string(line.m_start.x) + "," + std::to_string(line.m_start.y) +
+                     ")->(" + std::to_string(line.m_end.x) + "," + std::to_string(line.m_end.y) +
+                     ")");
     }
     return lines;
 }

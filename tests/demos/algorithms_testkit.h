@@ -25,13 +25,13 @@ using namespace demotest;
 
 /// The label of the visible circle or rectangle whose left or right edge the point lies on
 /// (where an arrow meets an element, the end box or a label box), or "(x,y)".
-inline std::string ObjectAt(const CStepFrame& frame, const CPlacement& end) {
+inline std::string ObjectAt(const CStepFrame& frame, POINT end) {
     for (CDrawObject::Kind kind : {CDrawObject::Circle, CDrawObject::Rectangle})
         for (const CDrawObject* o : Visible(frame, kind))
-            if ((o->m_rect.left == end.m_x || o->m_rect.right == end.m_x) &&
-                o->m_rect.top <= end.m_y && end.m_y < o->m_rect.bottom)
+            if ((o->m_rect.left == end.x || o->m_rect.right == end.x) && o->m_rect.top <= end.y &&
+                end.y < o->m_rect.bottom)
                 return o->m_label.str();
-    return "(" + std::to_string(end.m_x) + "," + std::to_string(end.m_y) + ")";
+    return "(" + std::to_string(end.x) + "," + std::to_string(end.y) + ")";
 }
 
 /// "\n" shown as "\\n", so that a box's lines stay on one line of text.
@@ -97,13 +97,13 @@ inline std::string StoryText(const CUseCase& useCase) {
 
 /// The number of frames of a step that show a travelling dot centred on `p` (a dot is an
 /// unlabelled circle of two thirds of a cell).
-inline int DotsAt(const CCaseStep& step, const CPlacement& p) {
+inline int DotsAt(const CCaseStep& step, POINT p) {
     const int r = g_cellSize / 3;
     return int(std::count_if(step.m_frames.begin(), step.m_frames.end(), [&](const auto& frame) {
         return std::any_of(frame.m_objects.begin(), frame.m_objects.end(), [&](const auto& o) {
             return o->GetKind() == CDrawObject::Circle && o->m_label.IsEmpty() &&
-                   o->m_rect.left == p.m_x - r && o->m_rect.top == p.m_y - r &&
-                   o->m_rect.right == p.m_x + r && o->m_rect.bottom == p.m_y + r;
+                   o->m_rect.left == p.x - r && o->m_rect.top == p.y - r &&
+                   o->m_rect.right == p.x + r && o->m_rect.bottom == p.y + r;
         });
     }));
 }

@@ -65,7 +65,7 @@ std::string BoxesInColumn(const CStepFrame& frame, int left) {
 
 /// Element index that a visible arrow points at in the named column (its element end's row).
 int ElementIndexOf(const CDrawLine& arrow, const CDrawObject& header) {
-    return (arrow.m_start.m_y - header.m_rect.top) / kCell - 1;
+    return (arrow.m_start.y - header.m_rect.top) / kCell - 1;
 }
 
 std::vector<const CDrawLine*> VisibleArrows(const CStepFrame& frame) {
@@ -371,7 +371,7 @@ TEST_F(Containers, VectorConstructorsAssignsV2FromArrowsToTheDefaultPlacement) {
     std::set<int> labelEnds;
     for (const CStepFrame& frame : useCase.m_steps.at(8).m_frames)
         for (const CDrawLine* arrow : VisibleArrows(frame))
-            labelEnds.insert(arrow->m_end.m_x);
+            labelEnds.insert(arrow->m_end.x);
     EXPECT_EQ(labelEnds, (std::set<int>{192}));
 }
 

@@ -39,7 +39,7 @@ TEST_P(ShuffledCases, FindIfStopsOnTheCircleHolding6WhateverTheOrder) {
     const auto arrows = Visible(found, CDrawObject::Line);
     ASSERT_EQ(arrows.size(), 1u) << "only p's arrow outlives the call";
     const auto& p = static_cast<const CDrawLine&>(*arrows.front());
-    EXPECT_EQ(ColumnCircleAt(found, "c", p.m_start.m_y), "6");
+    EXPECT_EQ(ColumnCircleAt(found, "c", p.m_start.y), "6");
     EXPECT_EQ(BoxesAt(found, kBoxColumn), "p");
 }
 
@@ -125,8 +125,8 @@ TEST_F(StandardPredicate, MismatchStopsAtTheFifthElements) {
     const CDrawObject& second = last[last.Count() - 1];
     ASSERT_EQ(first.GetKind(), CDrawObject::Line);
     ASSERT_EQ(second.GetKind(), CDrawObject::Line);
-    const int firstRow = static_cast<const CDrawLine&>(first).m_start.m_y;
-    const int secondRow = static_cast<const CDrawLine&>(second).m_start.m_y;
+    const int firstRow = static_cast<const CDrawLine&>(first).m_start.y;
+    const int secondRow = static_cast<const CDrawLine&>(second).m_start.y;
     EXPECT_EQ(ColumnCircleAt(base, "v1", firstRow), "5");
     EXPECT_EQ(ColumnCircleAt(base, "v2", secondRow), "5");
     EXPECT_EQ(firstRow, VisibleBox(base, "v1")->m_rect.top + 4 * 24 + 36);

@@ -92,8 +92,8 @@ protected:
         for (const CStepFrame& frame : StepOf(Case(), step).m_frames)
             for (const CDrawObject* line : Visible(frame, CDrawObject::Line)) {
                 const auto& arrow = static_cast<const CDrawLine&>(*line);
-                if (arrow.m_end.Point() == end)
-                    rows.insert(arrow.m_start.m_y);
+                if (arrow.m_end == end)
+                    rows.insert(arrow.m_start.y);
             }
         return rows;
     }
@@ -151,7 +151,7 @@ TEST_F(ReverseIterator, RfirstAndEPointAtTheEndRowAfterMovingBack) {
     ASSERT_GE(last.Count(), 2);
     const CDrawObject& e = last[last.Count() - 2];
     ASSERT_EQ(e.GetKind(), CDrawObject::Line);
-    EXPECT_EQ(static_cast<const CDrawLine&>(e).m_start.m_y, EndRow(7));
+    EXPECT_EQ(static_cast<const CDrawLine&>(e).m_start.y, EndRow(7));
 }
 
 TEST_F(ReverseIterator, CopyFillsV2Backwards) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 constexpr COLORREF kGreen = 0x0000FF00;
@@ -36,12 +38,12 @@ TEST(DrawLine, HorizontalRectangleIsWidenedOnlyAtConstruction) {
     EXPECT_EQ(CDrawLine(At(50, 90), At(50, 10), "", 0).m_rect, (RECT{50, 10, 50, 90}));
 }
 
-TEST(DrawLine, TopLeftIsTheStartPlacementNotTheRectangleCorner) {
+TEST(DrawLine, TopLeftIsTheStartPointNotTheRectangleCorner) {
     CPlacement start = At(90, 10, 1);
-    start.m_text = "kept";
+    start.m_text = "not kept";
     const CDrawLine line(start, At(10, 70), "", 0);
     EXPECT_EQ(line.m_rect, (RECT{10, 10, 90, 70}));
-    EXPECT_EQ(line.GetTopLeft(), start);
+    EXPECT_EQ(line.GetTopLeft(), At(90, 10));
     EXPECT_EQ(line.GetCentre().Point(), (POINT{50, 40}));
 }
 
@@ -257,8 +259,8 @@ TEST(DrawObjectEquality, SeesTheKindAndEachKindsOwnFields) {
                    [](CDrawObject& o) { o.m_eraseBackground = CDrawObject::EraseBackground; }),
         WithChange(CDrawCircle(RECT{0, 0, 48, 24}, "7", 0),
                    [](CDrawObject& o) { o.m_state = CDrawObject::Hidden; }),
-        // The end's point stays: only the placement's mode tells the lines apart.
-        WithChange(line, [](CDrawLine& l) { l.m_end.m_mode = 1; }),
+        // The rectangle stays: only the ends tell the lines apart.
+        WithChange(line, [](CDrawLine& l) { std::swap(l.m_start.y, l.m_end.y); }),
         WithChange(text, [](CDrawText& t) { t.m_margin = 4; }),
         WithChange(text,
                    [](CDrawText& t) {

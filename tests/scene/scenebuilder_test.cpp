@@ -326,9 +326,9 @@ TEST_F(SceneBuilder, ObjectHandleResolvesToTheSideFacingTheHint) {
     EXPECT_EQ(ObjectTopLeft(box).Point(), (POINT{48, 96}));
 }
 
-TEST_F(SceneBuilder, LineTopLeftIsItsStart) {
-    const int line = AddLine(At(90, 10, 1), At(10, 70), "", 0);
-    EXPECT_EQ(ObjectTopLeft(line), At(90, 10, 1));
+TEST_F(SceneBuilder, LineTopLeftIsItsStartPoint) {
+    const int line = AddLine(At(90, 10, 1), At(10, 70, 1), "", 0);
+    EXPECT_EQ(ObjectTopLeft(line), At(90, 10));
     EXPECT_EQ(LineEnd(line), At(10, 70));
 }
 
