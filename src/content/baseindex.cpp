@@ -1,32 +1,33 @@
 #include "content/baseindex.h"
 
 #include <algorithm>
-#include <iterator>
+#include <bit>
+
+namespace {
+
+/// Intersects for two rectangles known not to be empty, inline: the index asks it of every
+/// object near each question.
+bool Overlaps(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+} // namespace
 
 const std::vector<int>& CBaseIndex::Overlapping(const CStepFrame& base, const RECT& r) {
     CatchUp(base);
     m_near.clear();
-    ++m_query;
-    if (!r.IsEmpty())
-        for (int band = BandOf(r.top); band <= BandOf(r.bottom - 1); ++band) {
+    if (!r.IsEmpty()) {
+        const int first = BandOf(r.top);
+        for (int band = first; band <= BandOf(r.bottom - 1); ++band) {
             const auto found = m_bands.find(band);
             if (found == m_bands.end())
                 continue;
-            // Each band lists its objects in order: the objects of this band that earlier
-            // bands did not give are merged into those, so the list stays in order unsorted.
-            const std::size_t earlier = m_near.size();
-            for (int i : found->second)
-                if (m_stamp[std::size_t(i)] != m_query && Intersects(base[i].m_rect, r)) {
-                    m_stamp[std::size_t(i)] = m_query;
+            for (int i : band == first ? found->second.reaching : found->second.starting)
+                if (Overlaps(m_tracked[std::size_t(i)].rect, r))
                     m_near.push_back(i);
-                }
-            if (earlier == 0 || earlier == m_near.size())
-                continue;
-            m_merged.clear();
-            const auto middle = m_near.begin() + std::ptrdiff_t(earlier);
-            std::merge(m_near.begin(), middle, middle, m_near.end(), std::back_inserter(m_merged));
-            m_near.swap(m_merged);
         }
+        OrderNear();
+    }
     // The visible lines are kept in order and merged in, each once.
     m_hits.clear();
     auto near = m_near.cbegin();
@@ -40,10 +41,21 @@ const std::vector<int>& CBaseIndex::Overlapping(const CStepFrame& base, const RE
     return m_hits;
 }
 
+bool CBaseIndex::PaintedAgainLater(int i, const RECT& r) const {
+    const CTracked& t = m_tracked[std::size_t(i)];
+    if (!t.line)
+        return false;
+    // A later object with this line's rectangle overlaps r as the line does; so when the
+    // line was found near r, so was the twin. A line met only for being visible is painted
+    // again only by a later visible line.
+    const bool near = !r.IsEmpty() && !t.rect.IsEmpty() && Overlaps(t.rect, r);
+    return near ? t.laterTwin : t.laterVisibleTwin;
+}
+
 int CBaseIndex::VisibleLinesAt(const CStepFrame& base, const RECT& r) {
     CatchUp(base);
-    const auto found = m_visibleLineCount.find(r);
-    return found == m_visibleLineCount.end() ? 0 : found->second;
+    const auto found = m_visibleLineTwins.find(r);
+    return found == m_visibleLineTwins.end() ? 0 : int(found->second.size());
 }
 
 void CBaseIndex::Changed(const CStepFrame& base, int i) {
@@ -57,9 +69,34 @@ void CBaseIndex::Changed(const CStepFrame& base, int i) {
 void CBaseIndex::Clear() {
     m_bands.clear();
     m_visibleLines.clear();
-    m_visibleLineCount.clear();
+    m_twins.clear();
+    m_visibleLineTwins.clear();
     m_tracked.clear();
-    m_stamp.clear();
+}
+
+void CBaseIndex::OrderNear() {
+    // A handful of hits sort quickly; many are put in order by marking them in a bitmap and
+    // reading it back, which costs one word per 64 objects between the lowest and highest.
+    constexpr std::size_t kSortedAtMost = 64;
+    if (m_near.size() <= kSortedAtMost) {
+        std::sort(m_near.begin(), m_near.end());
+        return;
+    }
+    m_nearBits.resize((m_tracked.size() + 63) / 64);
+    std::size_t low = m_nearBits.size();
+    std::size_t high = 0;
+    for (int i : m_near) {
+        const std::size_t word = std::size_t(i) / 64;
+        m_nearBits[word] |= std::uint64_t{1} << (unsigned(i) % 64);
+        low = std::min(low, word);
+        high = std::max(high, word);
+    }
+    m_near.clear();
+    for (std::size_t word = low; word <= high; ++word) {
+        for (std::uint64_t bits = m_nearBits[word]; bits != 0; bits &= bits - 1)
+            m_near.push_back(int(word * 64 + unsigned(std::countr_zero(bits))));
+        m_nearBits[word] = 0;
+    }
 }
 
 void CBaseIndex::CatchUp(const CStepFrame& base) {
@@ -68,7 +105,6 @@ void CBaseIndex::CatchUp(const CStepFrame& base) {
         Clear();
     const std::size_t first = m_tracked.size();
     m_tracked.resize(count);
-    m_stamp.resize(count, 0);
     for (std::size_t i = first; i < count; ++i)
         Register(base, int(i));
 }
@@ -77,32 +113,62 @@ void CBaseIndex::Register(const CStepFrame& base, int i) {
     const CDrawObject& o = base[i];
     CTracked& t = m_tracked[std::size_t(i)];
     t.rect = o.m_rect;
-    t.visibleLine = o.GetKind() == CDrawObject::Line && o.GetState() == CDrawObject::Visible;
+    t.line = o.GetKind() == CDrawObject::Line;
+    t.visibleLine = t.line && o.GetState() == CDrawObject::Visible;
+    Join(m_twins, &CTracked::laterTwin, i);
     if (t.visibleLine) {
         m_visibleLines.insert(i);
-        ++m_visibleLineCount[t.rect];
+        Join(m_visibleLineTwins, &CTracked::laterVisibleTwin, i);
     }
-    if (!t.rect.IsEmpty())
-        for (int band = BandOf(t.rect.top); band <= BandOf(t.rect.bottom - 1); ++band) {
-            std::vector<int>& entries = m_bands[band];
-            entries.insert(std::lower_bound(entries.begin(), entries.end(), i), i);
-        }
+    if (t.rect.IsEmpty())
+        return;
+    const auto insert = [i](std::vector<int>& entries) {
+        entries.insert(std::lower_bound(entries.begin(), entries.end(), i), i);
+    };
+    const int top = BandOf(t.rect.top);
+    insert(m_bands[top].starting);
+    for (int band = top; band <= BandOf(t.rect.bottom - 1); ++band)
+        insert(m_bands[band].reaching);
 }
 
 void CBaseIndex::Untrack(int i) {
     CTracked& t = m_tracked[std::size_t(i)];
     // An object that moved on would otherwise stay in the bands of every place it ever
     // stood, and each question there would test it again.
-    if (!t.rect.IsEmpty())
-        for (int band = BandOf(t.rect.top); band <= BandOf(t.rect.bottom - 1); ++band) {
-            std::vector<int>& entries = m_bands[band];
+    if (!t.rect.IsEmpty()) {
+        const auto erase = [i](std::vector<int>& entries) {
             const auto at = std::lower_bound(entries.begin(), entries.end(), i);
             if (at != entries.end() && *at == i)
                 entries.erase(at);
-        }
+        };
+        const int top = BandOf(t.rect.top);
+        erase(m_bands[top].starting);
+        for (int band = top; band <= BandOf(t.rect.bottom - 1); ++band)
+            erase(m_bands[band].reaching);
+    }
+    Leave(m_twins, &CTracked::laterTwin, i);
     if (!t.visibleLine)
         return;
     m_visibleLines.erase(i);
-    if (--m_visibleLineCount[t.rect] == 0)
-        m_visibleLineCount.erase(t.rect);
+    Leave(m_visibleLineTwins, &CTracked::laterVisibleTwin, i);
+}
+
+void CBaseIndex::Join(CTwins& twins, bool CTracked::*laterTwin, int i) {
+    std::vector<int>& members = twins[m_tracked[std::size_t(i)].rect];
+    const auto at = std::lower_bound(members.begin(), members.end(), i);
+    const bool last = at == members.end();
+    m_tracked[std::size_t(i)].*laterTwin = !last;
+    if (last && !members.empty())
+        m_tracked[std::size_t(members.back())].*laterTwin = true;
+    members.insert(at, i);
+}
+
+void CBaseIndex::Leave(CTwins& twins, bool CTracked::*laterTwin, int i) {
+    const auto group = twins.find(m_tracked[std::size_t(i)].rect);
+    std::vector<int>& members = group->second;
+    members.erase(std::lower_bound(members.begin(), members.end(), i));
+    if (members.empty())
+        twins.erase(group);
+    else
+        m_tracked[std::size_t(members.back())].*laterTwin = false;
 }

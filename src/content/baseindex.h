@@ -2,21 +2,25 @@
 
 #include "model/stepframe.h"
 
+#include <cstdint>
 #include <set>
 #include <unordered_map>
 #include <vector>
 
-/// Frame 0 of the step being recorded, indexed for the two questions that the erasures and
-/// the travels ask of it over and over: which objects overlap a rectangle, and how many
-/// visible lines share one. Objects appended to frame 0 are taken in at the next question;
-/// a change of place or state of an object must be reported (Changed), which the
-/// scene-builder operations do for every change they make. A frame that shrank is indexed
-/// anew. So the answers are those of a scan of the whole frame, at the cost of the objects
-/// near the rectangle.
+/// Frame 0 of the step being recorded, indexed for the questions that the erasures and the
+/// travels ask of it over and over: which objects overlap a rectangle, which of those lines
+/// a later one paints again, and how many visible lines share a rectangle. Objects appended to
+/// frame 0 are taken in at the next question; a change of place or state of an object must be
+/// reported (Changed), which the scene-builder operations do for every change they make. A frame
+/// that shrank is indexed anew. So the answers are those of a scan of the whole frame, at the cost
+/// of the objects near the rectangle.
 class CBaseIndex {
 public:
     /// Frame-0 indices of the objects that overlap r, and of every visible line, ascending.
     const std::vector<int>& Overlapping(const CStepFrame& base, const RECT& r);
+    /// True when hit i of the last Overlapping(base, r) is a line whose rectangle a later hit
+    /// of that answer has too, so that repainting the hits in order paints the line twice.
+    bool PaintedAgainLater(int i, const RECT& r) const;
     /// Visible lines of frame 0 whose rectangle is r.
     int VisibleLinesAt(const CStepFrame& base, const RECT& r);
     /// Object i of frame 0 changed place or state (any of them).
@@ -27,7 +31,21 @@ public:
 private:
     struct CTracked {
         RECT rect;
+        bool line = false;
         bool visibleLine = false;
+        /// A later object of frame 0 has the same rectangle; a later visible line has.
+        bool laterTwin = false;
+        bool laterVisibleTwin = false;
+    };
+    /// Per rectangle, the objects that have it, ascending; each but the last has the flag
+    /// (laterTwin or laterVisibleTwin) set.
+    using CTwins = std::unordered_map<RECT, std::vector<int>>;
+    /// The objects reaching into one band, and those of them whose top lies in it; each
+    /// list ascending. A question spanning several bands reads the first band's reaching
+    /// objects and only the starting ones of the others, so a tall object is met once.
+    struct CBand {
+        std::vector<int> reaching;
+        std::vector<int> starting;
     };
 
     static int BandOf(int y) { return y >= 0 ? y / kBand : (y - kBand + 1) / kBand; }
@@ -35,16 +53,20 @@ private:
     void CatchUp(const CStepFrame& base);
     void Register(const CStepFrame& base, int i);
     void Untrack(int i);
+    void Join(CTwins& twins, bool CTracked::*laterTwin, int i);
+    void Leave(CTwins& twins, bool CTracked::*laterTwin, int i);
+    /// Puts m_near, gathered from several ascending lists, in ascending order.
+    void OrderNear();
 
     static constexpr int kBand = 32;
-    /// Per band of kBand rows, the objects reaching into it, in ascending order.
-    std::unordered_map<int, std::vector<int>> m_bands;
+    std::unordered_map<int, CBand> m_bands;
     std::set<int> m_visibleLines;
-    std::unordered_map<RECT, int> m_visibleLineCount;
+    /// Every object by rectangle, and the visible lines by rectangle.
+    CTwins m_twins;
+    CTwins m_visibleLineTwins;
     std::vector<CTracked> m_tracked;
-    std::vector<unsigned> m_stamp;
-    unsigned m_query = 0;
     std::vector<int> m_near;
-    std::vector<int> m_merged;
+    /// One bit per object of frame 0, set while m_near is put in order; all clear between.
+    std::vector<std::uint64_t> m_nearBits;
     std::vector<int> m_hits;
 };

@@ -40,10 +40,6 @@ public:
     /// The index of frame 0 of the current step.
     CBaseIndex& Index() { return m_index; }
 
-    /// Buffers RepaintOverlaps fills and empties on every call, kept so that it does not
-    /// allocate each time.
-    CRepeatedLinesScratch& Scratch() { return m_scratch; }
-
     /// All that varies between the plain objects and bare circles the operations make over and
     /// over: the dots and markers of travels, and erasers.
     struct CSharedKey {
@@ -83,7 +79,6 @@ private:
     CUseCase& m_case;
     int m_step = 0;
     CBaseIndex m_index;
-    CRepeatedLinesScratch m_scratch;
     struct CSharedSlot {
         CSharedKey key;
         std::shared_ptr<CDrawObject> object;

@@ -369,18 +369,14 @@ void AppendErasure(const CDrawObject& object) {
 void RepaintOverlaps(const CDrawObject& object) {
     // Only the objects frame 0 has now: when frame 0 is itself the last frame, the copies
     // appended here must not be visited again.
-    // A line whose rectangle a later clone of this same call repeats would only be pruned
-    // from the frame when the build ends (PruneRepeatedLines), so it is not cloned at all;
+    // A line whose rectangle a later copy of this same call repeats would only be pruned
+    // from the frame when the build ends (PruneRepeatedLines), so it is not copied at all;
     // unless it would open the frame, where the pruning keeps it.
-    const CStepFrame& base = Base();
-    const std::vector<int>& hits = Index().Overlapping(base, object.m_rect);
+    CBaseIndex& index = Index();
+    const std::vector<int>& hits = index.Overlapping(Base(), object.m_rect);
     const bool opensFrame = LastFrame().Count() == 0;
-    CRepeatedLinesScratch& scratch = Recording().Scratch();
-    MarkRepeatedLines(
-        hits.size(), opensFrame ? 1 : 0,
-        [&](std::size_t k) -> const CDrawObject& { return base[hits[k]]; }, scratch);
     for (std::size_t k = 0; k < hits.size(); ++k)
-        if (!scratch.repeated[k])
+        if ((k == 0 && opensFrame) || !index.PaintedAgainLater(hits[k], object.m_rect))
             AppendCopy(hits[k]);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ std::vector<int> ScannedOverlaps(const CStepFrame& base, const RECT& r) {
             hits.push_back(i);
     }
     return hits;
+}
+
+/// Whether hit k of a scan's answer is a line whose rectangle a later hit has too.
+bool ScannedPaintedAgain(const CStepFrame& base, const std::vector<int>& hits, std::size_t k) {
+    const CDrawObject& o = base[hits[k]];
+    return o.GetKind() == CDrawObject::Line &&
+           std::any_of(hits.begin() + std::ptrdiff_t(k) + 1, hits.end(),
+                       [&](int later) { return base[later].m_rect == o.m_rect; });
 }
 
 int ScannedVisibleLines(const CStepFrame& base, const RECT& r) {
@@ -46,12 +55,14 @@ TEST(BaseIndex, AnswersLikeAScanOfTheWholeFrameThroughReportedChanges) {
         const std::string step = "round " + std::to_string(round) + " op " + std::to_string(what);
         switch (what) {
         case 0: // appended, taken in at the next question
-            if (next(2) == 0) {
+            if (const int kind = next(3); kind == 0) {
                 auto circle = std::make_unique<CDrawCircle>(RECT{0, 0, 48, 24}, "", 0);
                 circle->MoveTo(place());
                 base.Add(std::move(circle));
-            } else {
+            } else if (kind == 1 || base.Count() == 0) {
                 base.Add(std::make_unique<CDrawLine>(place(), place(), "", 0));
+            } else { // a twin of the same rectangle, as a repainted arrow leaves
+                base.Add(base[i].Clone());
             }
             break;
         case 1:
@@ -74,8 +85,13 @@ TEST(BaseIndex, AnswersLikeAScanOfTheWholeFrameThroughReportedChanges) {
         }
         for (int probe = 0; probe < 3; ++probe) {
             const POINT at = place().Point();
-            const RECT r{at.x, at.y, at.x + next(80), at.y + next(80)};
-            ASSERT_EQ(index.Overlapping(base, r), ScannedOverlaps(base, r)) << step;
+            // Up to ten bands tall, so that objects reaching across several are met.
+            const RECT r{at.x, at.y, at.x + next(80), at.y + next(320)};
+            const std::vector<int> hits = ScannedOverlaps(base, r);
+            ASSERT_EQ(index.Overlapping(base, r), hits) << step;
+            for (std::size_t k = 0; k < hits.size(); ++k)
+                ASSERT_EQ(index.PaintedAgainLater(hits[k], r), ScannedPaintedAgain(base, hits, k))
+                    << step << " hit " << k;
             const RECT line = base.Count() ? base[next(base.Count())].m_rect : r;
             ASSERT_EQ(index.VisibleLinesAt(base, line), ScannedVisibleLines(base, line)) << step;
         }
