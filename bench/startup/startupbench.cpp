@@ -3,10 +3,13 @@
 //
 //   lumo_startup_bench [pairs]      runs `pairs` pairs (default 15) and prints the medians
 //
-// Each run spawns this program again with `--probe lumo|bare <start>`, where <start> is the
-// steady clock (system-wide on Linux) just before the spawn: the probe reports the time from
-// then to the end of its window's first paint, so loading, linking and building the window
-// all count. The pairs alternate which window starts first.
+// Each run spawns this program again with `--probe lumo|bare|text <start>`, where <start> is
+// the steady clock (system-wide on Linux) just before the spawn: the probe reports the time
+// from then to the end of its window's first paint, so loading, linking and building the
+// window all count. The pairs rotate which window starts first. "text" is the bare window
+// showing one label: it pays what any window with text pays at start (the font database),
+// which the bare one never loads, so the two apart show how much of the main window's start
+// is Qt's font set-up.
 #include "shell/canvaswidget.h"
 #include "shell/lumoapp.h"
 #include "shell/lumoview.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QScreen>
@@ -96,6 +100,7 @@ int Probe(int argc, char** argv) {
     application.installEventFilter(&firstPaint);
     std::unique_ptr<CLumoApp> lumo;
     std::unique_ptr<QMainWindow> bare;
+    const bool text = std::strcmp(argv[2], "text") == 0;
     bool canvasPainted = false;
     if (real) {
         lumo = std::make_unique<CLumoApp>();
@@ -107,6 +112,8 @@ int Probe(int argc, char** argv) {
                          [&] { canvasPainted = true; });
     } else {
         bare = std::make_unique<QMainWindow>();
+        if (text)
+            bare->setCentralWidget(new QLabel("Ready"));
         bare->resize(QGuiApplication::primaryScreen()->size());
         bare->show();
     }
@@ -173,21 +180,26 @@ int Compare(const char* program, int pairs) {
     // The settings of a user's own session must not change what the window does at start.
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
 
-    std::vector<double> lumoPaint, barePaint, ratios, lumoPeak, barePeak, lumoRss, bareRss;
+    std::vector<double> lumoPaint, barePaint, textPaint, ratios, textRatios, lumoPeak, barePeak,
+        lumoRss, bareRss;
     int cases = 0;
     for (int pair = 0; pair < pairs; ++pair) {
-        CRun lumo, bare;
-        const bool lumoFirst = pair % 2 == 1;
-        const bool ok =
-            lumoFirst ? Spawn(program, "lumo", env, lumo) && Spawn(program, "bare", env, bare)
-                      : Spawn(program, "bare", env, bare) && Spawn(program, "lumo", env, lumo);
-        if (!ok) {
-            std::cerr << "lumo_startup_bench: a probe failed\n";
-            return 1;
+        CRun runs[3];
+        const char* const kinds[3] = {"lumo", "bare", "text"};
+        for (int k = 0; k < 3; ++k) {
+            const int kind = (pair + k) % 3;
+            if (!Spawn(program, kinds[kind], env, runs[kind])) {
+                std::cerr << "lumo_startup_bench: a probe failed\n";
+                return 1;
+            }
         }
+        const CRun& lumo = runs[0];
+        const CRun& bare = runs[1];
         lumoPaint.push_back(lumo.paintMs);
         barePaint.push_back(bare.paintMs);
+        textPaint.push_back(runs[2].paintMs);
         ratios.push_back(lumo.paintMs / bare.paintMs);
+        textRatios.push_back(lumo.paintMs / runs[2].paintMs);
         lumoPeak.push_back(lumo.peakMb);
         barePeak.push_back(bare.peakMb);
         lumoRss.push_back(lumo.rssMb);
@@ -199,6 +211,8 @@ int Compare(const char* program, int pairs) {
     std::printf("first paint    lumo %7.1f ms  bare %7.1f ms  ratio %.2f (pairwise %.2f, "
                 "goal <= 1.20)\n",
                 lumoMs, bareMs, lumoMs / bareMs, Median(ratios));
+    std::printf("               bare with a label %7.1f ms  ratio %.2f (pairwise %.2f)\n",
+                Median(textPaint), lumoMs / Median(textPaint), Median(textRatios));
     std::printf("peak RSS       lumo %7.1f MB  bare %7.1f MB  +%.1f MB after %d cases (goal <= "
                 "+15)\n",
                 Median(lumoPeak), Median(barePeak), Median(lumoPeak) - Median(barePeak), cases);
