@@ -45,6 +45,11 @@ CStepFrame& LastFrame() {
 }
 
 CStepFrame& AppendFrame() {
+    // The overlay before the new one is, but for the odd travel cleanup, complete: its list
+    // gives back what its doubling growth left unused, half of it on average, which for a
+    // large recording's half a million overlays is tens of megabytes. Frame 0 grows on.
+    if (Frames().size() > 1)
+        LastFrame().m_objects.shrink_to_fit();
     return Frames().emplace_back();
 }
 
