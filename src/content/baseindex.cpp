@@ -19,10 +19,10 @@ const std::vector<int>& CBaseIndex::Overlapping(const CStepFrame& base, const RE
     if (!r.IsEmpty()) {
         const int first = BandOf(r.top);
         for (int band = first; band <= BandOf(r.bottom - 1); ++band) {
-            const auto found = m_bands.find(band);
-            if (found == m_bands.end())
+            const std::size_t at = std::size_t(band - m_firstBand);
+            if (band < m_firstBand || at >= m_bands.size())
                 continue;
-            for (int i : band == first ? found->second.reaching : found->second.starting)
+            for (int i : band == first ? m_bands[at].reaching : m_bands[at].starting)
                 if (Overlaps(m_tracked[std::size_t(i)].rect, r))
                     m_near.push_back(i);
         }
@@ -49,13 +49,13 @@ bool CBaseIndex::PaintedAgainLater(int i, const RECT& r) const {
     // line was found near r, so was the twin. A line met only for being visible is painted
     // again only by a later visible line.
     const bool near = !r.IsEmpty() && !t.rect.IsEmpty() && Overlaps(t.rect, r);
-    return near ? t.laterTwin : t.laterVisibleTwin;
+    return (near ? t.twin : t.visibleTwin).next != -1;
 }
 
 int CBaseIndex::VisibleLinesAt(const CStepFrame& base, const RECT& r) {
     CatchUp(base);
     const auto found = m_visibleLineTwins.find(r);
-    return found == m_visibleLineTwins.end() ? 0 : int(found->second.size());
+    return found == m_visibleLineTwins.end() ? 0 : found->second.count;
 }
 
 void CBaseIndex::Changed(const CStepFrame& base, int i) {
@@ -115,10 +115,10 @@ void CBaseIndex::Register(const CStepFrame& base, int i) {
     t.rect = o.m_rect;
     t.line = o.GetKind() == CDrawObject::Line;
     t.visibleLine = t.line && o.GetState() == CDrawObject::Visible;
-    Join(m_twins, &CTracked::laterTwin, i);
+    Join(m_twins, &CTracked::twin, i);
     if (t.visibleLine) {
         m_visibleLines.insert(i);
-        Join(m_visibleLineTwins, &CTracked::laterVisibleTwin, i);
+        Join(m_visibleLineTwins, &CTracked::visibleTwin, i);
     }
     if (t.rect.IsEmpty())
         return;
@@ -126,9 +126,9 @@ void CBaseIndex::Register(const CStepFrame& base, int i) {
         entries.insert(std::lower_bound(entries.begin(), entries.end(), i), i);
     };
     const int top = BandOf(t.rect.top);
-    insert(m_bands[top].starting);
+    insert(Band(top).starting);
     for (int band = top; band <= BandOf(t.rect.bottom - 1); ++band)
-        insert(m_bands[band].reaching);
+        insert(Band(band).reaching);
 }
 
 void CBaseIndex::Untrack(int i) {
@@ -142,33 +142,51 @@ void CBaseIndex::Untrack(int i) {
                 entries.erase(at);
         };
         const int top = BandOf(t.rect.top);
-        erase(m_bands[top].starting);
+        erase(Band(top).starting);
         for (int band = top; band <= BandOf(t.rect.bottom - 1); ++band)
-            erase(m_bands[band].reaching);
+            erase(Band(band).reaching);
     }
-    Leave(m_twins, &CTracked::laterTwin, i);
+    Leave(m_twins, &CTracked::twin, i);
     if (!t.visibleLine)
         return;
     m_visibleLines.erase(i);
-    Leave(m_visibleLineTwins, &CTracked::laterVisibleTwin, i);
+    Leave(m_visibleLineTwins, &CTracked::visibleTwin, i);
 }
 
-void CBaseIndex::Join(CTwins& twins, bool CTracked::*laterTwin, int i) {
-    std::vector<int>& members = twins[m_tracked[std::size_t(i)].rect];
-    const auto at = std::lower_bound(members.begin(), members.end(), i);
-    const bool last = at == members.end();
-    m_tracked[std::size_t(i)].*laterTwin = !last;
-    if (last && !members.empty())
-        m_tracked[std::size_t(members.back())].*laterTwin = true;
-    members.insert(at, i);
+CBaseIndex::CBand& CBaseIndex::Band(int band) {
+    if (m_bands.empty())
+        m_firstBand = band;
+    if (band < m_firstBand) {
+        m_bands.insert(m_bands.begin(), std::size_t(m_firstBand - band), CBand{});
+        m_firstBand = band;
+    }
+    const std::size_t at = std::size_t(band - m_firstBand);
+    if (at >= m_bands.size())
+        m_bands.resize(at + 1);
+    return m_bands[at];
 }
 
-void CBaseIndex::Leave(CTwins& twins, bool CTracked::*laterTwin, int i) {
-    const auto group = twins.find(m_tracked[std::size_t(i)].rect);
-    std::vector<int>& members = group->second;
-    members.erase(std::lower_bound(members.begin(), members.end(), i));
-    if (members.empty())
-        twins.erase(group);
-    else
-        m_tracked[std::size_t(members.back())].*laterTwin = false;
+void CBaseIndex::Join(CTwins& twins, CTwinLink CTracked::*link, int i) {
+    CTwinList& list = twins[m_tracked[std::size_t(i)].rect];
+    const auto at = [&](int k) -> CTwinLink& { return m_tracked[std::size_t(k)].*link; };
+    // Mostly the newest object of frame 0, which goes last; else the place is searched for
+    // from the back.
+    int previous = list.last;
+    while (previous != -1 && previous > i)
+        previous = at(previous).previous;
+    const int next = previous == -1 ? list.first : at(previous).next;
+    at(i) = {previous, next};
+    (previous == -1 ? list.first : at(previous).next) = i;
+    (next == -1 ? list.last : at(next).previous) = i;
+    ++list.count;
+}
+
+void CBaseIndex::Leave(CTwins& twins, CTwinLink CTracked::*link, int i) {
+    CTwinList& list = twins.find(m_tracked[std::size_t(i)].rect)->second;
+    const auto at = [&](int k) -> CTwinLink& { return m_tracked[std::size_t(k)].*link; };
+    const CTwinLink links = at(i);
+    (links.previous == -1 ? list.first : at(links.previous).next) = links.next;
+    (links.next == -1 ? list.last : at(links.next).previous) = links.previous;
+    at(i) = {};
+    --list.count;
 }

@@ -29,17 +29,28 @@ public:
     void Clear();
 
 private:
+    /// The neighbours of an object in the ascending list of those sharing its rectangle;
+    /// -1 at either end. An object has a later twin when it has a next.
+    struct CTwinLink {
+        int previous = -1;
+        int next = -1;
+    };
     struct CTracked {
         RECT rect;
         bool line = false;
         bool visibleLine = false;
-        /// A later object of frame 0 has the same rectangle; a later visible line has.
-        bool laterTwin = false;
-        bool laterVisibleTwin = false;
+        CTwinLink twin;        ///< among every object
+        CTwinLink visibleTwin; ///< among the visible lines
     };
-    /// Per rectangle, the objects that have it, ascending; each but the last has the flag
-    /// (laterTwin or laterVisibleTwin) set.
-    using CTwins = std::unordered_map<RECT, std::vector<int>>;
+    /// Per rectangle, the first and last of the objects that have it, and how many they are.
+    /// A rectangle left empty keeps its entry: moving objects come back to the same places,
+    /// and the index starts over with every step.
+    struct CTwinList {
+        int first = -1;
+        int last = -1;
+        int count = 0;
+    };
+    using CTwins = std::unordered_map<RECT, CTwinList>;
     /// The objects reaching into one band, and those of them whose top lies in it; each
     /// list ascending. A question spanning several bands reads the first band's reaching
     /// objects and only the starting ones of the others, so a tall object is met once.
@@ -53,13 +64,17 @@ private:
     void CatchUp(const CStepFrame& base);
     void Register(const CStepFrame& base, int i);
     void Untrack(int i);
-    void Join(CTwins& twins, bool CTracked::*laterTwin, int i);
-    void Leave(CTwins& twins, bool CTracked::*laterTwin, int i);
+    /// The band of that number, made (with those between) when no object reached it yet.
+    CBand& Band(int band);
+    void Join(CTwins& twins, CTwinLink CTracked::*link, int i);
+    void Leave(CTwins& twins, CTwinLink CTracked::*link, int i);
     /// Puts m_near, gathered from several ascending lists, in ascending order.
     void OrderNear();
 
     static constexpr int kBand = 32;
-    std::unordered_map<int, CBand> m_bands;
+    /// The bands from m_firstBand down, as far as any object reaches.
+    std::vector<CBand> m_bands;
+    int m_firstBand = 0;
     std::set<int> m_visibleLines;
     /// Every object by rectangle, and the visible lines by rectangle.
     CTwins m_twins;
