@@ -193,13 +193,12 @@ int Compare(const char* program, int pairs) {
                 return 1;
             }
         }
-        const CRun& lumo = runs[0];
-        const CRun& bare = runs[1];
+        const auto& [lumo, bare, text] = runs;
         lumoPaint.push_back(lumo.paintMs);
         barePaint.push_back(bare.paintMs);
-        textPaint.push_back(runs[2].paintMs);
+        textPaint.push_back(text.paintMs);
         ratios.push_back(lumo.paintMs / bare.paintMs);
-        textRatios.push_back(lumo.paintMs / runs[2].paintMs);
+        textRatios.push_back(lumo.paintMs / text.paintMs);
         lumoPeak.push_back(lumo.peakMb);
         barePeak.push_back(bare.peakMb);
         lumoRss.push_back(lumo.rssMb);

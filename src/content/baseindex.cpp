@@ -109,6 +109,15 @@ void CBaseIndex::CatchUp(const CStepFrame& base) {
         Register(base, int(i));
 }
 
+template <typename Visit> void CBaseIndex::ForEachList(const RECT& rect, Visit visit) {
+    if (rect.IsEmpty())
+        return;
+    const int top = BandOf(rect.top);
+    visit(Band(top).starting);
+    for (int band = top; band <= BandOf(rect.bottom - 1); ++band)
+        visit(Band(band).reaching);
+}
+
 void CBaseIndex::Register(const CStepFrame& base, int i) {
     const CDrawObject& o = base[i];
     CTracked& t = m_tracked[std::size_t(i)];
@@ -120,32 +129,20 @@ void CBaseIndex::Register(const CStepFrame& base, int i) {
         m_visibleLines.insert(i);
         Join(m_visibleLineTwins, &CTracked::visibleTwin, i);
     }
-    if (t.rect.IsEmpty())
-        return;
-    const auto insert = [i](std::vector<int>& entries) {
+    ForEachList(t.rect, [i](std::vector<int>& entries) {
         entries.insert(std::lower_bound(entries.begin(), entries.end(), i), i);
-    };
-    const int top = BandOf(t.rect.top);
-    insert(Band(top).starting);
-    for (int band = top; band <= BandOf(t.rect.bottom - 1); ++band)
-        insert(Band(band).reaching);
+    });
 }
 
 void CBaseIndex::Untrack(int i) {
     CTracked& t = m_tracked[std::size_t(i)];
     // An object that moved on would otherwise stay in the bands of every place it ever
     // stood, and each question there would test it again.
-    if (!t.rect.IsEmpty()) {
-        const auto erase = [i](std::vector<int>& entries) {
-            const auto at = std::lower_bound(entries.begin(), entries.end(), i);
-            if (at != entries.end() && *at == i)
-                entries.erase(at);
-        };
-        const int top = BandOf(t.rect.top);
-        erase(Band(top).starting);
-        for (int band = top; band <= BandOf(t.rect.bottom - 1); ++band)
-            erase(Band(band).reaching);
-    }
+    ForEachList(t.rect, [i](std::vector<int>& entries) {
+        const auto at = std::lower_bound(entries.begin(), entries.end(), i);
+        if (at != entries.end() && *at == i)
+            entries.erase(at);
+    });
     Leave(m_twins, &CTracked::twin, i);
     if (!t.visibleLine)
         return;
@@ -168,25 +165,23 @@ CBaseIndex::CBand& CBaseIndex::Band(int band) {
 
 void CBaseIndex::Join(CTwins& twins, CTwinLink CTracked::*link, int i) {
     CTwinList& list = twins[m_tracked[std::size_t(i)].rect];
-    const auto at = [&](int k) -> CTwinLink& { return m_tracked[std::size_t(k)].*link; };
     // Mostly the newest object of frame 0, which goes last; else the place is searched for
     // from the back.
     int previous = list.last;
     while (previous != -1 && previous > i)
-        previous = at(previous).previous;
-    const int next = previous == -1 ? list.first : at(previous).next;
-    at(i) = {previous, next};
-    (previous == -1 ? list.first : at(previous).next) = i;
-    (next == -1 ? list.last : at(next).previous) = i;
+        previous = Link(previous, link).previous;
+    const int next = previous == -1 ? list.first : Link(previous, link).next;
+    Link(i, link) = {previous, next};
+    (previous == -1 ? list.first : Link(previous, link).next) = i;
+    (next == -1 ? list.last : Link(next, link).previous) = i;
     ++list.count;
 }
 
 void CBaseIndex::Leave(CTwins& twins, CTwinLink CTracked::*link, int i) {
     CTwinList& list = twins.find(m_tracked[std::size_t(i)].rect)->second;
-    const auto at = [&](int k) -> CTwinLink& { return m_tracked[std::size_t(k)].*link; };
-    const CTwinLink links = at(i);
-    (links.previous == -1 ? list.first : at(links.previous).next) = links.next;
-    (links.next == -1 ? list.last : at(links.next).previous) = links.previous;
-    at(i) = {};
+    const CTwinLink links = Link(i, link);
+    (links.previous == -1 ? list.first : Link(links.previous, link).next) = links.next;
+    (links.next == -1 ? list.last : Link(links.next, link).previous) = links.previous;
+    Link(i, link) = {};
     --list.count;
 }

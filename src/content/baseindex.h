@@ -66,6 +66,10 @@ private:
     void Untrack(int i);
     /// The band of that number, made (with those between) when no object reached it yet.
     CBand& Band(int band);
+    /// Calls visit with each band list that holds an object of that rectangle: the starting
+    /// list of its top band and the reaching list of every band it spans.
+    template <typename Visit> void ForEachList(const RECT& rect, Visit visit);
+    CTwinLink& Link(int i, CTwinLink CTracked::*link) { return m_tracked[std::size_t(i)].*link; }
     void Join(CTwins& twins, CTwinLink CTracked::*link, int i);
     void Leave(CTwins& twins, CTwinLink CTracked::*link, int i);
     /// Puts m_near, gathered from several ascending lists, in ascending order.
