@@ -35,6 +35,7 @@ void BuildAdjacentFind() {
     anim_copy_from_array(std::begin(kValues), std::end(kValues), values.data());
     PushVectorPlacement("B2", 3, "v");
     CDataVector<int> v(values);
+    v.StandForReference();
 
     NextStep(); // vector<int>::iterator p = adjacent_find( v.begin(), v.end(), greater<int>() );
     const int callBox = AddLabelBox("I4", 5, "adjacent_find");
@@ -68,6 +69,7 @@ void BuildCount() {
     std::vector<CDataValue<CString>> words = WordList();
     PushVectorPlacement("B2", 3, "v");
     CDataVector<CString> v(words);
+    v.StandForReference();
 
     NextStep(); // int cnt = count( v.begin(), v.end(), "Sea" );
     const int boxes[] = {
@@ -95,7 +97,9 @@ void BuildCount() {
 }
 
 void BuildForEach() {
-    NextStep(); // step 0 declared the print template; step 1 is an empty line
+    // Step 0: the print template.
+    NarrateTodaysReplacement(ERemovedInCpp17::UnaryFunction);
+    NextStep(); // (empty line)
     NextStep(); // int main() {
     astream out(CellPlacement(kOutputCell));
 
@@ -143,11 +147,12 @@ void BuildFind() {
     }
 
     NextStep(); // (empty line)
-    NextStep(); // vector< int >::iterator result = find( vect.begin(), vect.end(), ... );
+    NextStep(); // vector< pair< int, int > >::iterator result = find( vect.begin(), vect.end(), ...
+                // );
     const int callBox = AddLabelBox("i3", 4, "find");
     const int beginBox = AddLabelBox("i4", 4, " vect.begin()");
     const int endBox = AddLabelBox("i5", 4, " vect.end()");
-    const int valueBox = AddLabelBox("i6", 4, "7");
+    const int valueBox = AddLabelBox("i6", 4, "( 6, 1 )");
     const CDataValue<IntPair> sought(6, 1);
     CDataIterator<IntPair> last = vect.end(endBox);
     CDataIterator<IntPair> first = vect.begin(beginBox);
@@ -155,7 +160,7 @@ void BuildFind() {
     const CDataIterator<IntPair> result =
         anim_find(std::move(first), std::move(last), sought.m_value);
 
-    NextStep(); // cout << "Result is: pair( " << p.first << ", " << p.second << " )";
+    NextStep(); // cout << "Result is: pair( " << result->first << ", " << result->second << " )";
     HideObject(callBox);
     SetObjectText(beginBox, "result", kSameFrame);
     HideObjects({endBox, valueBox});
@@ -179,6 +184,7 @@ void BuildFindIf() {
 
     NextStep(); // (empty line)
     NextStep(); // vector< int >::iterator result = find_if( ..., bind2nd( greater< int >(), 0 ) );
+    NarrateTodaysReplacement(ERemovedInCpp17::Bind2nd);
     const int callBox = AddLabelBox("h3", 8, "find_if");
     const int beginBox = AddLabelBox("h4", 8, " vect.begin( )");
     const int endBox = AddLabelBox("h5", 8, " vect.end( )");

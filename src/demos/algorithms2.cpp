@@ -26,6 +26,7 @@ void BuildCopyCase(const char* algorithm, CopyOrder order) {
     std::vector<CDataValue<CString>> words = WordList();
     PushVectorPlacement("B2", kVectorWidth, "v");
     CDataVector<CString> v(words);
+    v.StandForReference();
 
     NextStep(); // vector<string> v2( v.size() );
     PushVectorPlacement("Q2", kVectorWidth, "v2");
@@ -74,6 +75,7 @@ void BuildReplace() {
     std::vector<CDataValue<CString>> words = WordList();
     PushVectorPlacement("B2", kVectorWidth, "v");
     CDataVector<CString> v(words);
+    v.StandForReference();
 
     NextStep(); // replace( v.begin(), v.end(), "Sea", "Ocean" );
     const int boxes[] = {
@@ -103,6 +105,7 @@ void BuildReverse() {
     std::vector<CDataValue<CString>> words = WordList();
     PushVectorPlacement("B2", kVectorWidth, "v");
     CDataVector<CString> v(words);
+    v.StandForReference();
 
     NextStep(); // reverse( v.begin(), v.end() );
     const int boxes[] = {

@@ -239,10 +239,14 @@ void BuildSortBinarySearch() {
 }
 
 void BuildCopyIf() {
-    // The quotation, copy_if and in_range (steps 0 to 17) are shown without pictures.
+    // The comment, copy_if and in_range (steps 0 to 17) are shown without pictures.
+    constexpr int kInRangeStep = 8;
     constexpr int kStepsBeforeMain = 18;
-    for (int step = 0; step < kStepsBeforeMain; ++step)
+    for (int step = 1; step <= kStepsBeforeMain; ++step) {
         NextStep(); // the lines up to int main() {, then vector< pair < int, int > > vect;
+        if (step == kInRangeStep) // template< class T > struct in_range : unary_function<...>
+            NarrateTodaysReplacement(ERemovedInCpp17::UnaryFunction);
+    }
     PushVectorPlacement("b2", kPairColumnWidth, "vect");
     CDataVector<Pair> vect;
 
@@ -256,7 +260,7 @@ void BuildCopyIf() {
     PushVectorPlacement("r2", kPairColumnWidth, "vect2");
     CDataVector<Pair> vect2;
 
-    NextStep(); // back_insert_iterator< vector< int > > back_it( vect2 );
+    NextStep(); // back_insert_iterator< vector< pair < int, int > > > back_it( vect2 );
     const int backBox = LabelBox("i6", "back_it");
     CBackInserter<Pair> backIt(vect2);
 

@@ -44,6 +44,7 @@ void BuildContainerTypes() {
     PushVectorPlacement("B2", kColumnCells, "c");
     std::vector<CDataValue<int>> values = OneToN(7);
     CDataVector<int> c(values);
+    c.StandForReference();
 
     NextStep(); // typename C::value_type s = 0;
     CDataValue<int> s(0);
@@ -72,7 +73,7 @@ void BuildContainerTypes() {
 
     NextStep(); // }
     HideObject(boxP);
-    // The locals go now, in reverse order: p, s, c, the library vector, the output box.
+    // The locals go now, in reverse order: p, s, c (a reference: its picture stays), out.
 }
 
 void BuildContainerIterators() {
@@ -82,6 +83,7 @@ void BuildContainerIterators() {
     SeedRandomFromClock();
     anim_random_shuffle(values.data(), values.data() + values.size());
     CDataVector<int> c(values);
+    c.StandForReference();
     CDataValue<int> v(3);
     // "k2.5" reads as row 2: the circle stands at (240, 48).
     v.Draw(NamedValuePlacement("k2.5", kNamedValueCells, "v"));
@@ -107,7 +109,7 @@ void BuildContainerIterators() {
 
     NextStep(); // }
     HideObjects({p.m_arrow, boxP, quotation});
-    // The locals go now: p (its arrow hidden once more), v, c, the library vector.
+    // The locals go now: p (its arrow hidden once more), v, c (a reference: it stays).
 }
 
 void BuildElementAccess() {

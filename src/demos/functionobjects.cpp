@@ -39,6 +39,7 @@ void BuildLessThan7() {
     anim_random_shuffle(storage.data(), storage.data() + storage.size());
     PushVectorPlacement("B2", 3, "c");
     CDataVector<int> c(storage);
+    c.StandForReference();
 
     NextStep(); // vector<int>::iterator p = find_if( c.begin(), c.end(), less_than_7 );
     const int call = AddLabelBox("I4", 5, "find_if");
@@ -63,6 +64,7 @@ void BuildSum() {
     NextStep(); // int CalculateSum( vector<int>& c ) {
     PushVectorPlacement("B2", 3, "c");
     CDataVector<int> c(PopulatedStorage(4, 5, 5));
+    c.StandForReference();
 
     NextStep(); // Sum<int> s;
     const int sBox = AddLabelBox("L3", 5, "s");
@@ -88,6 +90,7 @@ void BuildSum() {
 
 void BuildPopulate() {
     NextStep(); // template<class T> struct Populate : public unary_function<T, T> { ... };
+    NarrateTodaysReplacement(ERemovedInCpp17::UnaryFunction);
     NextStep(); // void f() {
 
     NextStep(); // vector<int> v( 6, 0 );
@@ -98,6 +101,7 @@ void BuildPopulate() {
     const CTransformBoxes transform = PopulateWalk(v, 1);
 
     NextStep(); // random_shuffle( v.begin(), v.end() );
+    NarrateTodaysReplacement(ERemovedInCpp17::RandomShuffle);
     HideObjects({transform.m_call, transform.m_first, transform.m_last, transform.m_dest,
                  transform.m_functor});
     const int call = AddLabelBox("i3", 5, "random_shuffle");
@@ -204,5 +208,5 @@ void BuildMultiplies() {
     NextStep(); // (empty line)
     HideObjects({boxes.m_call, boxes.m_first, boxes.m_last, boxes.m_dest, backIt, functor});
 
-    NextStep(); // { (the listing's last line, as written)
+    NextStep(); // }
 }

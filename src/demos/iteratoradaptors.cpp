@@ -58,7 +58,7 @@ void BuildBackInserterSecondExample() {
         v1.push_back(CDataValue<CString>(tree));
     }
 
-    NextStep(); // vector<int> v2;
+    NextStep(); // vector<string> v2;
     PushVectorPlacement("p2", 4, "v2");
     CDataVector<CString> v2;
     v2.reserve(v1.size());
@@ -82,21 +82,22 @@ void BuildBackInserterSecondExample() {
 void BuildReverseIterator() {
     PushVectorPlacement("B2", 3, "V");
     CDataVector<int> V(PopulatedStorage(5, 1, 1));
+    V.StandForReference();
 
     NextStep(); // typedef reverse_iterator< vector<T>::iterator > reverse_iterator;
     NextStep(); // (empty line)
     NextStep(); // reverse_iterator rfirst( V.end() );
     const int rfirstBox = AddLabelBox("I5", 4, "rfirst");
-    CDataIterator<int> e = V.end(rfirstBox);
-    CReverseIterator<int> rfirst(e);
-    // The constructor's copy of e lay on e's arrow; removing it cleared e's pixels.
-    RepaintArrows(e);
+    // V.end( ) is a temporary that goes with the statement: only the base copied into
+    // rfirst keeps an arrow from the box. A named copy would stay behind at the end row.
+    CReverseIterator<int> rfirst(V.end(rfirstBox));
+    // The argument's arrow lay on the base's; removing it cleared the base's pixels.
+    RepaintArrows(rfirst.m_base);
 
     NextStep(); // reverse_iterator rlast( V.begin() );
     const int rlastBox = AddLabelBox("I6", 4, "rlast");
-    CDataIterator<int> b = V.begin(rlastBox);
-    CReverseIterator<int> rlast(b);
-    RepaintArrows(b);
+    CReverseIterator<int> rlast(V.begin(rlastBox));
+    RepaintArrows(rlast.m_base);
 
     NextStep(); // typename vector<T>::value_type value = 0;
     CDataValue<int> value(0);
@@ -109,14 +110,13 @@ void BuildReverseIterator() {
         const CReverseIterator<int> t = rfirst++;
         value = *t;
     }
-    RepaintArrows(e, b);
+    RepaintArrows(rfirst.m_base, rlast.m_base);
 
     NextStep(); // rfirst -= V.size();
     rfirst -= std::ptrdiff_t(V.size());
-    e = rfirst.base();
-    RepaintArrows(e, b);
+    RepaintArrows(rfirst.m_base, rlast.m_base);
 
-    NextStep(); // vector<T>& V2( V.size() );
+    NextStep(); // vector<T> V2( V.size() );
     PushVectorPlacement("Q2", 3, "V2");
     CDataVector<int> V2(V.size());
 
@@ -124,7 +124,7 @@ void BuildReverseIterator() {
     const int call = AddLabelBox("i4", 4, "copy");
     const int destBox = AddLabelBox("i7", 4, "V2.begin( )");
     anim_copy(rfirst, rlast, V2.begin(destBox));
-    RepaintArrows(e, b);
+    RepaintArrows(rfirst.m_base, rlast.m_base);
 
     NextStep(); // }
     HideObjects({call, rfirstBox, rlastBox, destBox});

@@ -1,5 +1,7 @@
 #include "demos/vocabulary.h"
 
+#include "scene/narration.h"
+
 namespace {
 
 constexpr int kMode = 0;
@@ -60,4 +62,21 @@ void ShowObjects(std::span<const int> indices) {
 
 void ShowObjects(std::initializer_list<int> indices) {
     ShowObjects(std::span<const int>(indices.begin(), indices.size()));
+}
+
+void NarrateTodaysReplacement(ERemovedInCpp17 removed) {
+    switch (removed) {
+    case ERemovedInCpp17::UnaryFunction:
+        Narrate("Today's C++: unary_function was removed in C++17; the struct needs no base "
+                "class, and a lambda often replaces it");
+        return;
+    case ERemovedInCpp17::Bind2nd:
+        Narrate("Today's C++: bind2nd was removed in C++17; a lambda such as "
+                "[]( int x ) { return x > 0; } replaces it");
+        return;
+    case ERemovedInCpp17::RandomShuffle:
+        Narrate("Today's C++: random_shuffle was removed in C++17; shuffle( v.begin(), v.end(), "
+                "mt19937{ random_device{}() } ) replaces it");
+        return;
+    }
 }

@@ -46,3 +46,8 @@ void ShowObjects(std::initializer_list<int> indices);
 template <class... Iterators> void RepaintArrows(const Iterators&... iterators) {
     (RepaintObject(iterators.m_arrow), ...);
 }
+
+/// What a listing uses that C++17 removed from the library.
+enum class ERemovedInCpp17 { UnaryFunction, Bind2nd, RandomShuffle };
+/// Tells, in one sentence of the step being built, what replaces it today.
+void NarrateTodaysReplacement(ERemovedInCpp17 removed);

@@ -42,7 +42,8 @@ public:
     CDataVector(const CDataVector& other);
     /// Copies the elements and redraws; nothing at all happens on self-assignment.
     CDataVector& operator=(const CDataVector& other);
-    /// Hides header and end box, then the elements front to back (a frame each).
+    /// Hides header and end box, then the elements front to back (a frame each); a picture
+    /// that stands for a reference parameter only says that the caller's vector remains.
     ~CDataVector();
 
     /// Adds the header and the end box below it (two frames).
@@ -105,12 +106,16 @@ public:
     void SetMarks(int arrow) { SetAllMarks(m_elems, arrow); }
     /// The name the header shows, which the sentences use.
     const CString& Name() const { return m_place.m_text; }
+    /// Makes the picture stand for a reference parameter: the function shown ends with this
+    /// object, but the caller's vector it names lives on, so the picture stays.
+    void StandForReference() { m_reference = true; }
 
     std::vector<CDataValue<T>> m_elems;
     CPlacement m_place;
     int m_header = -1;
     int m_endBox = -1;
     int m_origin = -1;
+    bool m_reference = false;
 
 private:
     /// Hides every circle, front to back.
@@ -193,6 +198,13 @@ template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& 
 }
 
 template <class T> CDataVector<T>::~CDataVector() {
+    if (m_reference) {
+        Narrate(Name() + " is a reference: the caller's vector remains");
+        // The values go with this object; their circles stay in the caller's picture.
+        for (CDataValue<T>& e : m_elems)
+            e.m_circle = -1;
+        return;
+    }
     Narrate(Name() + " destroyed with its " +
             CountedNoun(int(m_elems.size()), "element", "elements"));
     HideObject(m_header);

@@ -182,16 +182,16 @@ TEST_F(BuiltInScript, ContinuationLinesKeepTheirTabsAndSpaces) {
                                "\t\t++p;\t\t\t// make p point to next element",
                                "\t}",
                            }));
-    EXPECT_EQ(Lines(14, 1),
-              (std::vector<CString>{"\ttypedef reverse_iterator<", "\t\t\tvector<T>::iterator",
-                                    "\t\t\t> ", "\t\t\treverse_iterator;"}));
+    EXPECT_EQ(Lines(14, 1), (std::vector<CString>{"\ttypedef reverse_iterator<",
+                                                  "\t\t\ttypename vector<T>::const_iterator",
+                                                  "\t\t\t> ", "\t\t\treverse_iterator;"}));
     EXPECT_EQ(Lines(15, 1)[0], "\tvector<int>::iterator p = ");
     EXPECT_EQ(Lines(26, 8), (std::vector<CString>{
                                 "\tcout << \"Iterators are \"",
                                 "\t     << distance( result.first, result.second )",
                                 "\t     << \" elements apart\";",
                             }));
-    EXPECT_EQ(Lines(22, 3), (std::vector<CString>{"  vector< int > vect( 4 )"}));
+    EXPECT_EQ(Lines(22, 3), (std::vector<CString>{"  vector< int > vect( 4 );"}));
 }
 
 TEST_F(BuiltInScript, ReverseCopyDiffersFromCopyOnlyInTheCall) {
@@ -217,18 +217,21 @@ TEST_F(BuiltInScript, CopyIfOpensWithAThreeLineCitedQuotation) {
     ASSERT_EQ(first.rfind(citation + "\"Unfortunately, copy_if() was", 0), 0u) << first;
     ASSERT_EQ(second.rfind("// ", 0), 0u);
     ASSERT_EQ(third.rfind("// ", 0), 0u);
+    const std::string quoted = "// version of it...\"";
+    ASSERT_EQ(third.rfind(quoted, 0), 0u) << third;
     const std::string quotation =
-        first.substr(citation.size()) + second.substr(3) + third.substr(3);
+        first.substr(citation.size()) + second.substr(3) + third.substr(3, quoted.size() - 3);
     EXPECT_EQ(quotation.size(), 107u) << quotation;
-    EXPECT_EQ(quotation.substr(quotation.size() - 4), "...\"");
+    // The book wrote before C++11; the line says what the standard has now.
+    EXPECT_NE(third.find("C++11 added std::copy_if"), std::string::npos) << third;
     for (int step = 0; step < 3; ++step)
         EXPECT_EQ(Lines(28, step).size(), 1u);
     EXPECT_EQ(Lines(28, 28).size(), 6u);
     EXPECT_EQ(Lines(28, 29), (std::vector<CString>{"}"}));
 }
 
-TEST_F(BuiltInScript, MultipliesEndsWithAnOpeningBrace) {
-    EXPECT_EQ(Lines(11, 9), (std::vector<CString>{"{"}));
+TEST_F(BuiltInScript, MultipliesEndsWithAClosingBrace) {
+    EXPECT_EQ(Lines(11, 9), (std::vector<CString>{"}"}));
 }
 
 } // namespace

@@ -24,13 +24,14 @@ const StoryCase kStories[] = {
                       "step 1: boxes [v][end( )][adjacent_find][begin( )][end( )][greater<int>()] "
                       "circles {1|2|3|4|6|5} arrows [6 -> begin( )]\n"
                       "step 2: boxes [v][end( )][p] circles {1|2|3|4|6|5} arrows [6 -> p]\n"
-                      "step 3: nothing\n"},
+                      // v is a reference: the caller's vector stays.
+                      "step 3: boxes [v][end( )] circles {1|2|3|4|6|5}\n"},
     {"count",
      "step 0: boxes [v][end( )] circles {She|Sells|Sea|Shells|by|the|Sea|Shore}\n"
      "step 1: boxes [v][end( )][count][begin( )][end( )][\"Sea\"] "
      "circles {She|Sells|Sea|Shells|by|the|Sea|Shore}{cnt == 2}\n"
      "step 2: boxes [v][end( )] circles {She|Sells|Sea|Shells|by|the|Sea|Shore}{cnt == 2}\n"
-     "step 3: nothing\n"},
+     "step 3: boxes [v][end( )] circles {She|Sells|Sea|Shells|by|the|Sea|Shore}\n"},
     {"for_each", "step 0: no frames\n"
                  "step 1: no frames\n"
                  "step 2: output \"> Program Output:\\n_\"\n"
@@ -56,7 +57,7 @@ const StoryCase kStories[] = {
      "output \"> Program Output:\\n_\"\n"
      "step 7: boxes [vect][end( )] circles {( 10, 22 )|( 9, 5 )|( 8, 7 )|( 6, 1 )|( 7, 3 )} "
      "output \"> Program Output:\\n_\"\n"
-     "step 8: boxes [vect][end( )][find][ vect.begin()][ vect.end()][7] "
+     "step 8: boxes [vect][end( )][find][ vect.begin()][ vect.end()][( 6, 1 )] "
      "circles {( 10, 22 )|( 9, 5 )|( 8, 7 )|( 6, 1 )|( 7, 3 )} "
      "arrows [( 6, 1 ) ->  vect.begin()] output \"> Program Output:\\n_\"\n"
      "step 9: boxes [vect][end( )][result] "

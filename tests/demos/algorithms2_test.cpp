@@ -28,24 +28,25 @@ const StoryCase kStories[] = {
              "step 2: boxes [v][end( )][v2][end( )][copy][v.begin( )][v.end( )][v2.begin( )] "
              "circles {" WORDS "}{" WORDS "}\n"
              "step 3: boxes [v][end( )][v2][end( )] circles {" WORDS "}{" WORDS "}\n"
-             "step 4: nothing\n"},
+             // v is a reference: the caller's vector stays.
+             "step 4: boxes [v][end( )] circles {" WORDS "}\n"},
     {"reverse_copy",
      "step 0: boxes [v][end( )] circles {" WORDS "}\n"
      "step 1: boxes [v][end( )][v2][end( )] circles {" WORDS "}{|||||||}\n"
      "step 2: boxes [v][end( )][v2][end( )][reverse_copy][v.begin( )][v.end( )][v2.begin( )] "
      "circles {" WORDS "}{" REVERSED_WORDS "}\n"
      "step 3: boxes [v][end( )][v2][end( )] circles {" WORDS "}{" REVERSED_WORDS "}\n"
-     "step 4: nothing\n"},
+     "step 4: boxes [v][end( )] circles {" WORDS "}\n"},
     {"replace", "step 0: boxes [v][end( )] circles {" WORDS "}\n"
                 "step 1: boxes [v][end( )][replace][v.begin( )][v.end( )][\"Sea\"][\"Ocean\"] "
                 "circles {She|Sells|Ocean|Shells|by|the|Ocean|Shore}\n"
                 "step 2: boxes [v][end( )] circles {She|Sells|Ocean|Shells|by|the|Ocean|Shore}\n"
-                "step 3: nothing\n"},
+                "step 3: boxes [v][end( )] circles {She|Sells|Ocean|Shells|by|the|Ocean|Shore}\n"},
     {"reverse",
      "step 0: boxes [v][end( )] circles {" WORDS "}\n"
      "step 1: boxes [v][end( )][reverse][v.begin( )][v.end( )] circles {" REVERSED_WORDS "}\n"
      "step 2: boxes [v][end( )] circles {" REVERSED_WORDS "}\n"
-     "step 3: nothing\n"},
+     "step 3: boxes [v][end( )] circles {" REVERSED_WORDS "}\n"},
     {"next_permutation",
      "step 0: no frames\n"
      "step 1: boxes [v][end( )]\n"

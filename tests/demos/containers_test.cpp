@@ -111,6 +111,8 @@ struct CaseShape {
     const char* name;
     std::size_t steps;
     std::set<int> stepsWithoutFrames;
+    /// The header of the vector a reference parameter names, which stays; nullptr for none.
+    const char* reference = nullptr;
 };
 
 void PrintTo(const CaseShape& c, std::ostream* os) {
@@ -132,21 +134,33 @@ TEST_P(EveryCase, ReachesItsLastStepWhereTheExampleObjectsVanish) {
     const int last = int(shape.steps) - 1;
     const CStepFrame& before = BaseOf(useCase, last - 1);
     const CStepFrame& after = BaseOf(useCase, last);
-    const auto visibleCount = [](const CStepFrame& frame) {
-        return std::count_if(frame.m_objects.begin(), frame.m_objects.end(),
-                             [](const auto& o) { return o->GetState() == CDrawObject::Visible; });
+    // The caller's vector, the column under its header, is no object of the function: it
+    // stays whole.
+    const CDrawObject* header = nullptr;
+    for (const CDrawObject* box : Visible(before, CDrawObject::Rectangle))
+        if (shape.reference && box->m_label == shape.reference)
+            header = box;
+    const auto visibleCount = [&](const CStepFrame& frame, bool callers) {
+        return std::count_if(frame.m_objects.begin(), frame.m_objects.end(), [&](const auto& o) {
+            const bool inColumn = header && o->m_rect.left == header->m_rect.left;
+            return o->GetState() == CDrawObject::Visible && inColumn == callers;
+        });
     };
-    EXPECT_GT(visibleCount(before), 0);
-    EXPECT_EQ(visibleCount(after), 0) << ::testing::PrintToString(after);
+    EXPECT_EQ(header != nullptr, shape.reference != nullptr);
+    EXPECT_GT(visibleCount(before, false), 0);
+    EXPECT_EQ(visibleCount(after, false), 0) << ::testing::PrintToString(after);
+    EXPECT_EQ(visibleCount(after, true), visibleCount(before, true));
     // Each object is erased in a frame of its own.
-    EXPECT_GT(useCase.m_steps.back().FrameCount(), visibleCount(before));
+    EXPECT_GT(useCase.m_steps.back().FrameCount(), visibleCount(before, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chapter, EveryCase,
-    ::testing::Values(CaseShape{"Container types", 6, {}}, CaseShape{"Container iterators", 5, {}},
-                      CaseShape{"Element access", 7, {}}, CaseShape{"Vector constructors", 13, {}},
-                      CaseShape{"Stack operations", 9, {}}, CaseShape{"List operations", 28, {0}}));
+INSTANTIATE_TEST_SUITE_P(Chapter, EveryCase,
+                         ::testing::Values(CaseShape{"Container types", 6, {}, "c"},
+                                           CaseShape{"Container iterators", 5, {}, "c"},
+                                           CaseShape{"Element access", 7, {}},
+                                           CaseShape{"Vector constructors", 13, {}},
+                                           CaseShape{"Stack operations", 9, {}},
+                                           CaseShape{"List operations", 28, {0}}));
 
 // ---- Container contents after a step ------------------------------------------------------
 

@@ -19,11 +19,11 @@ TEST_P(FunctionObjectCases, ReachTheirLastStepAndEndWithNothingShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter, FunctionObjectCases,
-                         ::testing::Values(CaseShape{"less_than_7", 6, 2, {}, "}"},
-                                           CaseShape{"Sum", 7, 2, {}, "}"},
+                         ::testing::Values(CaseShape{"less_than_7", 6, 2, {}, "}", "c"},
+                                           CaseShape{"Sum", 7, 2, {}, "}", "c"},
                                            CaseShape{"Populate", 7, 3, {}, "}"},
                                            CaseShape{"Standard Predicate", 9, 1, {5}, "}"},
-                                           CaseShape{"multiplies", 10, 1, {6}, "{"}),
+                                           CaseShape{"multiplies", 10, 1, {6}, "}"}),
                          ShapeName);
 
 // ---- less_than_7 and Populate: time-seeded orders --------------------------------------------

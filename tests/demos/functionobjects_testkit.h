@@ -79,11 +79,14 @@ inline std::string CircleAt(const CStepFrame& frame, int left, int top) {
     return Labels(circles);
 }
 
-/// Describes every object still visible in a frame (nothing, once a case has ended).
-inline std::vector<std::string> VisibleObjects(const CStepFrame& frame) {
+/// Describes every object still visible in a frame (nothing, once a case has ended), but
+/// for those in the column under `header` when one is given.
+inline std::vector<std::string> VisibleObjects(const CStepFrame& frame,
+                                               const CDrawObject* header = nullptr) {
     std::vector<std::string> found;
     for (const auto& object : frame.m_objects)
-        if (object->GetState() == CDrawObject::Visible && object->GetKind() != CDrawObject::Plain)
+        if (object->GetState() == CDrawObject::Visible && object->GetKind() != CDrawObject::Plain &&
+            !(header && object->m_rect.left == header->m_rect.left))
             found.push_back(Describe(*object));
     return found;
 }
@@ -138,14 +141,17 @@ struct CaseShape {
     std::vector<int> m_still;
     /// The code line of the last step.
     const char* m_lastLine;
+    /// The header of the vector a reference parameter names, whose column stays when the
+    /// function ends; nullptr when there is none.
+    const char* m_reference = nullptr;
 };
 
 inline void PrintTo(const CaseShape& shape, std::ostream* os) {
     *os << shape.m_name;
 }
 
-/// Every step reached and framed as its table says, the grid back at 24, and nothing left
-/// visible once the example's function has returned.
+/// Every step reached and framed as its table says, the grid back at 24, and nothing but the
+/// caller's vector left visible once the example's function has returned.
 inline void ExpectLaidOut(const CUseCase& useCase, const CaseShape& shape) {
     EXPECT_EQ(g_cellSize, 24);
     ASSERT_EQ(int(useCase.m_steps.size()), shape.m_steps);
@@ -162,9 +168,18 @@ inline void ExpectLaidOut(const CUseCase& useCase, const CaseShape& shape) {
     }
     const CCaseStep& last = StepOf(useCase, shape.m_steps - 1);
     EXPECT_EQ(last.m_lines.front(), shape.m_lastLine);
-    if (last.FrameCount() > 0) {
-        EXPECT_EQ(VisibleObjects(last.m_frames.front()), std::vector<std::string>());
+    if (last.FrameCount() == 0)
+        return;
+    const CStepFrame& end = last.m_frames.front();
+    const CDrawObject* header = nullptr;
+    if (shape.m_reference) {
+        const CStepFrame& before = BaseOf(useCase, shape.m_steps - 2);
+        header = VisibleBox(before, shape.m_reference);
+        ASSERT_TRUE(header) << shape.m_reference;
+        EXPECT_EQ(Column(end, shape.m_reference), Column(before, shape.m_reference))
+            << "the caller's vector stays";
     }
+    EXPECT_EQ(VisibleObjects(end, header), std::vector<std::string>());
 }
 
 inline std::string ShapeName(const ::testing::TestParamInfo<CaseShape>& info) {

@@ -22,7 +22,7 @@ TEST_P(IteratorAdaptorCases, ReachTheirLastStepAndEndWithNothingShown) {
 INSTANTIATE_TEST_SUITE_P(Chapter, IteratorAdaptorCases,
                          ::testing::Values(CaseShape{"back_insert_iterator", 7, 1, {}, "}"},
                                            CaseShape{"back inserter 2nd example", 11, 1, {}, "}"},
-                                           CaseShape{"reverse_iterator", 11, 0, {1, 2}, "}"}),
+                                           CaseShape{"reverse_iterator", 11, 0, {1, 2}, "}", "V"}),
                          ShapeName);
 
 // ---- The back inserters --------------------------------------------------------------------
@@ -140,18 +140,38 @@ TEST_F(ReverseIterator, TheLoopReadsFiveValuesBackwards) {
     EXPECT_EQ(DotsAt(loop, SideFacing(*VisibleBox(base, "rfirst"), **value)), 5);
 }
 
-TEST_F(ReverseIterator, RfirstAndEPointAtTheEndRowAfterMovingBack) {
-    // Before: rfirst has climbed to the first element while e stays at the end.
-    EXPECT_EQ(RowsHangingFrom(6, "rfirst").count(EndRow(6)), 1u);
-    EXPECT_GT(RowsHangingFrom(6, "rfirst").size(), 1u);
+/// The rows of the arrows hanging from the named box in a step's complete picture.
+std::multiset<int> RowsShownFrom(const CStepFrame& base, const char* box) {
+    const CDrawObject* label = VisibleBox(base, box);
+    const CDrawObject* header = VisibleBox(base, "V");
+    std::multiset<int> rows;
+    if (!label || !header)
+        return rows;
+    const POINT end = SideFacing(*label, *header);
+    for (const CDrawObject* line : Visible(base, CDrawObject::Line)) {
+        const auto& arrow = static_cast<const CDrawLine&>(*line);
+        if (arrow.m_end == end)
+            rows.insert(arrow.m_start.y);
+    }
+    return rows;
+}
 
+TEST_F(ReverseIterator, AfterTheLoopRfirstHasOneArrowAtTheFirstElement) {
+    // V.end( ) was a temporary argument: no arrow of it may stay at the end row.
+    const int firstRow = EndRow(6) - 5 * g_cellSize;
+    EXPECT_EQ(RowsShownFrom(BaseOf(Case(), 6), "rfirst"), std::multiset<int>{firstRow});
+    EXPECT_EQ(RowsShownFrom(BaseOf(Case(), 6), "rlast"), std::multiset<int>{firstRow});
+}
+
+TEST_F(ReverseIterator, RfirstPointsAtTheEndRowAfterMovingBack) {
     EXPECT_EQ(RowsHangingFrom(7, "rfirst"), std::set<int>{EndRow(7)});
-    // The step ends by repainting e's arrow (then b's).
+    EXPECT_EQ(RowsShownFrom(BaseOf(Case(), 7), "rfirst"), std::multiset<int>{EndRow(7)});
+    // The step ends by repainting rfirst's arrow (then rlast's).
     const CStepFrame& last = StepOf(Case(), 7).m_frames.back();
     ASSERT_GE(last.Count(), 2);
-    const CDrawObject& e = last[last.Count() - 2];
-    ASSERT_EQ(e.GetKind(), CDrawObject::Line);
-    EXPECT_EQ(static_cast<const CDrawLine&>(e).m_start.y, EndRow(7));
+    const CDrawObject& rfirst = last[last.Count() - 2];
+    ASSERT_EQ(rfirst.GetKind(), CDrawObject::Line);
+    EXPECT_EQ(static_cast<const CDrawLine&>(rfirst).m_start.y, EndRow(7));
 }
 
 TEST_F(ReverseIterator, CopyFillsV2Backwards) {
