@@ -298,6 +298,17 @@ TEST(CommandLine, OutputGoesToStandardOutputADeviceOrAPipeWithoutReplacingIt) {
     EXPECT_TRUE(picture.loadFromData(toStdout.readAllStandardOutput(), "PNG"));
     EXPECT_EQ(picture.size(), QSize(64, 48));
 
+    // /dev/stdout sent to a file writes that file, and nothing beside it.
+    QTemporaryDir dir;
+    QProcess toFile;
+    toFile.setStandardOutputFile(dir.filePath("out.png"));
+    toFile.start(LUMO_BINARY,
+                 {"--render", "copy", "--step", "0", "--size", "64x48", "-o", "/dev/stdout"});
+    ASSERT_TRUE(toFile.waitForFinished(60000));
+    EXPECT_EQ(toFile.exitCode(), 0) << toFile.readAllStandardError().toStdString();
+    EXPECT_EQ(QImage(dir.filePath("out.png")).size(), QSize(64, 48));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("out.png"));
+
     const CRunResult toNull = RunLumo({"--handout", "copy", "--size", "64x48", "-o", "/dev/null"});
     EXPECT_EQ(toNull.code, 0) << toNull.err.toStdString();
     struct stat info {};
@@ -305,7 +316,6 @@ TEST(CommandLine, OutputGoesToStandardOutputADeviceOrAPipeWithoutReplacingIt) {
     EXPECT_TRUE(S_ISCHR(info.st_mode)) << "/dev/null is still the device";
 
     // A pipe is written as the shell writes one, to whoever reads it.
-    QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QProcess reader;

@@ -180,7 +180,9 @@ CFileCalls SetFileCalls(CFileCalls calls) {
 }
 
 bool WriteOutputFile(const QString& path, const CFileWriter& write, QString& error) {
-    if (path == kStandardOutputName)
+    // /dev/stdout names whatever standard output is, a file the shell opened among them: that
+    // file is written as the shell gave it, never replaced behind its back.
+    if (path == kStandardOutputName || path == "/dev/stdout")
         return WriteInPlace(STDOUT_FILENO, "standard output", write, error);
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
