@@ -15,7 +15,7 @@ constexpr int kExampleDocumentVersion = 1;
 /// longest spec of 16 values, short enough to echo in a message.
 constexpr int kLongestExampleName = 256;
 /// The largest document read: a thousand times the largest document of real examples.
-constexpr qint64 kLargestDocumentBytes = 16 * 1024 * 1024;
+constexpr qint64 kLargestDocumentBytes = qint64(16) << 20;
 
 /// What reading a .kvl document gave: its examples, or one sentence on why it cannot be read.
 struct CExampleDocument {

@@ -124,13 +124,13 @@ TEST(ExampleDocument, AnExampleNamedLikeABuiltInCaseTakesTheNextFreeName) {
          "built-in cases have those names."},
     };
     for (const auto& c : cases) {
-        std::vector<CExample> examples;
-        for (const std::string& name : c.names)
-            examples.push_back({name, kExamples[0].m_spec});
+        std::vector<CExample> examples(c.names.size(), {"", kExamples[0].m_spec});
+        for (std::size_t i = 0; i < c.names.size(); ++i)
+            examples[i].m_name = c.names[i];
         EXPECT_EQ(RenameTakenExamples(examples, IsBuiltInCaseName), c.told);
-        std::vector<std::string> names;
-        for (const CExample& example : examples)
-            names.push_back(example.m_name);
+        std::vector<std::string> names(examples.size());
+        for (std::size_t i = 0; i < examples.size(); ++i)
+            names[i] = examples[i].m_name;
         EXPECT_EQ(names, c.renamed);
     }
 }
