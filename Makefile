@@ -55,12 +55,16 @@ fuzz: deps
 	@cmake --build --preset fuzz --target fuzz
 
 # Random input on the real window under the sanitizers: 100,000 events unless
-# LUMO_MONKEY_EVENTS says otherwise, from LUMO_MONKEY_SEED or a new seed.
+# LUMO_MONKEY_EVENTS says otherwise, from LUMO_MONKEY_SEED or a new seed. The tests are
+# named per shard under the sanitizers (test_monkey/shard0) and per case elsewhere
+# (Monkey.Name); the test monkey_command_selects_tests checks that this filter finds them,
+# and ctest fails rather than pass having run nothing.
+MONKEY_TESTS := ^(test_monkey/shard[0-9]+|Monkey\..+)$$
 monkey: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan --target test_monkey
 	@LUMO_MONKEY_EVENTS=$${LUMO_MONKEY_EVENTS:-100000} LUMO_MONKEY_SEED=$${LUMO_MONKEY_SEED:-$$(date +%s)} \
-		ctest --preset asan -R '^test_monkey$$|^Monkey\.' --verbose
+		ctest --preset asan -R '$(MONKEY_TESTS)' --no-tests=error --verbose
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

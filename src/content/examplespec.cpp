@@ -54,9 +54,11 @@ std::string CountWord(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-std::string RangeError(std::string_view what, long long number, long long low, long long high) {
+/// Names the number as typed: the value read saturates, and "10^23" is not "10^12".
+std::string RangeError(std::string_view what, std::string_view typed, long long low,
+                       long long high) {
     return std::string(what) + " must lie between " + std::to_string(low) + " and " +
-           std::to_string(high) + "; " + std::to_string(number) + " does not.";
+           std::to_string(high) + "; " + std::string(typed) + " does not.";
 }
 
 std::string Capitalised(std::string_view text) {
@@ -158,7 +160,7 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
         high = kMaxSeed;
     }
     if (number < low || number > high) {
-        parsed.m_error = RangeError(Capitalised(what), number, low, high);
+        parsed.m_error = RangeError(Capitalised(what), text, low, high);
         return parsed;
     }
     parsed.m_value = int(number);

@@ -5,6 +5,7 @@
 #include "demos/examplebuilder.h"
 #include "platform/qt/qtdc.h"
 #include "platform/version.h"
+#include "shell/exampledocument.h"
 #include "shell/handout.h"
 #include "shell/steprenderer.h"
 
@@ -45,11 +46,13 @@ struct CModifierEntry {
     CValueReader read;
 };
 
-/// The context a command runs in: its parsed line and the two streams.
+/// The context a command runs in: its parsed line, the two streams and whether it shows its
+/// progress.
 struct CRun {
     const CCommandLine& line;
     std::ostream& out;
     std::ostream& err;
+    EProgress progress;
 };
 
 using CRunner = int (*)(const CRun& run);
@@ -72,10 +75,17 @@ std::string ToStd(const QString& text) {
 }
 
 bool ReadCount(const QString& value, const char* option, int& into, QString& error) {
+    static const QRegularExpression digits("^[0-9]+$");
+    if (!digits.match(value).hasMatch()) {
+        error = QString("--%1 needs a whole number of 0 or more, not \"%2\"").arg(option, value);
+        return false;
+    }
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!ok || number < 0) {
-        error = QString("--%1 needs a whole number of 0 or more, not \"%2\"").arg(option, value);
+    if (!ok) {
+        error = QString("--%1 %2 is out of range: no case has more than a few hundred steps or "
+                        "frames")
+                    .arg(option, value);
         return false;
     }
     into = number;
@@ -103,15 +113,21 @@ bool ReadTo(const QString& value, CCommandLine& line, QString& error) {
 }
 
 bool ReadSize(const QString& value, CCommandLine& line, QString& error) {
-    static const QRegularExpression pattern("^(\\d{1,5})x(\\d{1,5})$");
-    constexpr int kLargest = 8192;
+    static const QRegularExpression pattern("^([0-9]{1,9})x([0-9]{1,9})$");
     const QRegularExpressionMatch match = pattern.match(value);
     const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
     const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
-    if (width < 1 || height < 1 || width > kLargest || height > kLargest) {
+    if (width < 1 || height < 1) {
         error = QString("--size needs WIDTHxHEIGHT in pixels, 1 to %1 each, not \"%2\"")
-                    .arg(kLargest)
+                    .arg(kLargestPictureSide)
                     .arg(value);
+        return false;
+    }
+    if (width > kLargestPictureSide || height > kLargestPictureSide) {
+        error = QString("--size %1 is too large: a picture has at most %2 pixels on a side, "
+                        "which already takes minutes to export as an animation")
+                    .arg(value)
+                    .arg(kLargestPictureSide);
         return false;
     }
     line.m_size = QSize(width, height);
@@ -162,6 +178,10 @@ bool ReadSeed(const QString& value, CCommandLine& line, QString& error) {
 }
 
 bool ReadExample(const QString& value, CCommandLine& line, QString& error) {
+    if (value.size() > kLongestExampleName) {
+        error = QString("--example is longer than %1 characters").arg(kLongestExampleName);
+        return false;
+    }
     const CParsed<CExampleSpec> example = ParseExampleSpec(value.toStdString());
     if (!example.Ok()) {
         error = QString::fromStdString(example.m_error);
@@ -251,14 +271,24 @@ QString OptionText(const char* name, const char* shortName) {
 }
 
 CCommandLine Failed(CCommandLine line, const QString& error) {
-    line.m_error = error;
+    // Whatever was typed is echoed on one line, and cannot move the terminal's cursor.
+    line.m_error = EscapeControls(error);
     return line;
 }
+
+/// The longest argument understood: a file name of the longest path the system takes.
+constexpr qsizetype kLongestArgument = 4096;
 
 } // namespace
 
 CCommandLine ParseCommandLine(const QStringList& arguments) {
     CCommandLine line;
+    for (const QString& argument : arguments)
+        if (argument.size() > kLongestArgument)
+            return Failed(line, QString("an argument of %1 characters is longer than any file "
+                                        "name, case or example (at most %2)")
+                                    .arg(argument.size())
+                                    .arg(kLongestArgument));
     QCommandLineParser parser;
     DefineOptions(parser);
     if (!parser.parse(arguments.isEmpty() ? QStringList("lumo") : arguments))
@@ -309,6 +339,11 @@ CCommandLine ParseCommandLine(const QStringList& arguments) {
     line.m_command = chosen->command;
     if (chosen->valueName)
         line.m_caseName = parser.value(chosen->name);
+    if (line.m_caseName.size() > kLongestExampleName)
+        return Failed(line, QString("--%1 names a case or an example of more than %2 characters; "
+                                    "none is that long")
+                                .arg(chosen->name)
+                                .arg(kLongestExampleName));
     return line;
 }
 
@@ -328,10 +363,10 @@ bool RunsWithoutApplication(CCommand command) {
            command != CCommand::Export && command != CCommand::Handout;
 }
 
-int RunCommand(const CCommandLine& line, std::ostream& out, std::ostream& err) {
+int RunCommand(const CCommandLine& line, std::ostream& out, std::ostream& err, EProgress progress) {
     for (const CCommandEntry& command : kCommands)
         if (command.command == line.m_command)
-            return command.run(CRun{line, out, err});
+            return command.run(CRun{line, out, err, progress});
     return kExitUsage;
 }
 
@@ -389,7 +424,7 @@ int RunList(const CRun& run) {
 }
 
 int UsageError(const CRun& run, const QString& error) {
-    run.err << "lumo: " << ToStd(error) << '\n';
+    run.err << "lumo: " << ToStd(EscapeControls(error)) << '\n';
     return kExitUsage;
 }
 
@@ -449,12 +484,23 @@ QSize PictureSize(const CCommandLine& line) {
     return line.m_size.isEmpty() ? DefaultPictureSize() : line.m_size;
 }
 
-int Write(const CRun& run, const CExportWriter& writer) {
+int Write(const CRun& run, const CFileWriter& writer) {
     QString error;
-    if (WriteAtomically(run.line.m_output, writer, error))
+    if (WriteOutputFile(run.line.m_output, writer, error))
         return kExitOk;
-    run.err << "lumo: " << ToStd(error) << '\n';
+    run.err << "lumo: " << ToStd(EscapeControls(error)) << '\n';
     return kExitFailure;
+}
+
+/// Tells the steps done on one line, rewritten as the work goes on; nothing when quiet.
+CExportProgress StepProgress(const CRun& run) {
+    if (run.progress == EProgress::Quiet)
+        return {};
+    return [&run](int done, int total) {
+        run.err << "\rlumo: " << done << " of " << total << " steps written"
+                << (done == total ? "\n" : "") << std::flush;
+        return true;
+    };
 }
 
 int RunRender(const CRun& run) {
@@ -497,8 +543,8 @@ int RunExport(const CRun& run) {
         return UsageError(run, QString("--to %1 comes before --from %2").arg(to).arg(line.m_from));
     const QSize size = PictureSize(line);
     return Write(run, [&](QIODevice& device, QString& error) {
-        return ExportAnimation(tutorial.Doc(), line.m_from, to, line.m_speed, size, device, {},
-                               error);
+        return ExportAnimation(tutorial.Doc(), line.m_from, to, line.m_speed, size, device,
+                               StepProgress(run), error);
     });
 }
 
@@ -509,7 +555,7 @@ int RunHandout(const CRun& run) {
         return *failed;
     const QSize size = PictureSize(run.line);
     return Write(run, [&](QIODevice& device, QString& error) {
-        return WriteHandout(tutorial.Doc(), size, device, {}, error);
+        return WriteHandout(tutorial.Doc(), size, device, StepProgress(run), error);
     });
 }
 

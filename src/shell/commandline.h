@@ -15,6 +15,13 @@
 /// that cannot be read or written), and arguments that are not understood.
 enum CExitCode : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
 
+/// The longest side of a picture that --size accepts; a larger one is refused with a sentence.
+constexpr int kLargestPictureSide = 4096;
+
+/// Whether the long commands tell how far they have come on the error stream: a person at a
+/// terminal wants to see it, a script or a log does not.
+enum class EProgress { Quiet, Shown };
+
 /// What a command line asks for: the window, or one command of the command table.
 enum class CCommand {
     Window,
@@ -66,6 +73,8 @@ QString HelpText();
 /// True for the commands that run without a QApplication (text output only).
 bool RunsWithoutApplication(CCommand command);
 
-/// Runs a command other than Window: its output goes to out, messages to err. The picture
-/// commands need a QApplication. Returns the exit code.
-int RunCommand(const CCommandLine& line, std::ostream& out, std::ostream& err);
+/// Runs a command other than Window: its output goes to out, messages (and the progress of an
+/// animation or a handout when shown) to err. The picture commands need a QApplication.
+/// Returns the exit code.
+int RunCommand(const CCommandLine& line, std::ostream& out, std::ostream& err,
+               EProgress progress = EProgress::Quiet);

@@ -1,5 +1,7 @@
 #include "shell/exampledialog.h"
 
+#include "shell/exampledocument.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -74,6 +76,7 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     }
 
     m_name = new QLineEdit;
+    m_name->setMaxLength(kLongestExampleName);
     form->addRow("&Name:", m_name);
     m_nameError = ErrorLabel();
     form->addRow(QString(), m_nameError);

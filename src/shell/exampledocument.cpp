@@ -1,12 +1,17 @@
 #include "shell/exampledocument.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "content/scriptreader.h"
+#include "content/tutorialscript.h"
+#include "content/usecase.h"
+#include "platform/qt/filelayer.h"
+
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QStringList>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -18,6 +23,17 @@ CExampleDocument Failure(const QString& error) {
     CExampleDocument document;
     document.m_error = error;
     return document;
+}
+
+/// A version number as its writer meant it: whole numbers in full, huge ones in exponent form.
+QString VersionText(double version) {
+    if (std::abs(version) < 1e15 && version == std::floor(version))
+        return QString::number(qint64(version));
+    return QString::number(version, 'g', 6);
+}
+
+bool HasControlCharacter(const QString& text) {
+    return EscapeControls(text) != text;
 }
 
 } // namespace
@@ -32,13 +48,14 @@ CExampleDocument ReadExampleDocument(const QByteArray& bytes) {
     if (parseError.error != QJsonParseError::NoError || !json.isObject() ||
         root.value("format").toString() != kFormat)
         return Failure("The file is not a Korvel document.");
-    const int version = root.value("version").toInt(0);
+    // Any number is a version: one too large for an int is still from a newer tutorial.
+    const double version = root.value("version").toDouble(0);
     if (version > kExampleDocumentVersion)
         return Failure(QString("The file was written by a newer version of the tutorial "
                                "(document version %1; this one reads version %2).")
-                           .arg(version)
+                           .arg(VersionText(version))
                            .arg(kExampleDocumentVersion));
-    if (version < 1 || !root.value("examples").isArray())
+    if (version != kExampleDocumentVersion || !root.value("examples").isArray())
         return Failure("The file is not a Korvel document.");
     std::set<std::string> names;
     for (const QJsonValueConstRef entry : root.value("examples").toArray()) {
@@ -46,10 +63,22 @@ CExampleDocument ReadExampleDocument(const QByteArray& bytes) {
         const QString spec = entry.toObject().value("spec").toString();
         if (name.isEmpty())
             return Failure("An example in the file has no name.");
+        // Neither is echoed whole: a message shows at most a line of either.
+        if (name.size() > kLongestExampleName)
+            return Failure(QString("An example in the file has a name longer than %1 characters.")
+                               .arg(kLongestExampleName));
+        if (HasControlCharacter(name))
+            return Failure(QString("The name of the example \"%1\" in the file holds a control "
+                                   "character.")
+                               .arg(EscapeControls(name)));
+        if (spec.size() > kLongestExampleName)
+            return Failure(QString("The example \"%1\" in the file is longer than %2 characters.")
+                               .arg(name)
+                               .arg(kLongestExampleName));
         const CParsed<CExampleSpec> parsed = ParseExampleSpec(spec.toStdString());
         if (!parsed.Ok())
             return Failure(QString("The example \"%1\" in the file is not valid: %2")
-                               .arg(name, QString::fromStdString(parsed.m_error)));
+                               .arg(name, EscapeControls(QString::fromStdString(parsed.m_error))));
         if (!names.insert(name.toStdString()).second)
             return Failure(QString("Two examples in the file are named \"%1\".").arg(name));
         document.m_examples.push_back({name.toStdString(), parsed.m_value});
@@ -73,22 +102,58 @@ QByteArray WriteExampleDocument(const std::vector<CExample>& examples) {
 }
 
 CExampleDocument LoadExampleDocument(const QString& path) {
-    if (QFileInfo(path).isDir())
-        return Failure("It is a folder.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Failure(file.errorString() + ".");
-    return ReadExampleDocument(file.readAll());
+    QByteArray bytes;
+    QString error;
+    if (!ReadInputFile(path, kLargestDocumentBytes, bytes, error))
+        return Failure(error);
+    return ReadExampleDocument(bytes);
 }
 
 QString SaveExampleDocument(const QString& path, const std::vector<CExample>& examples) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString() + ".";
     // A document without examples stays the empty file earlier versions wrote and read.
-    if (!examples.empty())
-        file.write(WriteExampleDocument(examples));
-    if (!file.commit())
-        return file.errorString() + ".";
-    return {};
+    const QByteArray bytes = examples.empty() ? QByteArray() : WriteExampleDocument(examples);
+    QString error;
+    const bool saved = WriteOutputFile(
+        path,
+        [&](QIODevice& device, QString& /*why*/) { return device.write(bytes) == bytes.size(); },
+        error);
+    return saved ? QString() : error + ".";
+}
+
+bool IsBuiltInCaseName(const std::string& name) {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> all;
+        WalkScript(TutorialScript, {}, [&](int beginLine, int caseIndex) {
+            all.insert(CUseCase(TutorialScript, beginLine, caseIndex).m_name.str());
+        });
+        return all;
+    }();
+    return names.contains(name);
+}
+
+QString RenameTakenExamples(std::vector<CExample>& examples,
+                            const std::function<bool(const std::string&)>& taken) {
+    std::set<std::string> used;
+    for (const CExample& example : examples)
+        used.insert(example.m_name);
+    QStringList before;
+    QStringList after;
+    for (CExample& example : examples) {
+        if (!taken(example.m_name))
+            continue;
+        std::string name;
+        for (int suffix = 2; name.empty() || taken(name) || used.contains(name); ++suffix)
+            name = example.m_name + " (" + std::to_string(suffix) + ")";
+        before << QString("\"%1\"").arg(QString::fromStdString(example.m_name));
+        after << QString("\"%1\"").arg(QString::fromStdString(name));
+        used.insert(name);
+        example.m_name = name;
+    }
+    if (before.isEmpty())
+        return {};
+    if (before.size() == 1)
+        return QString("The example %1 is renamed %2, since a built-in case has that name.")
+            .arg(before.first(), after.first());
+    return QString("The examples %1 are renamed %2, since built-in cases have those names.")
+        .arg(before.join(", "), after.join(", "));
 }

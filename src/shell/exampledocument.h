@@ -5,10 +5,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 /// The version of the .kvl document written now; a file of a later one is refused.
 constexpr int kExampleDocumentVersion = 1;
+/// The most characters an example's name or its written spec may have: far more than the
+/// longest spec of 16 values, short enough to echo in a message.
+constexpr int kLongestExampleName = 256;
+/// The largest document read: a thousand times the largest document of real examples.
+constexpr qint64 kLargestDocumentBytes = qint64(16) << 20;
 
 /// What reading a .kvl document gave: its examples, or one sentence on why it cannot be read.
 struct CExampleDocument {
@@ -25,9 +32,16 @@ CExampleDocument ReadExampleDocument(const QByteArray& bytes);
 /// The bytes ReadExampleDocument reads back as the same examples.
 QByteArray WriteExampleDocument(const std::vector<CExample>& examples);
 
-/// Reads the file at `path`; an unreadable file gives the reason in m_error.
+/// Reads the file at `path`: a regular file of at most kLargestDocumentBytes. Anything else
+/// (a folder, a pipe, a device, a larger file) gives the reason in m_error.
 CExampleDocument LoadExampleDocument(const QString& path);
-/// Writes the examples (none: an empty file) through a temporary file beside `path` that replaces
-/// it only once complete, so a failed save leaves the old file as it was. Returns an empty string,
-/// or the reason it failed.
+/// Writes the examples (none: an empty file) as WriteOutputFile writes, so a failed save leaves
+/// the old file byte for byte as it was. Returns an empty string, or the reason it failed.
 QString SaveExampleDocument(const QString& path, const std::vector<CExample>& examples);
+
+/// True when `name` is the name of one of the built-in cases.
+bool IsBuiltInCaseName(const std::string& name);
+/// Gives every example whose name `taken` says is in use a free one: its name followed by
+/// " (2)", " (3)", ... Returns one sentence telling what was renamed, or an empty string.
+QString RenameTakenExamples(std::vector<CExample>& examples,
+                            const std::function<bool(const std::string&)>& taken);

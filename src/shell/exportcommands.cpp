@@ -123,7 +123,7 @@ void CExportCommands::OnExportPicture() {
         return;
     const QImage picture = m_frame.Canvas()->Shown();
     QString error;
-    const bool written = WriteAtomically(
+    const bool written = WriteOutputFile(
         path,
         [&](QIODevice& device, QString& why) {
             if (picture.save(&device, "PNG"))
@@ -149,7 +149,7 @@ void CExportCommands::ExportWithProgress(
     };
     PauseCanvas();
     QString error;
-    const bool written = WriteAtomically(
+    const bool written = WriteOutputFile(
         target, [&](QIODevice& device, QString& why) { return write(device, why, report); }, error);
     ResumeCanvas();
     progress.reset();

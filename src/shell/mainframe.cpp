@@ -1,6 +1,7 @@
 #include "shell/mainframe.h"
 
 #include "demos/examplebuilder.h"
+#include "platform/qt/filelayer.h"
 #include "shell/aboutdlg.h"
 #include "shell/appicon.h"
 #include "shell/canvaswidget.h"
@@ -183,11 +184,15 @@ bool CMainFrame::OnNewDocument() {
 bool CMainFrame::OpenDocumentFile(const QString& path) {
     if (!MaybeSave())
         return false;
-    const CExampleDocument document = LoadExampleDocument(path);
+    CExampleDocument document = LoadExampleDocument(path);
     if (!document.Ok()) {
-        ReportFailure(QString("Cannot open the document \"%1\".\n%2").arg(path, document.m_error));
+        ReportFailure(QString("Cannot open the document \"%1\".\n%2")
+                          .arg(EscapeControls(path), document.m_error));
         return false;
     }
+    // An example may not hide a built-in case: it takes a free name, and the document is
+    // changed until it is saved under it.
+    const QString renamed = RenameTakenExamples(document.m_examples, IsBuiltInCaseName);
     // The built-in cases stay built: only the examples are replaced, then the views restart.
     for (const CExample& example : std::vector<CExample>(m_doc.Examples()))
         m_doc.RemoveExample(CString(example.m_name));
@@ -196,8 +201,10 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     m_pathName = QFileInfo(path).absoluteFilePath();
     m_recentFiles.Add(m_pathName);
     InitialUpdateViews();
-    m_doc.SetModifiedFlag(false);
+    m_doc.SetModifiedFlag(!renamed.isEmpty());
     UpdateModifiedMark();
+    if (!renamed.isEmpty())
+        Tell(renamed);
     return true;
 }
 
@@ -212,7 +219,8 @@ bool CMainFrame::SaveDocument() {
     }
     const QString error = SaveExampleDocument(path, m_doc.Examples());
     if (!error.isEmpty()) {
-        ReportFailure(QString("Cannot save the document \"%1\".\n%2").arg(path, error));
+        ReportFailure(
+            QString("Cannot save the document \"%1\".\n%2").arg(EscapeControls(path), error));
         return false;
     }
     m_pathName = QFileInfo(path).absoluteFilePath();
@@ -226,6 +234,12 @@ void CMainFrame::ReportFailure(const QString& message) {
     std::cerr << "lumo: " << message.toLocal8Bit().toStdString() << '\n';
     if (m_prompts == CPrompts::Boxes)
         QMessageBox::warning(this, kAppTitle, message);
+}
+
+void CMainFrame::Tell(const QString& message) {
+    std::cerr << "lumo: " << message.toLocal8Bit().toStdString() << '\n';
+    if (m_prompts == CPrompts::Boxes)
+        QMessageBox::information(this, kAppTitle, message);
 }
 
 void CMainFrame::UpdateModifiedMark() {
@@ -269,7 +283,8 @@ void CMainFrame::ChooseExample(const CExampleSpec& spec) {
 void CMainFrame::OnNewExample() {
     CExampleDialog dialog(
         [this](const QString& name) {
-            return m_doc.Registry().contains(CString(name.toStdString()));
+            return m_doc.Registry().contains(CString(name.toStdString())) ||
+                   IsBuiltInCaseName(name.toStdString());
         },
         this);
     if (dialog.exec() == QDialog::Accepted)
@@ -283,6 +298,11 @@ void CMainFrame::OnRenameExample(const QString& name) {
             .trimmed();
     if (!ok || renamed.isEmpty() || renamed == name)
         return;
+    if (renamed.size() > kLongestExampleName) {
+        QMessageBox::warning(this, kAppTitle,
+                             QString("A name has at most %1 characters.").arg(kLongestExampleName));
+        return;
+    }
     if (!m_doc.RenameExample(CString(name.toStdString()), CString(renamed.toStdString()))) {
         QMessageBox::warning(this, kAppTitle,
                              QString("A case named \"%1\" exists already.").arg(renamed));

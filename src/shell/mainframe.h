@@ -77,6 +77,8 @@ public:
     void SetPrompts(CPrompts prompts) { m_prompts = prompts; }
     /// Tells the user of a failure, as the prompts are set.
     void ReportFailure(const QString& message);
+    /// Tells the user something they should know but need not act on, as the prompts are set.
+    void Tell(const QString& message);
 
 protected:
     void showEvent(QShowEvent* event) override;

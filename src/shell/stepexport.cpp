@@ -3,8 +3,6 @@
 #include "shell/gifwriter.h"
 #include "shell/steprenderer.h"
 
-#include <QSaveFile>
-
 CPlayTiming TimingOf(CPlaySpeed speed) {
     // The pause is about a second at 1x and scales with the speed, as the playback's does.
     switch (speed) {
@@ -22,23 +20,6 @@ CPlayTiming TimingOf(CPlaySpeed speed) {
         return {0, 100};
     }
     return {};
-}
-
-bool WriteAtomically(const QString& path, const CExportWriter& write, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QString("cannot write \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    if (!write(file, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = QString("cannot write \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
 }
 
 QImage RenderStep(CLumoDoc& doc, int step, int frame, QSize size) {

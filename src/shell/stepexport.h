@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/lumodoc.h"
+#include "platform/qt/filelayer.h"
 
 #include <QImage>
 #include <QString>
@@ -22,15 +23,6 @@ CPlayTiming TimingOf(CPlaySpeed speed);
 
 /// Told the work done and the whole as an export goes on; returns false to cancel it.
 using CExportProgress = std::function<bool(int done, int total)>;
-
-/// Writes the bytes of an export to a device; false to give up, with error set (an empty
-/// error means cancelled).
-using CExportWriter = std::function<bool(QIODevice& device, QString& error)>;
-
-/// Writes a file through a temporary file beside it that is renamed on success, so that the
-/// target is either complete or untouched. False when the target cannot be written (error
-/// says why) or the writer gave up (its error; empty when cancelled).
-bool WriteAtomically(const QString& path, const CExportWriter& write, QString& error);
 
 /// The picture of step `step` of the current case at `size`, as the canvas paints it: its
 /// final picture for frame 0, the picture after overlay `frame` otherwise. Preconditions:

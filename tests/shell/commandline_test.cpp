@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <sstream>
 
 namespace {
 
@@ -187,6 +190,33 @@ const CCommandCase kCommandCases[] = {
      2,
      "",
      "--example does not apply to --list"},
+    {"StepTooLargeForANumber",
+     {"--render", "copy", "--step", "2147483648", "-o", "$DIR/x.png"},
+     2,
+     "",
+     "--step 2147483648 is out of range: no case has more than a few hundred steps"},
+    {"SizeAboveTheLargestSide",
+     {"--export", "copy", "--size", "8192x8192", "-o", "$DIR/x.gif"},
+     2,
+     "",
+     "--size 8192x8192 is too large: a picture has at most 4096 pixels on a side"},
+    {"ControlCharactersAreEchoedEscaped",
+     {"--dump", "a\x1b[2Jb\tc"},
+     2,
+     "",
+     "lumo: no use case is named \"a\\x1b[2Jb\\tc\"; `lumo --list` shows the names\n"},
+    {"ControlCharactersInAnOptionAreEchoedEscaped",
+     {"--bo\ngus"},
+     2,
+     "",
+     "lumo: Unknown option 'bo\\ngus'.\n"},
+    {"DocumentThatIsADevice",
+     {"/dev/zero"},
+     1,
+     "",
+     "It is a pipe or a device, not a file.",
+     "offscreen"},
+    {"DocumentThatIsAFolder", {"$DIR"}, 1, "", "It is a folder.", "offscreen"},
     {"List", {"--list"}, 0, "Quick Start\n  Quick Start\nSTL Containers\n  Container types\n", ""},
     {"ListEndsWithTheLastCase", {"--list"}, 0, "  sort, binary_search\n  copy_if\n", ""},
 };
@@ -243,6 +273,111 @@ TEST(CommandLine, WritesThePictureFilesItIsAskedFor) {
     EXPECT_EQ(QImage(png).size(), QSize(640, 360));
     // Nothing else is left beside the target.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("step.png"));
+}
+
+// A failed write to standard output is a failed command, told in one line.
+TEST(CommandLine, AFullStandardOutputFailsTheCommand) {
+    for (const char* command : {"--dump-all", "--list", "--help"}) {
+        QProcess lumo;
+        lumo.setStandardOutputFile("/dev/full");
+        lumo.start(LUMO_BINARY, {command});
+        ASSERT_TRUE(lumo.waitForFinished(60000)) << command;
+        EXPECT_EQ(lumo.exitCode(), 1) << command;
+        EXPECT_EQ(lumo.readAllStandardError(),
+                  "lumo: cannot write to standard output: No space left on device\n")
+            << command;
+    }
+}
+
+TEST(CommandLine, OutputGoesToStandardOutputADeviceOrAPipeWithoutReplacingIt) {
+    QProcess toStdout;
+    toStdout.start(LUMO_BINARY, {"--render", "copy", "--step", "0", "--size", "64x48", "-o", "-"});
+    ASSERT_TRUE(toStdout.waitForFinished(60000));
+    EXPECT_EQ(toStdout.exitCode(), 0) << toStdout.readAllStandardError().toStdString();
+    QImage picture;
+    EXPECT_TRUE(picture.loadFromData(toStdout.readAllStandardOutput(), "PNG"));
+    EXPECT_EQ(picture.size(), QSize(64, 48));
+
+    // /dev/stdout sent to a file writes that file, and nothing beside it.
+    QTemporaryDir dir;
+    QProcess toFile;
+    toFile.setStandardOutputFile(dir.filePath("out.png"));
+    toFile.start(LUMO_BINARY,
+                 {"--render", "copy", "--step", "0", "--size", "64x48", "-o", "/dev/stdout"});
+    ASSERT_TRUE(toFile.waitForFinished(60000));
+    EXPECT_EQ(toFile.exitCode(), 0) << toFile.readAllStandardError().toStdString();
+    EXPECT_EQ(QImage(dir.filePath("out.png")).size(), QSize(64, 48));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("out.png"));
+
+    const CRunResult toNull = RunLumo({"--handout", "copy", "--size", "64x48", "-o", "/dev/null"});
+    EXPECT_EQ(toNull.code, 0) << toNull.err.toStdString();
+    struct stat info {};
+    ASSERT_EQ(stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "/dev/null is still the device";
+
+    // A pipe is written as the shell writes one, to whoever reads it.
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start("cat", {fifo});
+    ASSERT_TRUE(reader.waitForStarted());
+    const CRunResult toPipe =
+        RunLumo({"--export", "copy", "--to", "0", "--size", "64x48", "-o", fifo});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(toPipe.code, 0) << toPipe.err.toStdString();
+    EXPECT_TRUE(reader.readAllStandardOutput().startsWith("GIF89a"));
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the pipe is still a pipe";
+}
+
+TEST(CommandLine, AHugeArgumentIsRefusedWithoutBeingEchoed) {
+    struct {
+        QStringList arguments;
+        const char* err;
+    } const cases[] = {
+        {{"--dump", QString(100000, 'x')},
+         "lumo: an argument of 100000 characters is longer than any file name, case or example "
+         "(at most 4096)\n"},
+        {{"--narrate", QString(1000, 'x')},
+         "lumo: --narrate names a case or an example of more than 256 characters; none is that "
+         "long\n"},
+        {{"--example", "sort:" + QString(1000, ' ') + "1"},
+         "lumo: --example is longer than 256 characters\n"},
+    };
+    for (const auto& c : cases) {
+        const CRunResult run = RunLumo(c.arguments);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.left(300).toStdString();
+        EXPECT_FALSE(run.err.contains("xxxxxxxxxx"));
+    }
+}
+
+TEST(CommandLine, ADocumentThatIsAPipeIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("lesson.kvl");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CRunResult run = RunLumo({fifo}, "offscreen");
+    EXPECT_EQ(run.code, 1) << "a code of -1 is a run that never ended";
+    EXPECT_TRUE(run.err.contains("It is a pipe or a device, not a file.")) << run.err.toStdString();
+}
+
+// Progress is for a person at a terminal; main shows it only when stderr is one.
+TEST(CommandLine, LongExportsTellTheirProgressOnlyWhenAskedTo) {
+    QTemporaryDir dir;
+    const CCommandLine line = ParseCommandLine(
+        {"lumo", "--export", "copy", "--to", "1", "--size", "64x48", "-o", dir.filePath("a.gif")});
+    std::ostringstream out;
+    std::ostringstream shown;
+    ASSERT_EQ(RunCommand(line, out, shown, EProgress::Shown), 0) << shown.str();
+    EXPECT_EQ(shown.str(), "\rlumo: 0 of 2 steps written\rlumo: 1 of 2 steps written"
+                           "\rlumo: 2 of 2 steps written\n");
+    std::ostringstream quiet;
+    ASSERT_EQ(RunCommand(line, out, quiet), 0);
+    EXPECT_EQ(quiet.str(), "");
+    const CRunResult run =
+        RunLumo({"--handout", "copy", "--size", "64x48", "-o", dir.filePath("a.pdf")});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "") << "stderr is a pipe here, not a terminal";
 }
 
 // The parser is a plain function: it prints nothing and decides everything from the vector.

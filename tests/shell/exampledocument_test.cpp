@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,11 +68,70 @@ TEST(ExampleDocument, RefusesWhatIsNotAValidDocumentWithOneSentence) {
         {"{\"format\": \"korvel-examples\", \"version\": 1, \"examples\": "
          "[{\"name\": \"a\", \"spec\": \"sort: 1\"}, {\"name\": \"a\", \"spec\": \"sort: 2\"}]}",
          "Two examples in the file are named \"a\"."},
+        // A number too large for an int is still a version, and a newer one.
+        {"{\"format\": \"korvel-examples\", \"version\": 1e12, \"examples\": []}",
+         "The file was written by a newer version of the tutorial (document version "
+         "1000000000000; this one reads version 1)."},
+        {"{\"format\": \"korvel-examples\", \"version\": 1e23, \"examples\": []}",
+         "The file was written by a newer version of the tutorial (document version 1e+23; "
+         "this one reads version 1)."},
+        {"{\"format\": \"korvel-examples\", \"version\": 0.5, \"examples\": []}",
+         "The file is not a Korvel document."},
+        // What is echoed stays on one line and cannot drive the terminal.
+        {"{\"format\": \"korvel-examples\", \"version\": 1, \"examples\": "
+         "[{\"name\": \"two\\nlines \\u001b[2J\", \"spec\": \"sort: x\"}]}",
+         "The name of the example \"two\\nlines \\x1b[2J\" in the file holds a control "
+         "character."},
     };
     for (const auto& c : cases) {
         const CExampleDocument document = ReadExampleDocument(QByteArray(c.bytes));
         EXPECT_EQ(document.m_error, c.error) << c.bytes;
         EXPECT_TRUE(document.m_examples.empty()) << c.bytes;
+    }
+}
+
+TEST(ExampleDocument, AHugeNameOrSpecIsRefusedWithoutBeingEchoed) {
+    const QString huge(100000, 'n');
+    const QString named = QString("{\"format\": \"korvel-examples\", \"version\": 1, \"examples\": "
+                                  "[{\"name\": \"%1\", \"spec\": \"sort: 1\"}]}")
+                              .arg(huge);
+    EXPECT_EQ(ReadExampleDocument(named.toUtf8()).m_error,
+              "An example in the file has a name longer than 256 characters.");
+    const QString spec = QString("{\"format\": \"korvel-examples\", \"version\": 1, \"examples\": "
+                                 "[{\"name\": \"a\", \"spec\": \"sort: 1%1\"}]}")
+                             .arg(QString(100000, ' '));
+    EXPECT_EQ(ReadExampleDocument(spec.toUtf8()).m_error,
+              "The example \"a\" in the file is longer than 256 characters.");
+}
+
+TEST(ExampleDocument, AnExampleNamedLikeABuiltInCaseTakesTheNextFreeName) {
+    EXPECT_TRUE(IsBuiltInCaseName("find"));
+    EXPECT_TRUE(IsBuiltInCaseName("Quick Start"));
+    EXPECT_FALSE(IsBuiltInCaseName("sort: 3 1 2"));
+    struct {
+        std::vector<std::string> names;
+        std::vector<std::string> renamed;
+        const char* told;
+    } const cases[] = {
+        {{"mine", "sort: 3 1 2"}, {"mine", "sort: 3 1 2"}, ""},
+        {{"find", "mine"},
+         {"find (2)", "mine"},
+         "The example \"find\" is renamed \"find (2)\", since a built-in case has that name."},
+        // The next name is free of the built-in cases and of the document's own examples.
+        {{"find", "find (2)", "copy"},
+         {"find (3)", "find (2)", "copy (2)"},
+         "The examples \"find\", \"copy\" are renamed \"find (3)\", \"copy (2)\", since "
+         "built-in cases have those names."},
+    };
+    for (const auto& c : cases) {
+        std::vector<CExample> examples(c.names.size(), {"", kExamples[0].m_spec});
+        for (std::size_t i = 0; i < c.names.size(); ++i)
+            examples[i].m_name = c.names[i];
+        EXPECT_EQ(RenameTakenExamples(examples, IsBuiltInCaseName), c.told);
+        std::vector<std::string> names(examples.size());
+        for (std::size_t i = 0; i < examples.size(); ++i)
+            names[i] = examples[i].m_name;
+        EXPECT_EQ(names, c.renamed);
     }
 }
 
@@ -81,6 +142,12 @@ TEST(ExampleDocument, AFailedSaveLeavesTheOldFileAndAnUnreadableFileIsReported) 
     // A target whose folder does not exist cannot be written; a folder cannot be read.
     EXPECT_NE(SaveExampleDocument(dir.filePath("missing/mine.kvl"), kExamples), "");
     EXPECT_EQ(LoadExampleDocument(dir.path()).m_error, "It is a folder.");
+    // Neither a pipe nor a device is read: the open neither waits nor reads without end.
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.kvl")).constData(), 0600), 0);
+    EXPECT_EQ(LoadExampleDocument(dir.filePath("pipe.kvl")).m_error,
+              "It is a pipe or a device, not a file.");
+    EXPECT_EQ(LoadExampleDocument("/dev/zero").m_error, "It is a pipe or a device, not a file.");
+    QFile::remove(dir.filePath("pipe.kvl"));
     EXPECT_FALSE(LoadExampleDocument(dir.filePath("absent.kvl")).Ok());
 
     // A folder that may not be written to: the save fails and the old file stays whole.

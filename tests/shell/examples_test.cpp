@@ -1,10 +1,13 @@
 // The user's own examples through the real window: the dialog, stepping, the document file.
 #include "demos/exampleprogram.h"
+#include "platform/qt/filelayer.h"
 #include "shell/exampledialog.h"
+#include "shell/exampledocument.h"
 #include "shellfixture.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -157,6 +161,70 @@ TEST_F(ExamplesTest, ExampleNamedAtStartIsChosenAndNotAddedTwice) {
     EXPECT_EQ(Doc().GetCurrentName(), "sort 5 3 8 1");
     AnswerNextMessageBox(QMessageBox::Discard);
     EXPECT_TRUE(Frame().close());
+}
+
+TEST_F(ExamplesTest, AnExampleNamedLikeABuiltInCaseIsRenamedAndTheUserToldOnce) {
+    const QString path = m_dir.filePath("clash.kvl");
+    const std::vector<CExample> examples{
+        {"find", {EExampleAlgorithm::Sort, {}, {3, 1, 2}}},
+        {"mine", {EExampleAlgorithm::Sort, {}, {2, 1}}},
+    };
+    ASSERT_EQ(SaveExampleDocument(path, examples), "");
+    const QString told =
+        "The example \"find\" is renamed \"find (2)\", since a built-in case has that name.";
+
+    // Opened at start-up (`lumo clash.kvl`), before the tree has registered the built-in cases.
+    CLumoApp started;
+    AnswerNextMessageBox(QMessageBox::Ok);
+    ASSERT_TRUE(started.InitInstance({"lumo", path}, false));
+    EXPECT_EQ(m_message, told);
+    const CLumoDoc& doc = started.Document();
+    ASSERT_EQ(doc.Examples().size(), 2u);
+    EXPECT_EQ(doc.Examples()[0].m_name, "find (2)");
+    EXPECT_EQ(doc.Registry().at(CString("find")).m_title, "find example");
+    EXPECT_EQ(doc.Registry().at(CString("find (2)")).m_title, "Your example: sort: 3 1 2");
+    EXPECT_TRUE(doc.IsModified()) << "the renamed examples are not saved yet";
+
+    // Opened in the running window.
+    m_message.clear();
+    AnswerNextMessageBox(QMessageBox::Ok);
+    ASSERT_TRUE(Frame().OpenDocumentFile(path));
+    EXPECT_EQ(m_message, told);
+    EXPECT_EQ(ExampleItems(), QStringList({"find (2)", "mine"}));
+    EXPECT_TRUE(Frame().isWindowModified());
+    AnswerNextMessageBox(QMessageBox::Discard);
+    EXPECT_TRUE(Frame().close());
+}
+
+TEST_F(ExamplesTest, ASaveThatFailsKeepsTheDocumentModifiedAndTheFileAsItWas) {
+    const QString path = m_dir.filePath("mine.kvl");
+    ASSERT_EQ(SaveExampleDocument(path, {}), "");
+    ASSERT_TRUE(Frame().OpenDocumentFile(path));
+    CreateExample("sort", "5 3 8 1", "");
+    ASSERT_TRUE(Frame().isWindowModified());
+
+    CFileCalls calls = SystemFileCalls();
+    calls.write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    const CFileCalls system = SetFileCalls(calls);
+    AnswerNextMessageBox(QMessageBox::Ok);
+    const bool saved = Frame().SaveDocument();
+    SetFileCalls(system);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(m_message, QString("Cannot save the document \"%1\".\ncannot write \"%1\": No space "
+                                 "left on device.")
+                             .arg(path));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_TRUE(Frame().isWindowModified());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList("mine.kvl"));
+
+    // Once the disk has room again, the same command saves.
+    EXPECT_TRUE(Frame().SaveDocument());
+    EXPECT_FALSE(Frame().isWindowModified());
+    EXPECT_EQ(LoadExampleDocument(path).m_examples.size(), 1u);
 }
 
 } // namespace
