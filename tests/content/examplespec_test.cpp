@@ -8,7 +8,7 @@
 
 namespace {
 
-using EA = EExampleAlgorithm;
+using EA = EAlgorithm;
 
 struct SpecCase {
     const char* text;
@@ -110,7 +110,8 @@ TEST(ExampleSpec, DefaultNameAndPreconditions) {
 }
 
 TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
-    for (const CAlgorithmInfo& info : ExampleAlgorithms()) {
+    for (const CAlgorithm* row : ExampleAlgorithms()) {
+        const CAlgorithm& info = *row;
         std::string text = std::string(info.m_name);
         if (info.m_argumentCount > 0) {
             text += "(1";
@@ -119,8 +120,8 @@ TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
         text += ": 3 1 2";
         const auto parsed = ParseExampleSpec(text);
         ASSERT_TRUE(parsed.Ok()) << text << ": " << parsed.m_error;
-        EXPECT_EQ(parsed.m_value.m_algorithm, info.m_algorithm);
-        EXPECT_EQ(&AlgorithmInfo(info.m_algorithm), &info);
+        EXPECT_EQ(parsed.m_value.m_algorithm, info.m_id);
+        EXPECT_EQ(&Algorithm(info.m_id), &info);
     }
 }
 
