@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,29 @@ TEST(ExampleSpec, DefaultNameAndPreconditions) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(MeetsPrecondition(c.spec), c.met) << FormatExampleSpec(c.spec);
+}
+
+// Random values given to the dialog are put in order for the algorithm's precondition.
+TEST(ExampleSpec, MeetingThePreconditionMakesItMet) {
+    for (const CAlgorithm* row : ExampleAlgorithms()) {
+        for (std::vector<int> values :
+             {std::vector<int>{5, 9, 1, 7, 3, 8}, std::vector<int>{4}, std::vector<int>{2, 2, 1}}) {
+            MeetPrecondition(row->m_precondition, values);
+            const CExampleSpec spec{row->m_id, std::vector<int>(std::size_t(row->m_argumentCount)),
+                                    values};
+            EXPECT_TRUE(MeetsPrecondition(spec)) << FormatExampleSpec(spec);
+        }
+    }
+}
+
+// An example names its algorithm; two offered rows of one name would make one unreachable.
+TEST(ExampleSpec, OfferedRowsHaveDistinctNamesAndLabelledArguments) {
+    std::set<std::string> names;
+    for (const CAlgorithm* row : ExampleAlgorithms()) {
+        EXPECT_TRUE(names.insert(row->m_name).second) << row->m_name;
+        for (int i = 0; i < row->m_argumentCount; ++i)
+            EXPECT_STRNE(row->Argument(i).m_label, "") << row->m_name << " argument " << i;
+    }
 }
 
 TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
