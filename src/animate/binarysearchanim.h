@@ -13,35 +13,35 @@
 
 /// last - first; only the parameter copies are drawn and removed.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 int anim_distance(I1&& first, I2&& last);
 
 /// The first element not less than value, or a copy of last.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CDataIterator<int> anim_lower_bound(I1&& first, I2&& last,
-                                                                       const int& value);
+requires RandomAccessRange<I1, I2> IterOf<I1> anim_lower_bound(I1&& first, I2&& last,
+                                                               const int& value);
 
 /// The first element greater than value, or a copy of last.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CDataIterator<int> anim_upper_bound(I1&& first, I2&& last,
-                                                                       const int& value);
+requires RandomAccessRange<I1, I2> IterOf<I1> anim_upper_bound(I1&& first, I2&& last,
+                                                               const int& value);
 
 /// (lower bound, upper bound) of value; (first, first) at the insertion point when absent.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CIterPair<int> anim_equal_range(I1&& first, I2&& last,
-                                                                   const int& value);
+requires RandomAccessRange<I1, I2> IterPair<I1> anim_equal_range(I1&& first, I2&& last,
+                                                                 const int& value);
 
 /// True when an element equal to value exists.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 bool anim_binary_search(I1&& first, I2&& last, const int& value);
 
 // ---------------------------------------------------------------------------------------------
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 int anim_distance(I1&& firstArg, I2&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     const It last = ByValue(std::forward<I2>(lastArg));
     const It first = ByValue(std::forward<I1>(firstArg));
     int n = 0;
@@ -53,8 +53,8 @@ namespace anim_detail {
 
 /// The search loop of lower_bound (upper = false) and upper_bound (upper = true).
 template <class I1, class I2>
-CDataIterator<int> BoundLoop(I1&& firstArg, I2&& lastArg, const int& value, bool upper) {
-    using It = CDataIterator<int>;
+IterOf<I1> BoundLoop(I1&& firstArg, I2&& lastArg, const int& value, bool upper) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     int count = anim_distance(first, last);
@@ -75,8 +75,8 @@ CDataIterator<int> BoundLoop(I1&& firstArg, I2&& lastArg, const int& value, bool
 }
 
 template <class I1, class I2>
-CIterPair<int> EqualRangeLoop(I1&& firstArg, I2&& lastArg, const int& value) {
-    using It = CDataIterator<int>;
+IterPair<I1> EqualRangeLoop(I1&& firstArg, I2&& lastArg, const int& value) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     int count = anim_distance(first, last);
@@ -98,18 +98,18 @@ CIterPair<int> EqualRangeLoop(I1&& firstArg, I2&& lastArg, const int& value) {
             ++mid;
             It upperFirst(mid);
             It last2 = anim_upper_bound(std::move(upperFirst), std::move(upperLast), value);
-            return CIterPair<int>(first2, last2);
+            return IterPair<I1>(first2, last2);
         }
     }
-    return CIterPair<int>(first, first);
+    return IterPair<I1>(first, first);
 }
 
 } // namespace anim_detail
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CDataIterator<int> anim_lower_bound(I1&& firstArg, I2&& lastArg,
-                                                                       const int& value) {
-    using It = CDataIterator<int>;
+requires RandomAccessRange<I1, I2> IterOf<I1> anim_lower_bound(I1&& firstArg, I2&& lastArg,
+                                                               const int& value) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::LowerBound, first, last,
@@ -119,9 +119,9 @@ requires SameElemIterators<I1, I2> CDataIterator<int> anim_lower_bound(I1&& firs
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CDataIterator<int> anim_upper_bound(I1&& firstArg, I2&& lastArg,
-                                                                       const int& value) {
-    using It = CDataIterator<int>;
+requires RandomAccessRange<I1, I2> IterOf<I1> anim_upper_bound(I1&& firstArg, I2&& lastArg,
+                                                               const int& value) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::UpperBound, first, last,
@@ -131,24 +131,24 @@ requires SameElemIterators<I1, I2> CDataIterator<int> anim_upper_bound(I1&& firs
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CIterPair<int> anim_equal_range(I1&& firstArg, I2&& lastArg,
-                                                                   const int& value) {
-    using It = CDataIterator<int>;
+requires RandomAccessRange<I1, I2> IterPair<I1> anim_equal_range(I1&& firstArg, I2&& lastArg,
+                                                                 const int& value) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::EqualRange, first, last,
                        CString::Formatted(", looking for %d", value));
     anim_detail::ThrowAwayCopy(first);
-    CIterPair<int> range = anim_detail::EqualRangeLoop(first, last, value);
+    IterPair<I1> range = anim_detail::EqualRangeLoop(first, last, value);
     Narrate("equal_range returns the iterators to " + range.first.Position() + " and " +
             range.second.Position());
     return range;
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 bool anim_binary_search(I1&& firstArg, I2&& lastArg, const int& value) {
-    using It = CDataIterator<int>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::BinarySearch, first, last,
@@ -157,3 +157,26 @@ bool anim_binary_search(I1&& firstArg, I2&& lastArg, const int& value) {
     const bool found = first != last && !(value < *first);
     return call.ReturnsValue(found, found ? "true" : "false");
 }
+
+// ---- As a user's example calls them -------------------------------------------------------
+
+template <> struct CAnimation<EAlgorithm::LowerBound> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_lower_bound(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::UpperBound> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_upper_bound(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::EqualRange> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_equal_range(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::BinarySearch> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_binary_search(std::forward<decltype(a)>(a)...);
+    };
+};

@@ -18,23 +18,23 @@
 /// Shuffles [first, last) (int): every position from the second on is exchanged with one
 /// chosen among itself and those before it, from RandomSource() (15-bit numbers).
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_random_shuffle(I1&& first, I2&& last);
 
 /// The same shuffle on plain element storage: no iterators, no arrows; the exchanges
 /// animate only elements that are already drawn.
 void anim_random_shuffle(CDataValue<int>* first, CDataValue<int>* last);
 
-/// Reverses [first, last) (text, char); the middle element of an odd-length range is
-/// exchanged with itself.
+/// Reverses [first, last) (text, char). Over random access the middle element of an
+/// odd-length range is exchanged with itself; a bidirectional walk stops before it.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires BidirectionalRange<I1, I2>
 void anim_reverse(I1&& first, I2&& last);
 
 /// Makes the next permutation of [first, last) (char) in lexicographic order; returns false
 /// when the range was the last one, which is then reversed into the first (ascending) one.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires BidirectionalRange<I1, I2>
 bool anim_next_permutation(I1&& first, I2&& last);
 
 // ---------------------------------------------------------------------------------------------
@@ -54,7 +54,7 @@ inline std::uint32_t ShufflePartner(std::uint32_t i) {
 }
 
 template <class I1, class I2> void ShuffleLoop(I1&& firstArg, I2&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     It next(first);
@@ -69,21 +69,29 @@ template <class I1, class I2> void ShuffleLoop(I1&& firstArg, I2&& lastArg) {
 }
 
 template <class I1, class I2> void ReverseLoop(I1&& firstArg, I2&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
-    for (; first < last; ++first) {
-        --last;
-        anim_iter_swap(first, last);
+    if constexpr (InstrumentedRandomAccessIterator<It>) {
+        // The random-access walk: it stops on first < last, so the middle element of an
+        // odd range is exchanged with itself.
+        for (; first < last; ++first) {
+            --last;
+            anim_iter_swap(first, last);
+        }
+    } else {
+        // Without an order between positions the walk stops when the ends meet.
+        for (; first != last && first != --last; ++first)
+            anim_iter_swap(first, last);
     }
 }
 
 } // namespace anim_detail
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_random_shuffle(I1&& firstArg, I2&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::RandomShuffle, first, last);
@@ -106,9 +114,9 @@ inline void anim_random_shuffle(CDataValue<int>* first, CDataValue<int>* last) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires BidirectionalRange<I1, I2>
 void anim_reverse(I1&& firstArg, I2&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Reverse, first, last);
@@ -116,10 +124,10 @@ void anim_reverse(I1&& firstArg, I2&& lastArg) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires BidirectionalRange<I1, I2>
 bool anim_next_permutation(I1&& firstArg, I2&& lastArg) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::NextPermutation, first, last);
@@ -153,3 +161,22 @@ bool anim_next_permutation(I1&& firstArg, I2&& lastArg) {
         next1.emplace(next);
     }
 }
+
+// ---- As a user's example calls them -------------------------------------------------------
+
+template <> struct CAnimation<EAlgorithm::Reverse> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_reverse(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::NextPermutation> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_next_permutation(std::forward<decltype(a)>(a)...);
+    };
+};
+/// The seed is the example's srand( ), given to RandomSource() before the call.
+template <> struct CAnimation<EAlgorithm::RandomShuffle> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_random_shuffle(std::forward<decltype(a)>(a)...);
+    };
+};

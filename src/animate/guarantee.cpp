@@ -2,59 +2,9 @@
 
 #include "scene/narration.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
-
-/// log2 of N, taken as 0 for an empty range (a bound of a constant there).
-double Log2(int n) {
-    return n > 1 ? std::log2(double(n)) : 0.0;
-}
-
-constexpr EOperation kCompare = EOperation::Comparison;
-constexpr EOperation kAssign = EOperation::Assignment;
-constexpr EOperation kSwap = EOperation::Swap;
-
-// One line per call, in the order of EAlgorithm.
-const std::array<CGuarantee, kAlgorithmCount> kGuarantees{{
-    {"find", "comparison", kCompare, EBound::AtMost, "N", [](int n) { return double(n); }},
-    {"find_if", "predicate call", kCompare, EBound::AtMost, "N", [](int n) { return double(n); }},
-    {"adjacent_find", "predicate call", kCompare, EBound::AtMost, "N - 1",
-     [](int n) { return n > 0 ? double(n - 1) : 0.0; }},
-    {"count", "comparison", kCompare, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"mismatch", "predicate call", kCompare, EBound::AtMost, "N", [](int n) { return double(n); }},
-    {"for_each", "function call", kCompare, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"replace", "comparison", kCompare, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"copy", "comparison", kAssign, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"reverse_copy", "comparison", kAssign, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"transform", "function call", kCompare, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"copy", "comparison", kAssign, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"transform", "function call", kCompare, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"copy_if", "predicate call", kCompare, EBound::Exactly, "N", [](int n) { return double(n); }},
-    {"lower_bound", "comparison", kCompare, EBound::AtMost, "log2(N) + 1",
-     [](int n) { return Log2(n) + 1; }},
-    {"upper_bound", "comparison", kCompare, EBound::AtMost, "log2(N) + 1",
-     [](int n) { return Log2(n) + 1; }},
-    {"equal_range", "comparison", kCompare, EBound::AtMost, "2 log2(N) + 2",
-     [](int n) { return 2 * Log2(n) + 2; }},
-    {"binary_search", "comparison", kCompare, EBound::AtMost, "log2(N) + 2",
-     [](int n) { return Log2(n) + 2; }},
-    {"sort", "comparison", kCompare, EBound::Reference, "O(N log N); N log2 N",
-     [](int n) { return n * Log2(n); }},
-    {"reverse", "comparison", kSwap, EBound::Exactly, "N/2",
-     [](int n) { return std::floor(n / 2.0); }},
-    {"rotate", "comparison", kAssign, EBound::AtMost, "N", [](int n) { return double(n); }},
-    {"make_heap", "comparison", kCompare, EBound::AtMost, "3N", [](int n) { return 3.0 * n; }},
-    {"pop_heap", "comparison", kCompare, EBound::AtMost, "2 log2(N)",
-     [](int n) { return 2 * Log2(n); }},
-    {"sort_heap", "comparison", kCompare, EBound::AtMost, "2N log2(N)",
-     [](int n) { return 2 * n * Log2(n); }},
-    {"random_shuffle", "comparison", kSwap, EBound::AtMost, "N - 1",
-     [](int n) { return n > 0 ? double(n - 1) : 0.0; }},
-    {"next_permutation", "comparison", kSwap, EBound::AtMost, "N/2 + 1",
-     [](int n) { return std::floor(n / 2.0) + 1; }},
-}};
 
 struct CCounterNoun {
     CString singular;
@@ -87,7 +37,7 @@ constexpr double kSlack = 1e-9;
 } // namespace
 
 const CGuarantee& GuaranteeOf(EAlgorithm algorithm) {
-    return kGuarantees[std::size_t(algorithm)];
+    return Algorithm(algorithm).m_guarantee;
 }
 
 bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts) {
@@ -121,8 +71,8 @@ CString CountsText(EAlgorithm algorithm, const COperationCounts& counts) {
 
 CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts) {
     const CGuarantee& guarantee = GuaranteeOf(algorithm);
-    CString text = CString(guarantee.m_name) + " on " + CountedNoun(n, "element", "elements") +
-                   ": " + CountsText(algorithm, counts);
+    CString text = CString(Algorithm(algorithm).m_name) + " on " +
+                   CountedNoun(n, "element", "elements") + ": " + CountsText(algorithm, counts);
     const CString value =
         NarratedNumber(guarantee.m_limit(n)) + " " + Noun(algorithm, guarantee.m_counter).plural;
     switch (guarantee.m_bound) {

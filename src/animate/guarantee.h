@@ -1,56 +1,10 @@
 #pragma once
 
+#include "content/algorithm.h"
 #include "content/stepevent.h"
 #include "platform/cstring.h"
 
-/// The library calls whose operations are counted and measured.
-enum class EAlgorithm {
-    Find,
-    FindIf,
-    AdjacentFind,
-    Count,
-    Mismatch,
-    ForEach,
-    Replace,
-    Copy,
-    ReverseCopy,
-    Transform,
-    CopyToBack,
-    TransformToBack,
-    CopyIfToBack,
-    LowerBound,
-    UpperBound,
-    EqualRange,
-    BinarySearch,
-    Sort,
-    Reverse,
-    Rotate,
-    MakeHeap,
-    PopHeap,
-    SortHeap,
-    RandomShuffle,
-    NextPermutation,
-};
-inline constexpr int kAlgorithmCount = int(EAlgorithm::NextPermutation) + 1;
-
-/// How a guarantee binds its counter: a ceiling, an exact number, or only a reference
-/// figure for an O( ) that no count can break.
-enum class EBound { AtMost, Exactly, Reference };
-
-/// The standard's complexity guarantee of a library call for N elements, on one counter.
-struct CGuarantee {
-    const char* m_name;
-    /// What the comparison counter counts for this call: comparisons, predicate calls or
-    /// function calls.
-    const char* m_callNoun;
-    EOperation m_counter;
-    EBound m_bound;
-    /// The formula as the narration shows it ("log2(N) + 1").
-    const char* m_formula;
-    /// The formula's value for N elements.
-    double (*m_limit)(int n);
-};
-
+/// The complexity clause of an algorithm's row.
 const CGuarantee& GuaranteeOf(EAlgorithm algorithm);
 /// True when the counts keep the guarantee for N (a reference figure is always kept).
 bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts);

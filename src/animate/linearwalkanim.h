@@ -100,6 +100,13 @@ template <class T> CBackInserter<T> back_inserter(CDataVector<T>& target) {
     return CBackInserter<T>(target);
 }
 
+/// A third iterator that reads elements of the range R's type.
+template <class I, class R>
+concept InputLike = InstrumentedInputIterator<I> && std::same_as<ElemOf<I>, ElemOf<R>>;
+/// An iterator that elements of the range R's type can be written through.
+template <class I, class R>
+concept OutputFor = InstrumentedOutputIterator<I, ElemOf<R>>;
+
 /// A CReverseIterator<T> argument, named or temporary.
 template <class I>
 concept ReverseDataIteratorArg = requires {
@@ -113,44 +120,41 @@ concept ReverseDataIteratorArg = requires {
 /// The first element equal to `value` (text: byte for byte; pairs: both members), or a copy
 /// of last.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find(I1&& first, I2&& last,
-                                                                       const ElemOf<I1>& value);
+requires InputRange<I1, I2> IterOf<I1> anim_find(I1&& first, I2&& last, const ElemOf<I1>& value);
 
 /// The first element for which pred holds (a binder or less_than_7), or a copy of last.
 template <class I1, class I2, class Pred>
-requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find_if(I1&& first, I2&& last,
-                                                                          Pred pred);
+requires InputRange<I1, I2> IterOf<I1> anim_find_if(I1&& first, I2&& last, Pred pred);
 
 /// The first element for which pred(*it, *(it + 1)) holds (greater<int>), or a copy of last.
 template <class I1, class I2, class Pred>
-requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>>
-anim_adjacent_find(I1&& first, I2&& last, Pred pred);
+requires ForwardRange<I1, I2> IterOf<I1> anim_adjacent_find(I1&& first, I2&& last, Pred pred);
 
 /// The number of elements equal to `value`; the whole range is always walked.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires InputRange<I1, I2>
 int anim_count(I1&& first, I2&& last, const ElemOf<I1>& value);
 
 /// The first position where pred(*first1, *first2) fails (less<int>), as (first1, first2);
 /// (last1, its partner) when it never fails. The second range must be long enough.
 template <class I1, class I2, class I3, class Pred>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CIterPair<ElemOf<I1>>
+requires InputRange<I1, I2> && InputLike<I3, I1> std::pair<IterOf<I1>, IterOf<I3>>
 anim_mismatch(I1&& first1, I2&& last1, I3&& first2, Pred pred);
 
 /// Hands every element to fn (print<int>, Sum<int>) and returns fn.
 template <class I1, class I2, class Fn>
-requires SameElemIterators<I1, I2> Fn anim_for_each(I1&& first, I2&& last, Fn fn);
+requires InputRange<I1, I2> Fn anim_for_each(I1&& first, I2&& last, Fn fn);
 
 /// Assigns newValue to every element equal to oldValue (the assignment picture).
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires ForwardRange<I1, I2>
 void anim_replace(I1&& first, I2&& last, const CDataValue<ElemOf<I1>>& oldValue,
                   const CDataValue<ElemOf<I1>>& newValue);
 
 /// Copies [first, last) to dest, element by element; returns dest one past the last write.
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
-anim_copy(I1&& first, I2&& last, I3&& dest);
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3> anim_copy(I1&& first, I2&& last,
+                                                                      I3&& dest);
 
 /// The same over reverse iterators: each element read is the one before rfirst's base
 /// (a temporary copy of the base steps up, is dereferenced and destroyed); dest is marked
@@ -161,14 +165,14 @@ requires ReverseDataIteratorArg<R1> && ReverseDataIteratorArg<R2> && DataIterato
 
 /// Copies [first, last) to dest from the back; returns dest one past the last write.
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+requires BidirectionalRange<I1, I2> && OutputFor<I3, I1> IterOf<I3>
 anim_reverse_copy(I1&& first, I2&& last, I3&& dest);
 
 /// Writes op(*first) into dest for every element (Populate<int>); returns dest one past the
 /// last write.
 template <class I1, class I2, class I3, class Op>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
-anim_transform(I1&& first, I2&& last, I3&& dest, Op op);
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3> anim_transform(I1&& first, I2&& last,
+                                                                           I3&& dest, Op op);
 
 /// The same on plain element storage: no arrows, no marks; only drawn elements animate.
 template <class Op>
@@ -179,25 +183,25 @@ void anim_copy_from_array(const int* first, const int* last, CDataValue<int>* de
 
 /// Appends every element to the back inserter's vector; returns the inserter.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
+requires InputRange<I1, I2> CBackInserter<ElemOf<I1>>
 anim_copy_to_back(I1&& first, I2&& last, CBackInserter<ElemOf<I1>> back);
 
 /// Appends op(*first1, *first2) for every element of the first range (multiplies<int>).
 template <class I1, class I2, class I3, class Op>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CBackInserter<ElemOf<I1>>
+requires InputRange<I1, I2> && InputLike<I3, I1> CBackInserter<ElemOf<I1>>
 anim_transform_to_back(I1&& first1, I2&& last1, I3&& first2, CBackInserter<ElemOf<I1>> back, Op op);
 
 /// Appends the elements for which pred holds (in_range); returns the inserter.
 template <class I1, class I2, class Pred>
-requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
+requires InputRange<I1, I2> CBackInserter<ElemOf<I1>>
 anim_copy_if_to_back(I1&& first, I2&& last, CBackInserter<ElemOf<I1>> back, Pred pred);
 
 // ---------------------------------------------------------------------------------------------
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find(I1&& firstArg, I2&& lastArg,
-                                                                       const ElemOf<I1>& value) {
-    using It = CDataIterator<ElemOf<I1>>;
+requires InputRange<I1, I2> IterOf<I1> anim_find(I1&& firstArg, I2&& lastArg,
+                                                 const ElemOf<I1>& value) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Find, first, last,
@@ -210,9 +214,8 @@ requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find(I1&& firs
 }
 
 template <class I1, class I2, class Pred>
-requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find_if(I1&& firstArg,
-                                                                          I2&& lastArg, Pred pred) {
-    using It = CDataIterator<ElemOf<I1>>;
+requires InputRange<I1, I2> IterOf<I1> anim_find_if(I1&& firstArg, I2&& lastArg, Pred pred) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::FindIf, first, last);
@@ -224,10 +227,10 @@ requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>> anim_find_if(I1&& f
 }
 
 template <class I1, class I2, class Pred>
-requires SameElemIterators<I1, I2> CDataIterator<ElemOf<I1>>
-anim_adjacent_find(I1&& firstArg, I2&& lastArg, Pred pred) {
+requires ForwardRange<I1, I2> IterOf<I1> anim_adjacent_find(I1&& firstArg, I2&& lastArg,
+                                                            Pred pred) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::AdjacentFind, first, last);
@@ -249,9 +252,9 @@ anim_adjacent_find(I1&& firstArg, I2&& lastArg, Pred pred) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires InputRange<I1, I2>
 int anim_count(I1&& firstArg, I2&& lastArg, const ElemOf<I1>& value) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Count, first, last,
@@ -265,11 +268,11 @@ int anim_count(I1&& firstArg, I2&& lastArg, const ElemOf<I1>& value) {
 }
 
 template <class I1, class I2, class I3, class Pred>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CIterPair<ElemOf<I1>>
+requires InputRange<I1, I2> && InputLike<I3, I1> std::pair<IterOf<I1>, IterOf<I3>>
 anim_mismatch(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg, Pred pred) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
-    It first2 = ByValue(std::forward<I3>(first2Arg));
+    using It = IterOf<I1>;
+    IterOf<I3> first2 = ByValue(std::forward<I3>(first2Arg));
     It last1 = ByValue(std::forward<I2>(last1Arg));
     It first1 = ByValue(std::forward<I1>(first1Arg));
     CNarratedCall call(EAlgorithm::Mismatch, first1, last1, " against " + first2.Position());
@@ -281,12 +284,12 @@ anim_mismatch(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg, Pred pred) {
         ++first1;
         ++first2;
     }
-    return CIterPair<T>(first1, first2);
+    return std::pair<It, IterOf<I3>>(first1, first2);
 }
 
 template <class I1, class I2, class Fn>
-requires SameElemIterators<I1, I2> Fn anim_for_each(I1&& firstArg, I2&& lastArg, Fn fn) {
-    using It = CDataIterator<ElemOf<I1>>;
+requires InputRange<I1, I2> Fn anim_for_each(I1&& firstArg, I2&& lastArg, Fn fn) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::ForEach, first, last);
@@ -296,10 +299,10 @@ requires SameElemIterators<I1, I2> Fn anim_for_each(I1&& firstArg, I2&& lastArg,
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires ForwardRange<I1, I2>
 void anim_replace(I1&& firstArg, I2&& lastArg, const CDataValue<ElemOf<I1>>& oldValue,
                   const CDataValue<ElemOf<I1>>& newValue) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Replace, first, last,
@@ -311,11 +314,11 @@ void anim_replace(I1&& firstArg, I2&& lastArg, const CDataValue<ElemOf<I1>>& old
 }
 
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
-anim_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3> anim_copy(I1&& firstArg, I2&& lastArg,
+                                                                      I3&& destArg) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
-    It dest = ByValue(std::forward<I3>(destArg));
+    using It = IterOf<I1>;
+    IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Copy, first, last, " to " + dest.Position());
@@ -324,7 +327,7 @@ anim_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
         CDataValue<T>& target = *dest;
         target = source;
     }
-    return call.Returns(It(dest));
+    return call.Returns(IterOf<I3>(dest));
 }
 
 template <class R1, class R2, class I3>
@@ -346,11 +349,11 @@ requires ReverseDataIteratorArg<R1> && ReverseDataIteratorArg<R2> && DataIterato
 }
 
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+requires BidirectionalRange<I1, I2> && OutputFor<I3, I1> IterOf<I3>
 anim_reverse_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
-    It dest = ByValue(std::forward<I3>(destArg));
+    using It = IterOf<I1>;
+    IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::ReverseCopy, first, last, " to " + dest.Position());
@@ -360,15 +363,15 @@ anim_reverse_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
         CDataValue<T>& source = *last;
         target = source;
     }
-    return call.Returns(It(dest));
+    return call.Returns(IterOf<I3>(dest));
 }
 
 template <class I1, class I2, class I3, class Op>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CDataIterator<ElemOf<I1>>
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3>
 anim_transform(I1&& firstArg, I2&& lastArg, I3&& destArg, Op op) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
-    It dest = ByValue(std::forward<I3>(destArg));
+    using It = IterOf<I1>;
+    IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Transform, first, last, " to " + dest.Position());
@@ -376,7 +379,7 @@ anim_transform(I1&& firstArg, I2&& lastArg, I3&& destArg, Op op) {
         const CDataValue<T> value(anim_detail::Ask(op, *first));
         *dest = value;
     }
-    return call.Returns(It(dest));
+    return call.Returns(IterOf<I3>(dest));
 }
 
 template <class Op>
@@ -391,9 +394,9 @@ inline void anim_copy_from_array(const int* first, const int* last, CDataValue<i
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
+requires InputRange<I1, I2> CBackInserter<ElemOf<I1>>
 anim_copy_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::CopyToBack, first, last,
@@ -404,12 +407,12 @@ anim_copy_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back) {
 }
 
 template <class I1, class I2, class I3, class Op>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3> CBackInserter<ElemOf<I1>>
+requires InputRange<I1, I2> && InputLike<I3, I1> CBackInserter<ElemOf<I1>>
 anim_transform_to_back(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg,
                        CBackInserter<ElemOf<I1>> back, Op op) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
-    It first2 = ByValue(std::forward<I3>(first2Arg));
+    using It = IterOf<I1>;
+    IterOf<I3> first2 = ByValue(std::forward<I3>(first2Arg));
     It last1 = ByValue(std::forward<I2>(last1Arg));
     It first1 = ByValue(std::forward<I1>(first1Arg));
     CNarratedCall call(EAlgorithm::TransformToBack, first1, last1,
@@ -426,9 +429,9 @@ anim_transform_to_back(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg,
 }
 
 template <class I1, class I2, class Pred>
-requires SameElemIterators<I1, I2> CBackInserter<ElemOf<I1>>
+requires InputRange<I1, I2> CBackInserter<ElemOf<I1>>
 anim_copy_if_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back, Pred pred) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::CopyIfToBack, first, last,
@@ -439,3 +442,46 @@ anim_copy_if_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back
     }
     return back;
 }
+
+// ---- As a user's example calls them -------------------------------------------------------
+
+template <> struct CAnimation<EAlgorithm::Find> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_find(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::Count> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_count(std::forward<decltype(a)>(a)...);
+    };
+};
+/// adjacent_find( first, last ) compares neighbours with ==.
+template <> struct CAnimation<EAlgorithm::AdjacentFind> {
+    static constexpr auto Call = [](auto&& first, auto&& last) {
+        using T = ElemOf<decltype(first)>;
+        return anim_adjacent_find(std::forward<decltype(first)>(first),
+                                  std::forward<decltype(last)>(last),
+                                  std::equal_to<CDataValue<T>>());
+    };
+};
+/// The values are made as the library's by-value temporaries are, the last first; they are
+/// never drawn.
+template <> struct CAnimation<EAlgorithm::Replace> {
+    static constexpr auto Call = [](auto&& first, auto&& last, int oldValue, int newValue) {
+        using T = ElemOf<decltype(first)>;
+        const CDataValue<T> newOne(newValue);
+        const CDataValue<T> oldOne(oldValue);
+        anim_replace(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last),
+                     oldOne, newOne);
+    };
+};
+template <> struct CAnimation<EAlgorithm::Copy> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_copy(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::ReverseCopy> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_reverse_copy(std::forward<decltype(a)>(a)...);
+    };
+};

@@ -15,18 +15,23 @@ template <class T> CString RangeText(const CDataIterator<T>& first, const CDataI
     return "[" + first.Position() + ", " + last.Position() + ")";
 }
 
+/// "[l[1], l.end( ))" for the iterators of any other picture.
+template <InstrumentedIterator It> CString RangeText(const It& first, const It& last) {
+    return "[" + first.Position() + ", " + last.Position() + ")";
+}
+
 /// One library call being recorded, for the lifetime of the object: it tells what the call
 /// works on, counts its operations (a call inside another counts into the outer one), and
 /// at its end, for the outermost call, tells the counts against the call's guarantee.
 /// Declare it after the by-value parameters, so that it ends before they are destroyed.
 class CNarratedCall {
 public:
-    template <class T>
-    CNarratedCall(EAlgorithm algorithm, const CDataIterator<T>& first, const CDataIterator<T>& last,
+    template <InstrumentedIterator It>
+    CNarratedCall(EAlgorithm algorithm, const It& first, const It& last,
                   const CString& what = CString())
-        : m_algorithm(algorithm), m_n(int(last - first)) {
-        m_outermost = OpenCall(GuaranteeOf(algorithm).m_name);
-        Narrate(CString(GuaranteeOf(algorithm).m_name) + " on " + RangeText(first, last) + what);
+        : m_algorithm(algorithm), m_n(int(SilentDistance(first, last))) {
+        m_outermost = OpenCall(Algorithm(algorithm).m_name);
+        Narrate(CString(Algorithm(algorithm).m_name) + " on " + RangeText(first, last) + what);
     }
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
@@ -38,14 +43,14 @@ public:
     CNarratedCall& operator=(const CNarratedCall&) = delete;
 
     /// Tells where the returned iterator stands, and hands it on.
-    template <class T> CDataIterator<T> Returns(CDataIterator<T> result) {
-        Narrate(CString(GuaranteeOf(m_algorithm).m_name) + " returns an iterator to " +
+    template <InstrumentedIterator It> It Returns(It result) {
+        Narrate(CString(Algorithm(m_algorithm).m_name) + " returns an iterator to " +
                 result.Position());
         return result;
     }
     /// Tells the returned value, and hands it on.
     template <class V> V ReturnsValue(V result, const CString& spoken) {
-        Narrate(CString(GuaranteeOf(m_algorithm).m_name) + " returns " + spoken);
+        Narrate(CString(Algorithm(m_algorithm).m_name) + " returns " + spoken);
         return result;
     }
 

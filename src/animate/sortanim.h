@@ -15,71 +15,81 @@
 /// Sorts [first, last) in non-descending order; equal values keep their order only within
 /// the insertion-sorted pieces (as the library's).
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_sort(I1&& first, I2&& last);
 
 /// Partitions while more than 32 elements remain and `ideal` lasts, then heap-sorts what is
 /// left (budget exhausted) or insertion-sorts it.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_sort_loop(I1&& first, I2&& last, int ideal);
 
 /// Three-way partition around a median pivot: returns (pfirst, plast) with the elements
 /// before pfirst not greater than the pivot, [pfirst, plast) equal to it, the rest not less.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CIterPair<ElemOf<I1>> anim_unguarded_partition(I1&& first,
-                                                                                  I2&& last);
+requires RandomAccessRange<I1, I2> IterPair<I1> anim_unguarded_partition(I1&& first, I2&& last);
 
 /// Orders *first, *mid, *last (last is the final element) by median of three, or of nine
 /// when the range holds more than 41 elements.
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
 void anim_median(I1&& first, I2&& mid, I3&& last);
 
 /// Puts the median of the three elements at mid (at most three exchanges).
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
 void anim_med3(I1&& first, I2&& mid, I3&& last);
 
 /// Insertion sort: each element that is smaller than its left neighbour is rotated into
 /// place; an element already in place costs no rotate and no assignment.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_insertion_sort(I1&& first, I2&& last);
 
 /// Rotates [first, last) so that *mid comes first, by cycles through a saved value
 /// (gcd(count, shift) cycles; nothing when first == mid or mid == last).
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
 void anim_rotate(I1&& first, I2&& mid, I3&& last);
 
 /// Builds a max-heap over [first, last).
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_make_heap(I1&& first, I2&& last);
 
 /// Moves the hole down to a leaf of the heap [first, first + bottom), then pushes `saved`.
-template <DataIteratorArg I>
+template <InstrumentedRandomAccessIterator I>
 void anim_adjust_heap(I&& first, int hole, int bottom, CDataValue<ElemOf<I>> saved);
 
 /// Moves `saved` up from `hole` while its parent is smaller, not above `top`.
-template <DataIteratorArg I>
+template <InstrumentedRandomAccessIterator I>
 void anim_push_heap(I&& first, int hole, int top, CDataValue<ElemOf<I>> saved);
+
+/// push_heap(first, last): the last value climbs from its place while its parent is
+/// smaller, on the engine's hole-moving step. Told and counted by no call of its own.
+template <class I1, class I2>
+requires RandomAccessRange<I1, I2>
+void anim_push_heap(I1&& first, I2&& last);
 
 /// Moves the largest element to last - 1 and restores the heap in front of it.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_pop_heap(I1&& first, I2&& last);
 
 /// Sorts a heap by popping it element by element.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_sort_heap(I1&& first, I2&& last);
+
+/// Two iterators whose elements can be exchanged: forward, over the same element type.
+template <class I1, class I2>
+concept SwappableIterators = InstrumentedForwardIterator<I1> && InstrumentedForwardIterator<I2> &&
+    std::same_as<ElemOf<I1>, ElemOf<I2>>;
 
 /// Exchanges the two elements through an undrawn saved value (for char, int and CString).
 /// A self-exchange still relabels the element once.
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires SwappableIterators<I1, I2>
 void anim_iter_swap(I1&& a, I2&& b);
 
 // ---------------------------------------------------------------------------------------------
@@ -95,21 +105,19 @@ constexpr int kInsertionSortMax = 32;
 constexpr int kMedianOfNineAbove = 40;
 
 /// nxt of a rotate cycle: cur + shift, or first when that is last.
-template <class T>
-CDataIterator<T> FirstCycleNext(const CDataIterator<T>& cur, int shift,
-                                const CDataIterator<T>& first, const CDataIterator<T>& last) {
-    const CDataIterator<T> probe = cur + shift;
+template <class It> It FirstCycleNext(const It& cur, int shift, const It& first, const It& last) {
+    const It probe = cur + shift;
     if (probe == last)
-        return CDataIterator<T>(first);
-    const CDataIterator<T> second = cur + shift;
-    return CDataIterator<T>(second);
+        return It(first);
+    const It second = cur + shift;
+    return It(second);
 }
 
 /// The cycle layer of the rotate: gcd(count, shift) cycles through a saved value.
 template <class I1, class I2, class I3>
 void RotateCycles(I1&& firstArg, I2&& midArg, I3&& lastArg) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I3>(lastArg));
     It mid = ByValue(std::forward<I2>(midArg));
     It first = ByValue(std::forward<I1>(firstArg));
@@ -148,7 +156,7 @@ void RotateCycles(I1&& firstArg, I2&& midArg, I3&& lastArg) {
 /// The dispatch layer: asks first for its distance and value types, then runs the cycles.
 template <class I1, class I2, class I3>
 void RotateDispatch(I1&& firstArg, I2&& midArg, I3&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I3>(lastArg));
     It mid = ByValue(std::forward<I2>(midArg));
     It first = ByValue(std::forward<I1>(firstArg));
@@ -160,11 +168,11 @@ void RotateDispatch(I1&& firstArg, I2&& midArg, I3&& lastArg) {
 } // namespace anim_detail
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires SwappableIterators<I1, I2>
 void anim_iter_swap(I1&& aArg, I2&& bArg) {
     using T = ElemOf<I1>;
-    CDataIterator<T> b = ByValue(std::forward<I2>(bArg));
-    CDataIterator<T> a = ByValue(std::forward<I1>(aArg));
+    IterOf<I2> b = ByValue(std::forward<I2>(bArg));
+    IterOf<I1> a = ByValue(std::forward<I1>(aArg));
     CDataValue<T>& second = *b;
     CDataValue<T>& first = *a;
     // An exchange of an element with itself is told, but it exchanges nothing.
@@ -181,9 +189,9 @@ void anim_iter_swap(I1&& aArg, I2&& bArg) {
 }
 
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
 void anim_rotate(I1&& firstArg, I2&& midArg, I3&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I3>(lastArg));
     It mid = ByValue(std::forward<I2>(midArg));
     It first = ByValue(std::forward<I1>(firstArg));
@@ -196,10 +204,10 @@ void anim_rotate(I1&& firstArg, I2&& midArg, I3&& lastArg) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_insertion_sort(I1&& firstArg, I2&& lastArg) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     if (first == last)
@@ -239,10 +247,9 @@ void anim_insertion_sort(I1&& firstArg, I2&& lastArg) {
 }
 
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
 void anim_med3(I1&& firstArg, I2&& midArg, I3&& lastArg) {
-    using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I3>(lastArg));
     It mid = ByValue(std::forward<I2>(midArg));
     It first = ByValue(std::forward<I1>(firstArg));
@@ -255,9 +262,9 @@ void anim_med3(I1&& firstArg, I2&& midArg, I3&& lastArg) {
 }
 
 template <class I1, class I2, class I3>
-requires SameElemIterators<I1, I2> && SameElemIterators<I2, I3>
+requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
 void anim_median(I1&& firstArg, I2&& midArg, I3&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I3>(lastArg));
     It mid = ByValue(std::forward<I2>(midArg));
     It first = ByValue(std::forward<I1>(firstArg));
@@ -294,10 +301,9 @@ void anim_median(I1&& firstArg, I2&& midArg, I3&& lastArg) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2> CIterPair<ElemOf<I1>> anim_unguarded_partition(I1&& firstArg,
-                                                                                  I2&& lastArg) {
-    using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+requires RandomAccessRange<I1, I2> IterPair<I1> anim_unguarded_partition(I1&& firstArg,
+                                                                         I2&& lastArg) {
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
 
@@ -334,7 +340,7 @@ requires SameElemIterators<I1, I2> CIterPair<ElemOf<I1>> anim_unguarded_partitio
             anim_iter_swap(std::move(a), std::move(b));
         }
         if (glast == first && gfirst == last)
-            return CIterPair<T>(pfirst, plast);
+            return IterPair<I1>(pfirst, plast);
 
         if (glast == first) {
             // No room below: rotate the pivot run upwards.
@@ -360,9 +366,9 @@ requires SameElemIterators<I1, I2> CIterPair<ElemOf<I1>> anim_unguarded_partitio
     }
 }
 
-template <DataIteratorArg I>
+template <InstrumentedRandomAccessIterator I>
 void anim_push_heap(I&& firstArg, int hole, int top, CDataValue<ElemOf<I>> saved) {
-    using It = CDataIterator<ElemOf<I>>;
+    using It = IterOf<I>;
     It first = ByValue(std::forward<I>(firstArg));
     for (int i = (hole - 1) / 2; top < hole && *(first + i) < saved; i = (hole - 1) / 2) {
         {
@@ -375,9 +381,9 @@ void anim_push_heap(I&& firstArg, int hole, int top, CDataValue<ElemOf<I>> saved
     *(first + hole) = saved;
 }
 
-template <DataIteratorArg I>
+template <InstrumentedRandomAccessIterator I>
 void anim_adjust_heap(I&& firstArg, int hole, int bottom, CDataValue<ElemOf<I>> saved) {
-    using It = CDataIterator<ElemOf<I>>;
+    using It = IterOf<I>;
     It first = ByValue(std::forward<I>(firstArg));
     const int top = hole;
     int i = 2 * hole + 2;
@@ -408,10 +414,10 @@ void anim_adjust_heap(I&& firstArg, int hole, int bottom, CDataValue<ElemOf<I>> 
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_make_heap(I1&& firstArg, I2&& lastArg) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::MakeHeap, first, last);
@@ -428,10 +434,22 @@ void anim_make_heap(I1&& firstArg, I2&& lastArg) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
+void anim_push_heap(I1&& firstArg, I2&& lastArg) {
+    using It = IterOf<I1>;
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    if (last - first < 2)
+        return;
+    const int hole = int(last - first) - 1;
+    anim_push_heap(first, hole, 0, CDataValue<ElemOf<I1>>(*(last - 1)));
+}
+
+template <class I1, class I2>
+requires RandomAccessRange<I1, I2>
 void anim_pop_heap(I1&& firstArg, I2&& lastArg) {
     using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::PopHeap, first, last);
@@ -444,9 +462,9 @@ void anim_pop_heap(I1&& firstArg, I2&& lastArg) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_sort_heap(I1&& firstArg, I2&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::SortHeap, first, last);
@@ -457,15 +475,14 @@ void anim_sort_heap(I1&& firstArg, I2&& lastArg) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_sort_loop(I1&& firstArg, I2&& lastArg, int ideal) {
-    using T = ElemOf<I1>;
-    using It = CDataIterator<T>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     int count = int(last - first);
     for (; count > anim_detail::kInsertionSortMax && ideal > 0; count = int(last - first)) {
-        CIterPair<T> mid = anim_unguarded_partition(first, last);
+        IterPair<I1> mid = anim_unguarded_partition(first, last);
         ideal /= 2;
         ideal += ideal / 2;
         // The smaller side recurses, the larger one loops; a tie recurses on the right.
@@ -486,11 +503,44 @@ void anim_sort_loop(I1&& firstArg, I2&& lastArg, int ideal) {
 }
 
 template <class I1, class I2>
-requires SameElemIterators<I1, I2>
+requires RandomAccessRange<I1, I2>
 void anim_sort(I1&& firstArg, I2&& lastArg) {
-    using It = CDataIterator<ElemOf<I1>>;
+    using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Sort, first, last);
     anim_sort_loop(first, last, int(last - first));
 }
+
+// ---- As a user's example calls them -------------------------------------------------------
+
+template <> struct CAnimation<EAlgorithm::Sort> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_sort(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::Rotate> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_rotate(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::MakeHeap> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_make_heap(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::PushHeap> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_push_heap(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::PopHeap> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_pop_heap(std::forward<decltype(a)>(a)...);
+    };
+};
+template <> struct CAnimation<EAlgorithm::SortHeap> {
+    static constexpr auto Call = [](auto&&... a) {
+        return anim_sort_heap(std::forward<decltype(a)>(a)...);
+    };
+};

@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <stdexcept>
 
 namespace {
-
-using EA = EExampleAlgorithm;
-using AK = EArgumentKind;
 
 constexpr long long kMaxSeed = 2147483647;
 
@@ -68,11 +64,11 @@ std::string Capitalised(std::string_view text) {
     return result;
 }
 
-const CAlgorithmInfo* FindAlgorithm(std::string_view name) {
-    const auto& all = ExampleAlgorithms();
-    const auto found = std::find_if(
-        all.begin(), all.end(), [&](const CAlgorithmInfo& info) { return name == info.m_name; });
-    return found == all.end() ? nullptr : &*found;
+const CAlgorithm* FindAlgorithm(std::string_view name) {
+    const auto all = ExampleAlgorithms();
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [&](const CAlgorithm* row) { return name == row->m_name; });
+    return found == all.end() ? nullptr : *found;
 }
 
 /// Splits at commas and, within each piece, at blanks; an empty piece between commas is
@@ -104,37 +100,15 @@ CParsed<std::vector<std::string_view>> SplitValues(std::string_view text) {
 
 } // namespace
 
-const std::vector<CAlgorithmInfo>& ExampleAlgorithms() {
-    using P = EPrecondition;
-    static const std::vector<CAlgorithmInfo> algorithms{
-        {EA::Sort, "sort", 0, {}, {}, P::None},
-        {EA::LowerBound, "lower_bound", 1, {AK::Value}, {"value"}, P::Sorted},
-        {EA::UpperBound, "upper_bound", 1, {AK::Value}, {"value"}, P::Sorted},
-        {EA::EqualRange, "equal_range", 1, {AK::Value}, {"value"}, P::Sorted},
-        {EA::BinarySearch, "binary_search", 1, {AK::Value}, {"value"}, P::Sorted},
-        {EA::Find, "find", 1, {AK::Value}, {"value"}, P::None},
-        {EA::Count, "count", 1, {AK::Value}, {"value"}, P::None},
-        {EA::AdjacentFind, "adjacent_find", 0, {}, {}, P::None},
-        {EA::Reverse, "reverse", 0, {}, {}, P::None},
-        {EA::Rotate, "rotate", 1, {AK::Position}, {"middle position"}, P::None},
-        {EA::NextPermutation, "next_permutation", 0, {}, {}, P::None},
-        {EA::RandomShuffle, "random_shuffle", 1, {AK::Seed}, {"seed"}, P::None},
-        {EA::Replace, "replace", 2, {AK::Value, AK::Value}, {"old value", "new value"}, P::None},
-        {EA::Copy, "copy", 0, {}, {}, P::None},
-        {EA::ReverseCopy, "reverse_copy", 0, {}, {}, P::None},
-        {EA::MakeHeap, "make_heap", 0, {}, {}, P::None},
-        {EA::PushHeap, "push_heap", 0, {}, {}, P::HeapButLast},
-        {EA::PopHeap, "pop_heap", 0, {}, {}, P::Heap},
-        {EA::SortHeap, "sort_heap", 0, {}, {}, P::Heap},
-    };
-    return algorithms;
-}
-
-const CAlgorithmInfo& AlgorithmInfo(EExampleAlgorithm algorithm) {
-    for (const CAlgorithmInfo& info : ExampleAlgorithms())
-        if (info.m_algorithm == algorithm)
-            return info;
-    throw std::invalid_argument("unknown example algorithm");
+std::span<const CAlgorithm* const> ExampleAlgorithms() {
+    static const std::vector<const CAlgorithm*> offered = [] {
+        std::vector<const CAlgorithm*> rows;
+        for (const CAlgorithm& row : kAlgorithms)
+            if (row.IsOffered())
+                rows.push_back(&row);
+        return rows;
+    }();
+    return offered;
 }
 
 CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int valueCount,
@@ -214,7 +188,7 @@ CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
                          "\"lower_bound(4): 1 2 4 4 5\".";
         return parsed;
     }
-    const CAlgorithmInfo* info = FindAlgorithm(name);
+    const CAlgorithm* info = FindAlgorithm(name);
     if (!info) {
         parsed.m_error = Quoted(name) + " is not an algorithm that can be animated.";
         return parsed;
@@ -243,12 +217,13 @@ CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
                          (arguments.size() == 1 ? " was given." : " were given.");
         return parsed;
     }
-    parsed.m_value.m_algorithm = info->m_algorithm;
+    parsed.m_value.m_algorithm = info->m_id;
     parsed.m_value.m_values = values.m_value;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string what = std::string("the ") + info->m_argumentNames[i];
+        const CArgument& expected = info->Argument(int(i));
+        const std::string what = std::string("the ") + expected.m_label;
         const CParsed<int> argument =
-            ParseExampleArgument(arguments[i], info->m_kinds[i], int(values.m_value.size()), what);
+            ParseExampleArgument(arguments[i], expected.m_kind, int(values.m_value.size()), what);
         if (!argument.Ok()) {
             parsed.m_error = argument.m_error;
             return parsed;
@@ -264,7 +239,7 @@ std::string CheckExampleSpec(const CExampleSpec& spec) {
 }
 
 std::string FormatExampleSpec(const CExampleSpec& spec) {
-    std::string text = AlgorithmInfo(spec.m_algorithm).m_name;
+    std::string text = Algorithm(spec.m_algorithm).m_name;
     if (!spec.m_arguments.empty()) {
         text += '(';
         for (std::size_t i = 0; i < spec.m_arguments.size(); ++i)
@@ -285,7 +260,7 @@ std::string DefaultExampleName(const CExampleSpec& spec) {
 
 bool MeetsPrecondition(const CExampleSpec& spec) {
     const auto& v = spec.m_values;
-    switch (AlgorithmInfo(spec.m_algorithm).m_precondition) {
+    switch (Algorithm(spec.m_algorithm).m_precondition) {
     case EPrecondition::None:
         return true;
     case EPrecondition::Sorted:
@@ -296,6 +271,23 @@ bool MeetsPrecondition(const CExampleSpec& spec) {
         return v.empty() || std::is_heap(v.begin(), v.end() - 1);
     }
     return true;
+}
+
+void MeetPrecondition(EPrecondition precondition, std::vector<int>& values) {
+    switch (precondition) {
+    case EPrecondition::Sorted:
+        std::sort(values.begin(), values.end());
+        break;
+    case EPrecondition::Heap:
+        std::make_heap(values.begin(), values.end());
+        break;
+    case EPrecondition::HeapButLast:
+        if (!values.empty())
+            std::make_heap(values.begin(), values.end() - 1);
+        break;
+    case EPrecondition::None:
+        break;
+    }
 }
 
 std::string PreconditionText(EPrecondition precondition) {

@@ -1,65 +1,23 @@
 #pragma once
 
+#include "content/algorithm.h"
+
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-/// The algorithms a user's example can animate.
-enum class EExampleAlgorithm {
-    Sort,
-    LowerBound,
-    UpperBound,
-    EqualRange,
-    BinarySearch,
-    Find,
-    Count,
-    AdjacentFind,
-    Reverse,
-    Rotate,
-    NextPermutation,
-    RandomShuffle,
-    Replace,
-    Copy,
-    ReverseCopy,
-    MakeHeap,
-    PushHeap,
-    PopHeap,
-    SortHeap,
-};
-
-/// What an argument of an example's call stands for, which fixes the numbers it accepts.
-enum class EArgumentKind {
-    Value,    ///< a value like the elements: -999 to 999
-    Position, ///< a position in the values: 0 to their count
-    Seed,     ///< the seed of the random numbers: 0 to 2147483647
-};
-
-/// What the values must satisfy for the algorithm's result to be defined.
-enum class EPrecondition { None, Sorted, Heap, HeapButLast };
-
-/// The fixed facts of one algorithm.
-struct CAlgorithmInfo {
-    EExampleAlgorithm m_algorithm;
-    const char* m_name;
-    int m_argumentCount;
-    EArgumentKind m_kinds[2];
-    /// What each argument is, as a dialog labels its field ("value", "new value", ...).
-    const char* m_argumentNames[2];
-    EPrecondition m_precondition;
-};
 
 constexpr int kMinExampleValue = -999;
 constexpr int kMaxExampleValue = 999;
 /// The most values the column on the canvas shows.
 constexpr int kMaxExampleValues = 16;
 
-/// Every algorithm offered, in the order a list shows them.
-const std::vector<CAlgorithmInfo>& ExampleAlgorithms();
-const CAlgorithmInfo& AlgorithmInfo(EExampleAlgorithm algorithm);
+/// The rows of the algorithms a user's example can call, in the order a list shows them.
+std::span<const CAlgorithm* const> ExampleAlgorithms();
 
 /// One user example: the algorithm, its arguments (as many as it takes) and the values.
 struct CExampleSpec {
-    EExampleAlgorithm m_algorithm = EExampleAlgorithm::Sort;
+    EAlgorithm m_algorithm = EAlgorithm::Sort;
     std::vector<int> m_arguments;
     std::vector<int> m_values;
 
@@ -103,6 +61,8 @@ std::string FormatExampleSpec(const CExampleSpec& spec);
 std::string DefaultExampleName(const CExampleSpec& spec);
 /// True when the values meet the algorithm's precondition (always for those without one).
 bool MeetsPrecondition(const CExampleSpec& spec);
+/// Puts values in an order that meets the precondition (sorts them, makes a heap of them).
+void MeetPrecondition(EPrecondition precondition, std::vector<int>& values);
 /// How the values break the precondition, as the example's output says it ("v is not
 /// sorted"); empty for an algorithm without one.
 std::string PreconditionText(EPrecondition precondition);

@@ -14,13 +14,14 @@
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
 
-#include <functional>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
 
-using EA = EExampleAlgorithm;
 using It = CDataIterator<int>;
 
 /// The call's boxes are placed as the pivots of the arrows that point from them.
@@ -56,33 +57,8 @@ std::vector<int> Values(const CDataVector<int>& v) {
     return values;
 }
 
-void PrintValues(astream& out, const CDataVector<int>& v) {
-    for (const CDataValue<int>& e : v.m_elems)
-        out << e.m_value << " ";
-}
-
 int PositionOf(const It& it, CDataVector<int>& v) {
     return int(it.m_pElem - v.data());
-}
-
-/// Makes the by-value arguments as the library's temporaries are, the last first, and
-/// hands both to the algorithm, which takes them over.
-template <class Algorithm>
-auto OnWholeVector(CDataVector<int>& v, int beginBox, int endBox, Algorithm algorithm) {
-    It last = v.end(endBox);
-    It first = v.begin(beginBox);
-    return algorithm(std::move(first), std::move(last));
-}
-
-/// The library's push_heap(first, last) on the engine's hole-moving step: the last value
-/// climbs from its place while its parent is smaller. By value, as the library takes them:
-/// the call owns its iterators (and their arrows) until it returns.
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
-void PushHeap(It first, It last) {
-    if (last - first < 2)
-        return;
-    const int hole = int(last - first) - 1;
-    anim_push_heap(first, hole, 0, CDataValue<int>(*(last - 1)));
 }
 
 CPlacement OutputPlacement() {
@@ -91,51 +67,83 @@ CPlacement OutputPlacement() {
     return at;
 }
 
-/// Everything the example draws, owned for the length of its build. Each way of running the
-/// call lays out the call, the printing and the closing brace; what it declares goes with
-/// the closing brace, and v, v2 and the output box after it, as the program's locals go.
+/// Everything the example draws, owned for the length of its build. The call is run as its
+/// row says: the call's boxes, the iterators made as the library's by-value parameters are
+/// (the last first) and handed over, then the result kept and printed as the program does.
+/// What the program declares goes with the closing brace, and v, v2 and the output box
+/// after it, as the program's locals go.
 class CExampleBuild {
 public:
     explicit CExampleBuild(const CExampleSpec& spec)
-        : m_spec(spec), m_info(AlgorithmInfo(spec.m_algorithm)), m_out(OutputPlacement()) {}
+        : m_spec(spec), m_row(Algorithm(spec.m_algorithm)), m_out(OutputPlacement()) {}
 
     CExampleRun Run();
+    /// The steps of the call, the printing and the closing brace of algorithm A.
+    template <EAlgorithm A> void RunCall();
 
 private:
-    /// The steps of the call and of the printing, for each kind of result.
-    void RunRearranging();
-    void RunSearch();
-    void RunEqualRange();
-    void RunBinarySearch();
-    void RunCount();
-    void RunCopy();
-
-    std::vector<std::string> CallTexts(std::vector<std::string> iterators) const;
-    std::string ArgumentText(std::size_t i) const {
-        return std::to_string(m_spec.m_arguments.at(i));
-    }
+    /// Makes the iterators of the call, the last first, and returns what A returns.
+    template <EAlgorithm A> auto Invoke(const std::vector<int>& boxes);
+    /// The values the call takes after its iterators, as ints.
+    int ValueArgument(int n) const;
     /// Hides the call's boxes and moves to the printing.
     void EndCall(const std::vector<int>& boxes);
+    void PrintValues();
 
     const CExampleSpec& m_spec;
-    const CAlgorithmInfo& m_info;
+    const CAlgorithm& m_row;
     astream m_out;
     std::optional<CDataVector<int>> m_v;
     std::optional<CDataVector<int>> m_v2;
 };
 
-std::vector<std::string> CExampleBuild::CallTexts(std::vector<std::string> iterators) const {
-    std::vector<std::string> texts{m_info.m_name};
-    texts.insert(texts.end(), iterators.begin(), iterators.end());
-    for (std::size_t i = 0; i < m_spec.m_arguments.size(); ++i)
-        if (m_info.m_kinds[i] == EArgumentKind::Value)
-            texts.push_back(ArgumentText(i));
-    return texts;
+/// How many of the row's arguments are of a kind.
+constexpr int ArgumentsOf(const CAlgorithm& row, EArgumentKind kind) {
+    int n = 0;
+    for (int i = 0; i < row.m_argumentCount; ++i)
+        n += row.Argument(i).m_kind == kind ? 1 : 0;
+    return n;
+}
+
+using CRunner = void (*)(CExampleBuild&);
+
+template <EAlgorithm A> void RunOf(CExampleBuild& build) {
+    build.RunCall<A>();
+}
+
+/// Only an offered row has a runner (and an animation entry to run).
+template <std::size_t I> constexpr CRunner RunnerOf() {
+    if constexpr (kAlgorithms[I].IsOffered())
+        return &RunOf<EAlgorithm(I)>;
+    else
+        return nullptr;
+}
+
+/// The runner of every offered row, made from the table: nothing to add by hand.
+template <std::size_t... I>
+constexpr std::array<CRunner, kAlgorithmCount> MakeRunners(std::index_sequence<I...>) {
+    return {RunnerOf<I>()...};
+}
+
+constexpr std::array<CRunner, kAlgorithmCount> kRunners =
+    MakeRunners(std::make_index_sequence<kAlgorithmCount>());
+
+int CExampleBuild::ValueArgument(int n) const {
+    for (int i = 0; i < m_row.m_argumentCount; ++i)
+        if (m_row.Argument(i).m_kind == EArgumentKind::Value && n-- == 0)
+            return m_spec.m_arguments.at(std::size_t(i));
+    return 0;
 }
 
 void CExampleBuild::EndCall(const std::vector<int>& boxes) {
     NextStep(); // the printing
     HideAll(boxes);
+}
+
+void CExampleBuild::PrintValues() {
+    for (const CDataValue<int>& e :
+         (m_row.m_output == EOutput::SecondVector ? *m_v2 : *m_v).m_elems)
+        m_out << e.m_value << " ";
 }
 
 CExampleRun CExampleBuild::Run() {
@@ -144,228 +152,134 @@ CExampleRun CExampleBuild::Run() {
     PushVectorPlacement("b2", kColumnWidth, "v");
     m_v.emplace(values);
 
-    if (WritesToSecondVector(m_spec.m_algorithm)) {
+    if (m_row.m_output == EOutput::SecondVector) {
         NextStep(); // vector<int> v2( v.size() );
         PushVectorPlacement("n2", kColumnWidth, "v2");
         m_v2.emplace(values.size());
     }
-    if (m_info.m_precondition != EPrecondition::None) {
+    if (m_row.m_precondition != EPrecondition::None) {
         NextStep(); // if ( !is_sorted( ... ) ) cout << "Precondition not met: ..." << endl;
         if (!MeetsPrecondition(m_spec))
-            m_out << PreconditionMessage(m_info.m_precondition) << g_endl;
+            m_out << PreconditionMessage(m_row.m_precondition) << g_endl;
     }
 
     NextStep(); // the call
-    switch (m_spec.m_algorithm) {
-    case EA::LowerBound:
-    case EA::UpperBound:
-    case EA::Find:
-    case EA::AdjacentFind:
-        RunSearch();
-        break;
-    case EA::EqualRange:
-        RunEqualRange();
-        break;
-    case EA::BinarySearch:
-        RunBinarySearch();
-        break;
-    case EA::Count:
-        RunCount();
-        break;
-    case EA::Copy:
-    case EA::ReverseCopy:
-        RunCopy();
-        break;
-    default:
-        RunRearranging();
-        break;
-    }
+    kRunners.at(std::size_t(m_spec.m_algorithm))(*this);
     return {Values(*m_v), m_v2 ? Values(*m_v2) : std::vector<int>(), m_out.m_text};
 }
 
-void CExampleBuild::RunRearranging() {
+template <EAlgorithm A> auto CExampleBuild::Invoke(const std::vector<int>& boxes) {
+    constexpr const CAlgorithm& row = Algorithm(A);
+    constexpr int values = ArgumentsOf(row, EArgumentKind::Value);
+    constexpr bool middle = ArgumentsOf(row, EArgumentKind::Position) == 1;
+    static_assert(ArgumentsOf(row, EArgumentKind::Position) <= 1, "one middle at most");
+    constexpr auto call = CAnimation<A>::Call;
     CDataVector<int>& v = *m_v;
-    const bool rotate = m_spec.m_algorithm == EA::Rotate;
-    const std::vector<std::string> texts =
-        CallTexts(rotate ? std::vector<std::string>{"v.begin( )", "v.begin( ) + " + ArgumentText(0),
-                                                    "v.end( )"}
-                         : std::vector<std::string>{"v.begin( )", "v.end( )"});
-    const std::vector<int> drawn = AddCallBoxes(texts);
-    const int beginBox = drawn[1];
-    const int endBox = rotate ? drawn[3] : drawn[2];
-    bool more = false;
-    switch (m_spec.m_algorithm) {
-    case EA::Rotate: {
-        It last = v.end(endBox);
-        It mid = v.IteratorAt(v.data() + m_spec.m_arguments[0], drawn[2]);
-        It first = v.begin(beginBox);
-        anim_rotate(std::move(first), std::move(mid), std::move(last));
-        break;
-    }
-    case EA::Replace: {
-        // The value arguments are made last to first too; they are never drawn.
-        const CDataValue<int> newValue(m_spec.m_arguments[1]);
-        const CDataValue<int> oldValue(m_spec.m_arguments[0]);
-        OnWholeVector(v, beginBox, endBox, [&](It&& first, It&& last) {
-            anim_replace(std::move(first), std::move(last), oldValue, newValue);
-        });
-        break;
-    }
-    case EA::RandomShuffle:
-        RandomSource().Seed(std::uint32_t(m_spec.m_arguments[0]));
-        OnWholeVector(v, beginBox, endBox, [](It&& first, It&& last) {
-            anim_random_shuffle(std::move(first), std::move(last));
-        });
-        break;
-    case EA::NextPermutation:
-        more = OnWholeVector(v, beginBox, endBox, [](It&& first, It&& last) {
-            return anim_next_permutation(std::move(first), std::move(last));
-        });
-        break;
-    default:
-        OnWholeVector(v, beginBox, endBox, [this](It&& first, It&& last) {
-            switch (m_spec.m_algorithm) {
-            case EA::Sort:
-                anim_sort(std::move(first), std::move(last));
-                break;
-            case EA::Reverse:
-                anim_reverse(std::move(first), std::move(last));
-                break;
-            case EA::MakeHeap:
-                anim_make_heap(std::move(first), std::move(last));
-                break;
-            case EA::PushHeap:
-                PushHeap(std::move(first), std::move(last));
-                break;
-            case EA::PopHeap:
-                anim_pop_heap(std::move(first), std::move(last));
-                break;
-            default:
-                anim_sort_heap(std::move(first), std::move(last));
-                break;
-            }
-        });
-        break;
-    }
-
-    EndCall(drawn);
-    if (m_spec.m_algorithm == EA::NextPermutation)
-        m_out << (more ? "true" : "false") << g_endl;
-    PrintValues(m_out, v);
-    NextStep(); // }
-}
-
-void CExampleBuild::RunSearch() {
-    CDataVector<int>& v = *m_v;
-    const std::vector<int> boxes = AddCallBoxes(CallTexts({"v.begin( )", "v.end( )"}));
-    // p exists undrawn before the call; assigning the result draws it and moves its arrow
-    // onto the result's, which then goes with the temporary.
-    It p;
-    const int value = m_spec.m_arguments.empty() ? 0 : m_spec.m_arguments[0];
-    p = OnWholeVector(v, boxes[1], boxes[2], [&](It&& first, It&& last) {
-        switch (m_spec.m_algorithm) {
-        case EA::LowerBound:
-            return anim_lower_bound(std::move(first), std::move(last), value);
-        case EA::UpperBound:
-            return anim_upper_bound(std::move(first), std::move(last), value);
-        case EA::Find:
-            return anim_find(std::move(first), std::move(last), value);
-        default:
-            return anim_adjacent_find(std::move(first), std::move(last),
-                                      std::equal_to<CDataValue<int>>());
-        }
-    });
-    // The removal of the result's arrow, lying on p's, cleared p's pixels.
-    RepaintObject(p.m_arrow);
-
-    std::vector<int> hidden = boxes;
-    hidden.erase(hidden.begin() + 1);
-    EndCall(hidden);
-    SetObjectText(boxes[1], "p", kSameFrame);
-    RepaintObject(p.m_arrow);
-    const int position = PositionOf(p, v);
-    const bool searches = m_spec.m_algorithm == EA::Find || m_spec.m_algorithm == EA::AdjacentFind;
-    if (searches && position == int(v.size()))
-        m_out << "not found";
-    else
-        m_out << (searches ? "found at position " : "position ") << position;
-
-    NextStep(); // }
-    HideObject(boxes[1]);
-    // Returning destroys p, whose arrow goes in this step.
-}
-
-void CExampleBuild::RunEqualRange() {
-    CDataVector<int>& v = *m_v;
-    const std::vector<int> boxes = AddCallBoxes(CallTexts({"v.begin( )", "v.end( )"}));
-    const int value = m_spec.m_arguments[0];
-    CIterPair<int> r = OnWholeVector(v, boxes[1], boxes[2], [&](It&& first, It&& last) {
-        return anim_equal_range(std::move(first), std::move(last), value);
-    });
-    RepaintObject(r.first.m_arrow);
-    RepaintObject(r.second.m_arrow);
-
-    std::vector<int> hidden = boxes;
-    hidden.erase(hidden.begin() + 1);
-    EndCall(hidden);
-    SetObjectText(boxes[1], "r", kSameFrame);
-    RepaintObject(r.first.m_arrow);
-    RepaintObject(r.second.m_arrow);
-    m_out << "from " << PositionOf(r.first, v) << " to " << PositionOf(r.second, v);
-
-    NextStep(); // }
-    HideObject(boxes[1]);
-    // Returning destroys r, whose arrows go in this step.
-}
-
-void CExampleBuild::RunBinarySearch() {
-    const std::vector<int> boxes = AddCallBoxes(CallTexts({"v.begin( )", "v.end( )"}));
-    const int value = m_spec.m_arguments[0];
-    const bool found = OnWholeVector(*m_v, boxes[1], boxes[2], [&](It&& first, It&& last) {
-        return anim_binary_search(std::move(first), std::move(last), value);
-    });
-    EndCall(boxes);
-    m_out << (found ? "true" : "false");
-    NextStep(); // }
-}
-
-void CExampleBuild::RunCount() {
-    const std::vector<int> boxes = AddCallBoxes(CallTexts({"v.begin( )", "v.end( )"}));
-    const int value = m_spec.m_arguments[0];
-    const int found = OnWholeVector(*m_v, boxes[1], boxes[2], [&](It&& first, It&& last) {
-        return anim_count(std::move(first), std::move(last), value);
-    });
-    CPlacement nPlace("g9", 0, 2);
-    nPlace.m_widthCells = kBoxWidth;
-    nPlace.m_textColour = 0x00FF0000;
-    nPlace.m_text = "n";
-    CDataValue<int> n(found);
-    n.Draw(nPlace);
-
-    EndCall(boxes);
-    m_out << n.m_value;
-
-    NextStep(); // }
-    // Returning destroys n, whose circle goes in this step.
-}
-
-void CExampleBuild::RunCopy() {
-    const std::vector<int> boxes =
-        AddCallBoxes(CallTexts({"v.begin( )", "v.end( )", "v2.begin( )"}));
-    {
-        // The call copies its arguments from the last to the first and takes them over; the
-        // returned iterator is not kept.
+    const int beginBox = boxes[1];
+    const int endBox = boxes[middle ? 3 : 2];
+    if constexpr (row.m_output == EOutput::SecondVector) {
         It dest = m_v2->begin(boxes[3]);
-        It last = m_v->end(boxes[2]);
-        It first = m_v->begin(boxes[1]);
-        if (m_spec.m_algorithm == EA::Copy)
-            anim_copy(std::move(first), std::move(last), std::move(dest));
+        It last = v.end(endBox);
+        It first = v.begin(beginBox);
+        return call(std::move(first), std::move(last), std::move(dest));
+    } else if constexpr (middle) {
+        int position = 0;
+        for (int i = 0; i < row.m_argumentCount; ++i)
+            if (row.Argument(i).m_kind == EArgumentKind::Position)
+                position = m_spec.m_arguments.at(std::size_t(i));
+        It last = v.end(endBox);
+        It mid = v.IteratorAt(v.data() + position, boxes[2]);
+        It first = v.begin(beginBox);
+        return call(std::move(first), std::move(mid), std::move(last));
+    } else {
+        It last = v.end(endBox);
+        It first = v.begin(beginBox);
+        if constexpr (values == 0)
+            return call(std::move(first), std::move(last));
+        else if constexpr (values == 1)
+            return call(std::move(first), std::move(last), ValueArgument(0));
         else
-            anim_reverse_copy(std::move(first), std::move(last), std::move(dest));
+            return call(std::move(first), std::move(last), ValueArgument(0), ValueArgument(1));
     }
-    EndCall(boxes);
-    PrintValues(m_out, *m_v2);
-    NextStep(); // }
+}
+
+template <EAlgorithm A> void CExampleBuild::RunCall() {
+    constexpr const CAlgorithm& row = Algorithm(A);
+    std::vector<std::string> texts{row.m_name};
+    for (const std::string& iterator : IteratorArguments(m_spec, true))
+        texts.push_back(iterator);
+    for (int i = 0; i < ArgumentsOf(row, EArgumentKind::Value); ++i)
+        texts.push_back(std::to_string(ValueArgument(i)));
+    const std::vector<int> boxes = AddCallBoxes(texts);
+    for (int i = 0; i < row.m_argumentCount; ++i)
+        if (row.Argument(i).m_kind == EArgumentKind::Seed)
+            RandomSource().Seed(std::uint32_t(m_spec.m_arguments.at(std::size_t(i))));
+
+    if constexpr (row.m_result == EResult::Position || row.m_result == EResult::Found) {
+        // p exists undrawn before the call; assigning the result draws it and moves its
+        // arrow onto the result's, which then goes with the temporary.
+        It p;
+        p = Invoke<A>(boxes);
+        // The removal of the result's arrow, lying on p's, cleared p's pixels.
+        RepaintObject(p.m_arrow);
+        std::vector<int> hidden = boxes;
+        hidden.erase(hidden.begin() + 1);
+        EndCall(hidden);
+        SetObjectText(boxes[1], "p", kSameFrame);
+        RepaintObject(p.m_arrow);
+        const int position = PositionOf(p, *m_v);
+        if (row.m_result == EResult::Found && position == int(m_v->size()))
+            m_out << "not found";
+        else
+            m_out << (row.m_result == EResult::Found ? "found at position " : "position ")
+                  << position;
+        NextStep(); // }
+        HideObject(boxes[1]);
+        // Returning destroys p, whose arrow goes in this step.
+    } else if constexpr (row.m_result == EResult::Range) {
+        CIterPair<int> r = Invoke<A>(boxes);
+        RepaintObject(r.first.m_arrow);
+        RepaintObject(r.second.m_arrow);
+        std::vector<int> hidden = boxes;
+        hidden.erase(hidden.begin() + 1);
+        EndCall(hidden);
+        SetObjectText(boxes[1], "r", kSameFrame);
+        RepaintObject(r.first.m_arrow);
+        RepaintObject(r.second.m_arrow);
+        m_out << "from " << PositionOf(r.first, *m_v) << " to " << PositionOf(r.second, *m_v);
+        NextStep(); // }
+        HideObject(boxes[1]);
+        // Returning destroys r, whose arrows go in this step.
+    } else if constexpr (row.m_result == EResult::Bool) {
+        const bool found = Invoke<A>(boxes);
+        EndCall(boxes);
+        m_out << (found ? "true" : "false");
+        NextStep(); // }
+    } else if constexpr (row.m_result == EResult::Count) {
+        const int found = Invoke<A>(boxes);
+        CPlacement nPlace("g9", 0, 2);
+        nPlace.m_widthCells = kBoxWidth;
+        nPlace.m_textColour = 0x00FF0000;
+        nPlace.m_text = "n";
+        CDataValue<int> n(found);
+        n.Draw(nPlace);
+        EndCall(boxes);
+        m_out << n.m_value;
+        NextStep(); // }
+        // Returning destroys n, whose circle goes in this step.
+    } else if constexpr (row.m_result == EResult::BoolThenValues) {
+        const bool more = Invoke<A>(boxes);
+        EndCall(boxes);
+        m_out << (more ? "true" : "false") << g_endl;
+        PrintValues();
+        NextStep(); // }
+    } else {
+        // The iterator a copy returns is not kept.
+        Invoke<A>(boxes);
+        EndCall(boxes);
+        PrintValues();
+        NextStep(); // }
+    }
 }
 
 } // namespace

@@ -4,18 +4,12 @@
 
 namespace {
 
-using EA = EExampleAlgorithm;
-
 /// One step from its lines: the first opens it, the others continue it.
 CCaseStep Step(std::initializer_list<std::string> lines) {
     CCaseStep step;
     for (const std::string& line : lines)
         step.m_lines.push_back(CString(line));
     return step;
-}
-
-std::string Range() {
-    return "v.begin(), v.end()";
 }
 
 std::string ValueList(const std::vector<int>& values) {
@@ -25,69 +19,84 @@ std::string ValueList(const std::vector<int>& values) {
     return text;
 }
 
-std::string Arguments(const CExampleSpec& spec) {
-    std::string text;
-    for (int argument : spec.m_arguments)
-        text += ", " + std::to_string(argument);
-    return text;
-}
-
-CCaseStep CallStep(const CExampleSpec& spec) {
-    const std::string name = AlgorithmInfo(spec.m_algorithm).m_name;
-    const std::string call = name + "( " + Range() + Arguments(spec) + " );";
-    switch (spec.m_algorithm) {
-    case EA::LowerBound:
-    case EA::UpperBound:
-    case EA::Find:
-    case EA::AdjacentFind:
-        return Step({"\tvector<int>::iterator p = " + call});
-    case EA::EqualRange:
-        return Step({"\tpair< vector<int>::iterator, vector<int>::iterator > r =", "\t\t" + call});
-    case EA::BinarySearch:
-        return Step({"\tbool found = " + call});
-    case EA::Count:
-        return Step({"\tint n = " + call});
-    case EA::NextPermutation:
-        return Step({"\tbool more = " + call});
-    case EA::Rotate:
-        return Step({"\trotate( v.begin(), v.begin() + " + std::to_string(spec.m_arguments[0]) +
-                     ", v.end() );"});
-    case EA::RandomShuffle:
-        return Step({"\tsrand( " + std::to_string(spec.m_arguments[0]) + " );",
-                     "\trandom_shuffle( " + Range() + " );"});
-    case EA::Copy:
-    case EA::ReverseCopy:
-        return Step({"\t" + name + "( " + Range() + ", v2.begin() );"});
-    default:
-        return Step({"\t" + call});
+/// name( iterators, values ); with the seed, if any, given to srand( ) on a line before.
+std::vector<std::string> CallLines(const CExampleSpec& spec) {
+    const CAlgorithm& row = Algorithm(spec.m_algorithm);
+    std::vector<std::string> lines;
+    std::string call = std::string(row.m_name) + "( ";
+    const char* separator = "";
+    for (const std::string& iterator : IteratorArguments(spec, false)) {
+        call += separator + iterator;
+        separator = ", ";
     }
+    for (int i = 0; i < row.m_argumentCount; ++i) {
+        const std::string argument = std::to_string(spec.m_arguments.at(std::size_t(i)));
+        if (row.Argument(i).m_kind == EArgumentKind::Seed)
+            lines.push_back("srand( " + argument + " );");
+        else if (row.Argument(i).m_kind == EArgumentKind::Value)
+            call += ", " + argument;
+    }
+    lines.push_back(call + " );");
+    return lines;
 }
 
-CCaseStep PrintStep(EExampleAlgorithm algorithm) {
-    switch (algorithm) {
-    case EA::LowerBound:
-    case EA::UpperBound:
+/// The call, kept in a variable of its result's type where the program prints it.
+CCaseStep CallStep(const CExampleSpec& spec) {
+    std::vector<std::string> lines = CallLines(spec);
+    std::string& call = lines.back();
+    switch (Algorithm(spec.m_algorithm).m_result) {
+    case EResult::Position:
+    case EResult::Found:
+        call = "vector<int>::iterator p = " + call;
+        break;
+    case EResult::Range:
+        // The declaration takes a line of its own; the call goes on, indented, below it.
+        call = "\t" + call;
+        lines.insert(lines.end() - 1, "pair< vector<int>::iterator, vector<int>::iterator > r =");
+        break;
+    case EResult::Bool:
+        call = "bool found = " + call;
+        break;
+    case EResult::Count:
+        call = "int n = " + call;
+        break;
+    case EResult::BoolThenValues:
+        call = "bool more = " + call;
+        break;
+    case EResult::None:
+        break;
+    }
+    CCaseStep step;
+    for (const std::string& line : lines)
+        step.m_lines.push_back(CString("\t" + line));
+    return step;
+}
+
+CCaseStep PrintStep(const CAlgorithm& row) {
+    const std::string written = row.m_output == EOutput::SecondVector ? "v2" : "v";
+    const CCaseStep values = Step({"\tfor ( int x : " + written + " )", "\t\tcout << x << ' ';"});
+    switch (row.m_result) {
+    case EResult::Position:
         return Step({"\tcout << \"position \" << p - v.begin();"});
-    case EA::Find:
-    case EA::AdjacentFind:
+    case EResult::Found:
         return Step({"\tif ( p == v.end() )", "\t\tcout << \"not found\";", "\telse",
                      "\t\tcout << \"found at position \" << p - v.begin();"});
-    case EA::EqualRange:
+    case EResult::Range:
         return Step({"\tcout << \"from \" << r.first - v.begin()",
                      "\t     << \" to \" << r.second - v.begin();"});
-    case EA::BinarySearch:
+    case EResult::Bool:
         return Step({"\tcout << boolalpha << found;"});
-    case EA::Count:
+    case EResult::Count:
         return Step({"\tcout << n;"});
-    case EA::NextPermutation:
-        return Step({"\tcout << boolalpha << more << endl;", "\tfor ( int x : v )",
-                     "\t\tcout << x << ' ';"});
-    case EA::Copy:
-    case EA::ReverseCopy:
-        return Step({"\tfor ( int x : v2 )", "\t\tcout << x << ' ';"});
-    default:
-        return Step({"\tfor ( int x : v )", "\t\tcout << x << ' ';"});
+    case EResult::BoolThenValues: {
+        CCaseStep step = Step({"\tcout << boolalpha << more << endl;"});
+        step.m_lines.insert(step.m_lines.end(), values.m_lines.begin(), values.m_lines.end());
+        return step;
     }
+    case EResult::None:
+        break;
+    }
+    return values;
 }
 
 std::string PreconditionTest(EPrecondition precondition) {
@@ -106,8 +115,18 @@ std::string PreconditionTest(EPrecondition precondition) {
 
 } // namespace
 
-bool WritesToSecondVector(EExampleAlgorithm algorithm) {
-    return algorithm == EA::Copy || algorithm == EA::ReverseCopy;
+std::vector<std::string> IteratorArguments(const CExampleSpec& spec, bool spaced) {
+    const CAlgorithm& row = Algorithm(spec.m_algorithm);
+    const std::string call = spaced ? "( )" : "()";
+    std::vector<std::string> iterators{"v.begin" + call};
+    for (int i = 0; i < row.m_argumentCount; ++i)
+        if (row.Argument(i).m_kind == EArgumentKind::Position)
+            iterators.push_back("v.begin" + call + " + " +
+                                std::to_string(spec.m_arguments.at(std::size_t(i))));
+    iterators.push_back("v.end" + call);
+    if (row.m_output == EOutput::SecondVector)
+        iterators.push_back("v2.begin" + call);
+    return iterators;
 }
 
 CString PreconditionMessage(EPrecondition precondition) {
@@ -115,18 +134,18 @@ CString PreconditionMessage(EPrecondition precondition) {
 }
 
 std::vector<CCaseStep> ExampleProgram(const CExampleSpec& spec) {
+    const CAlgorithm& row = Algorithm(spec.m_algorithm);
     std::vector<CCaseStep> steps;
     steps.push_back(
         Step({"int main()", "{", "\tvector<int> v = { " + ValueList(spec.m_values) + " };"}));
-    if (WritesToSecondVector(spec.m_algorithm))
+    if (row.m_output == EOutput::SecondVector)
         steps.push_back(Step({"\tvector<int> v2( v.size() );"}));
-    const EPrecondition precondition = AlgorithmInfo(spec.m_algorithm).m_precondition;
-    if (precondition != EPrecondition::None)
-        steps.push_back(
-            Step({"\tif ( " + PreconditionTest(precondition) + " )",
-                  "\t\tcout << \"" + PreconditionMessage(precondition).str() + "\" << endl;"}));
+    if (row.m_precondition != EPrecondition::None)
+        steps.push_back(Step(
+            {"\tif ( " + PreconditionTest(row.m_precondition) + " )",
+             "\t\tcout << \"" + PreconditionMessage(row.m_precondition).str() + "\" << endl;"}));
     steps.push_back(CallStep(spec));
-    steps.push_back(PrintStep(spec.m_algorithm));
+    steps.push_back(PrintStep(row));
     steps.push_back(Step({"}"}));
     return steps;
 }

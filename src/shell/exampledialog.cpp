@@ -48,8 +48,8 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     auto* form = new QFormLayout(this);
 
     m_algorithm = new QComboBox;
-    for (const CAlgorithmInfo& info : ExampleAlgorithms())
-        m_algorithm->addItem(info.m_name);
+    for (const CAlgorithm* row : ExampleAlgorithms())
+        m_algorithm->addItem(row->m_name);
     form->addRow("&Algorithm:", m_algorithm);
 
     m_values = new QLineEdit;
@@ -67,7 +67,7 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     m_valuesError = ErrorLabel();
     form->addRow(QString(), m_valuesError);
 
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kMaxArguments; ++i) {
         m_argumentLabels[i] = new QLabel;
         m_arguments[i] = new QLineEdit;
         m_argumentErrors[i] = ErrorLabel();
@@ -88,7 +88,9 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
 
     connect(m_algorithm, &QComboBox::currentIndexChanged, this, &CExampleDialog::Validate);
     connect(m_random, &QPushButton::clicked, this, &CExampleDialog::FillRandomValues);
-    for (QLineEdit* edit : {m_values, m_arguments[0], m_arguments[1], m_name})
+    for (QLineEdit* edit : m_arguments)
+        connect(edit, &QLineEdit::textChanged, this, &CExampleDialog::Validate);
+    for (QLineEdit* edit : {m_values, m_name})
         connect(edit, &QLineEdit::textChanged, this, &CExampleDialog::Validate);
     Validate();
 }
@@ -97,8 +99,8 @@ QPushButton* CExampleDialog::OkButton() const {
     return m_buttons->button(QDialogButtonBox::Ok);
 }
 
-const CAlgorithmInfo& CExampleDialog::CurrentAlgorithm() const {
-    return ExampleAlgorithms().at(std::size_t(std::max(0, m_algorithm->currentIndex())));
+const CAlgorithm& CExampleDialog::CurrentAlgorithm() const {
+    return *ExampleAlgorithms()[std::size_t(std::max(0, m_algorithm->currentIndex()))];
 }
 
 CExample CExampleDialog::Example() const {
@@ -112,19 +114,7 @@ void CExampleDialog::FillRandomValues() {
         values.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
     // Random values meet the algorithm's precondition, so that a first try shows the
     // algorithm at work; typed values may still break it on purpose.
-    switch (CurrentAlgorithm().m_precondition) {
-    case EPrecondition::Sorted:
-        std::sort(values.begin(), values.end());
-        break;
-    case EPrecondition::Heap:
-        std::make_heap(values.begin(), values.end());
-        break;
-    case EPrecondition::HeapButLast:
-        std::make_heap(values.begin(), values.end() - 1);
-        break;
-    case EPrecondition::None:
-        break;
-    }
+    MeetPrecondition(CurrentAlgorithm().m_precondition, values);
     QStringList texts;
     for (int value : values)
         texts << QString::number(value);
@@ -132,26 +122,27 @@ void CExampleDialog::FillRandomValues() {
 }
 
 void CExampleDialog::Validate() {
-    const CAlgorithmInfo& info = CurrentAlgorithm();
+    const CAlgorithm& row = CurrentAlgorithm();
     const CParsed<std::vector<int>> values = ParseExampleValues(m_values->text().toStdString());
     // An empty field is not yet a mistake worth a sentence; OK stays disabled all the same.
     ShowError(m_valuesError, m_values->text().trimmed().isEmpty() ? "" : values.m_error);
     bool valid = values.Ok();
 
-    CExampleSpec spec{info.m_algorithm, {}, values.m_value};
-    for (int i = 0; i < 2; ++i) {
-        const bool used = i < info.m_argumentCount;
+    CExampleSpec spec{row.m_id, {}, values.m_value};
+    for (int i = 0; i < kMaxArguments; ++i) {
+        const bool used = i < row.m_argumentCount;
         m_argumentLabels[i]->setVisible(used);
         m_arguments[i]->setVisible(used);
         if (!used) {
             ShowError(m_argumentErrors[i], "");
             continue;
         }
-        m_argumentLabels[i]->setText(Capitalised(info.m_argumentNames[i]) + ":");
+        const CArgument& expected = row.Argument(i);
+        m_argumentLabels[i]->setText(Capitalised(expected.m_label) + ":");
         const CParsed<int> argument =
-            ParseExampleArgument(m_arguments[i]->text().toStdString(), info.m_kinds[i],
+            ParseExampleArgument(m_arguments[i]->text().toStdString(), expected.m_kind,
                                  values.Ok() ? int(values.m_value.size()) : kMaxExampleValues,
-                                 std::string("the ") + info.m_argumentNames[i]);
+                                 std::string("the ") + expected.m_label);
         const bool untouched = m_arguments[i]->text().trimmed().isEmpty();
         ShowError(m_argumentErrors[i], untouched ? "" : argument.m_error);
         valid = valid && argument.Ok();

@@ -43,18 +43,18 @@ private slots:
     void FillRandomValues();
 
 private:
-    const CAlgorithmInfo& CurrentAlgorithm() const;
+    const CAlgorithm& CurrentAlgorithm() const;
 
     std::function<bool(const QString&)> m_nameTaken;
     QComboBox* m_algorithm = nullptr;
     QLineEdit* m_values = nullptr;
     QPushButton* m_random = nullptr;
     QSpinBox* m_size = nullptr;
-    QLabel* m_argumentLabels[2] = {};
-    QLineEdit* m_arguments[2] = {};
+    QLabel* m_argumentLabels[kMaxArguments] = {};
+    QLineEdit* m_arguments[kMaxArguments] = {};
     QLineEdit* m_name = nullptr;
     QLabel* m_valuesError = nullptr;
-    QLabel* m_argumentErrors[2] = {};
+    QLabel* m_argumentErrors[kMaxArguments] = {};
     QLabel* m_nameError = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
     CExample m_example;

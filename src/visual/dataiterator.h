@@ -3,6 +3,7 @@
 #include "model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/datavalue.h"
+#include "visual/iteratorconcepts.h"
 
 #include <compare>
 #include <cstddef>
@@ -10,10 +11,10 @@
 #include <type_traits>
 #include <utility>
 
-/// A random-access iterator over the elements of a `CDataVector<T>` that is drawn as an
-/// arrow (a line) from its element out to a label point. Every copy draws a new arrow,
-/// every destruction hides one, every move of the position moves the arrow; dereferencing
-/// marks the element with the arrow so that its next assignment travels along it.
+/// A random-access iterator (InstrumentedRandomAccessIterator) over the elements of a
+/// `CDataVector<T>` that is drawn as an arrow (a line) from its element out to a label point. Every
+/// copy draws a new arrow, every destruction hides one, every move of the position moves the arrow;
+/// dereferencing marks the element with the arrow so that its next assignment travels along it.
 ///
 /// The move constructor stands for the copy a compiler leaves out when a temporary becomes
 /// a by-value parameter: the arrow changes owner and nothing is drawn. Assignment always
@@ -60,6 +61,9 @@ public:
     /// A new iterator n rows further (drawn), returned by copy: two arrows drawn, one hidden.
     CDataIterator operator+(difference_type n) const;
     CDataIterator operator-(difference_type n) const { return *this + -n; }
+    friend CDataIterator operator+(difference_type n, const CDataIterator& it) { return it + n; }
+    /// *(it + n): the temporary's arrow is drawn, marks the element and goes again.
+    CDataValue<T>& operator[](difference_type n) const { return *(*this + n); }
 
     /// Where the iterator stands as a sentence names it: "v[2]", "v.end( )", or "an element"
     /// when it was not made by a vector picture.
@@ -74,6 +78,9 @@ public:
     /// Comparisons and distances look at the element pointers only and draw nothing.
     friend difference_type operator-(const CDataIterator& a, const CDataIterator& b) {
         return a.m_pElem - b.m_pElem;
+    }
+    friend difference_type SilentDistance(const CDataIterator& first, const CDataIterator& last) {
+        return last.m_pElem - first.m_pElem;
     }
     friend bool operator==(const CDataIterator& a, const CDataIterator& b) {
         return a.m_pElem == b.m_pElem;
@@ -203,16 +210,7 @@ template <class T> CDataIterator<T>& CDataIterator<T>::operator+=(difference_typ
     ShiftEnds(n);
     // An iterator that was never drawn has no arrow to move.
     m_pElem += n;
-    if (n == 0)
-        Narrate("iterator stays at " + Position());
-    else if (n == 1)
-        Narrate("iterator steps on to " + Position());
-    else if (n == -1)
-        Narrate("iterator steps back to " + Position());
-    else if (n > 0)
-        Narrate(CString::Formatted("iterator jumps %td places on to ", n) + Position());
-    else
-        Narrate(CString::Formatted("iterator jumps %td places back to ", -n) + Position());
+    Narrate(MoveSentence(n, Position()));
     if (IsDrawn())
         MoveLine(m_arrow, m_elemEnd, m_labelEnd);
     return *this;

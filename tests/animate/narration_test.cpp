@@ -276,7 +276,7 @@ class CallGuarantee : public ::testing::TestWithParam<CountedCall> {};
 // so. A reference figure (sort) binds nothing.
 TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
     const CountedCall& c = GetParam();
-    const CGuarantee& guarantee = GuaranteeOf(c.algorithm);
+    const char* const name = Algorithm(c.algorithm).m_name;
     std::mt19937 random(20261215u);
     for (const int n : {0, 1, 2, 3, 5, 8, 13, 34}) {
         for (int round = 0; round < 2; ++round) {
@@ -291,8 +291,8 @@ TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
             CPicture<int> q(values, "F2", "q");
             CPicture<int> r({}, "L2", "r");
             c.run(p, q, r);
-            const std::vector<CStepEvent> ends = CallEnds(scratch, guarantee.m_name);
-            ASSERT_FALSE(ends.empty()) << guarantee.m_name << " told no end on " << n;
+            const std::vector<CStepEvent> ends = CallEnds(scratch, name);
+            ASSERT_FALSE(ends.empty()) << name << " told no end on " << n;
             const CStepEvent& end = ends.back();
             EXPECT_TRUE(KeepsGuarantee(c.algorithm, n, end.m_counts))
                 << end.m_text << " for N = " << n;
@@ -303,7 +303,7 @@ TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
 
 INSTANTIATE_TEST_SUITE_P(Narration, CallGuarantee, ::testing::ValuesIn(kCountedCalls),
                          [](const auto& info) {
-                             std::string name = GuaranteeOf(info.param.algorithm).m_name;
+                             std::string name = Algorithm(info.param.algorithm).m_name;
                              std::erase(name, '_');
                              return name + std::to_string(info.index);
                          });

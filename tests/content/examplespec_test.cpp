@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-using EA = EExampleAlgorithm;
+using EA = EAlgorithm;
 
 struct SpecCase {
     const char* text;
@@ -112,8 +113,32 @@ TEST(ExampleSpec, DefaultNameAndPreconditions) {
         EXPECT_EQ(MeetsPrecondition(c.spec), c.met) << FormatExampleSpec(c.spec);
 }
 
+// Random values given to the dialog are put in order for the algorithm's precondition.
+TEST(ExampleSpec, MeetingThePreconditionMakesItMet) {
+    for (const CAlgorithm* row : ExampleAlgorithms()) {
+        for (std::vector<int> values :
+             {std::vector<int>{5, 9, 1, 7, 3, 8}, std::vector<int>{4}, std::vector<int>{2, 2, 1}}) {
+            MeetPrecondition(row->m_precondition, values);
+            const CExampleSpec spec{row->m_id, std::vector<int>(std::size_t(row->m_argumentCount)),
+                                    values};
+            EXPECT_TRUE(MeetsPrecondition(spec)) << FormatExampleSpec(spec);
+        }
+    }
+}
+
+// An example names its algorithm; two offered rows of one name would make one unreachable.
+TEST(ExampleSpec, OfferedRowsHaveDistinctNamesAndLabelledArguments) {
+    std::set<std::string> names;
+    for (const CAlgorithm* row : ExampleAlgorithms()) {
+        EXPECT_TRUE(names.insert(row->m_name).second) << row->m_name;
+        for (int i = 0; i < row->m_argumentCount; ++i)
+            EXPECT_STRNE(row->Argument(i).m_label, "") << row->m_name << " argument " << i;
+    }
+}
+
 TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
-    for (const CAlgorithmInfo& info : ExampleAlgorithms()) {
+    for (const CAlgorithm* row : ExampleAlgorithms()) {
+        const CAlgorithm& info = *row;
         std::string text = std::string(info.m_name);
         if (info.m_argumentCount > 0) {
             text += "(1";
@@ -122,8 +147,8 @@ TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
         text += ": 3 1 2";
         const auto parsed = ParseExampleSpec(text);
         ASSERT_TRUE(parsed.Ok()) << text << ": " << parsed.m_error;
-        EXPECT_EQ(parsed.m_value.m_algorithm, info.m_algorithm);
-        EXPECT_EQ(&AlgorithmInfo(info.m_algorithm), &info);
+        EXPECT_EQ(parsed.m_value.m_algorithm, info.m_id);
+        EXPECT_EQ(&Algorithm(info.m_id), &info);
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(Document, ExamplesAreAddedRenamedAndRemovedWithTheirCasesAndMarkTheDocume
         return CUseCase(name, "t", {CCaseStep(CString("int main()"))},
                         [&built, name] { built += name; });
     };
-    const CExample mine{"mine", {EExampleAlgorithm::Sort, {}, {2, 1}}};
+    const CExample mine{"mine", {EAlgorithm::Sort, {}, {2, 1}}};
     m_doc.SetModifiedFlag(false);
     EXPECT_FALSE(m_doc.AddExample({"first", mine.m_spec}, exampleCase("first")))
         << "a built-in case keeps its name";

@@ -16,7 +16,7 @@
 
 namespace {
 
-using EA = EExampleAlgorithm;
+using EA = EAlgorithm;
 
 /// Builds the example's case and keeps what its program ended with.
 struct BuiltExample {
@@ -51,7 +51,7 @@ CExampleRun Expected(const CExampleSpec& spec) {
     const int arg = spec.m_arguments.empty() ? 0 : spec.m_arguments[0];
     std::string out;
     if (!MeetsPrecondition(spec))
-        out = PreconditionMessage(AlgorithmInfo(spec.m_algorithm).m_precondition).str() + "\n";
+        out = PreconditionMessage(Algorithm(spec.m_algorithm).m_precondition).str() + "\n";
     const auto found = [&](std::vector<int>::iterator p) {
         return p == v.end() ? std::string("not found")
                             : "found at position " + std::to_string(p - v.begin());
@@ -119,6 +119,9 @@ CExampleRun Expected(const CExampleSpec& spec) {
         run.m_copy.resize(v.size());
         std::reverse_copy(v.begin(), v.end(), run.m_copy.begin());
         break;
+    default:
+        ADD_FAILURE() << Algorithm(spec.m_algorithm).m_name << " is offered without an oracle here";
+        break;
     }
     const bool printsValues =
         !(spec.m_algorithm >= EA::LowerBound && spec.m_algorithm <= EA::AdjacentFind);
@@ -132,12 +135,12 @@ CExampleRun Expected(const CExampleSpec& spec) {
 /// Random examples of one algorithm: 1 to 16 values, often from a small range so that
 /// searches find runs of equal values, sometimes sorted or made a heap so that both sides
 /// of a precondition are seen.
-CExampleSpec RandomSpec(const CAlgorithmInfo& info, std::mt19937& random) {
+CExampleSpec RandomSpec(const CAlgorithm& info, std::mt19937& random) {
     auto uniform = [&](int low, int high) {
         return std::uniform_int_distribution(low, high)(random);
     };
     CExampleSpec spec;
-    spec.m_algorithm = info.m_algorithm;
+    spec.m_algorithm = info.m_id;
     const int count = uniform(1, kMaxExampleValues);
     const int spread = uniform(0, 1) ? 5 : kMaxExampleValue;
     for (int i = 0; i < count; ++i)
@@ -153,7 +156,7 @@ CExampleSpec RandomSpec(const CAlgorithmInfo& info, std::mt19937& random) {
         break;
     }
     for (int i = 0; i < info.m_argumentCount; ++i) {
-        switch (info.m_kinds[i]) {
+        switch (info.Argument(i).m_kind) {
         case EArgumentKind::Value:
             spec.m_arguments.push_back(uniform(0, 1)
                                            ? spec.m_values[std::size_t(uniform(0, count - 1))]
@@ -170,12 +173,12 @@ CExampleSpec RandomSpec(const CAlgorithmInfo& info, std::mt19937& random) {
     return spec;
 }
 
-class EveryAlgorithm : public ::testing::TestWithParam<CAlgorithmInfo> {};
+class EveryAlgorithm : public ::testing::TestWithParam<const CAlgorithm*> {};
 
 TEST_P(EveryAlgorithm, EndsAsTheLibraryOnRandomValues) {
-    std::mt19937 random(std::uint32_t(GetParam().m_algorithm) + 1);
+    std::mt19937 random(std::uint32_t(GetParam()->m_id) + 1);
     for (int trial = 0; trial < 12; ++trial) {
-        const CExampleSpec spec = RandomSpec(GetParam(), random);
+        const CExampleSpec spec = RandomSpec(*GetParam(), random);
         ASSERT_EQ(CheckExampleSpec(spec), "");
         SCOPED_TRACE(FormatExampleSpec(spec));
         const BuiltExample built(spec);
@@ -191,7 +194,7 @@ TEST_P(EveryAlgorithm, EndsAsTheLibraryOnRandomValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offered, EveryAlgorithm, ::testing::ValuesIn(ExampleAlgorithms()),
-                         [](const auto& info) { return std::string(info.param.m_name); });
+                         [](const auto& info) { return std::string(info.param->m_name); });
 
 TEST(ExampleProgram, FillsTheVectorChecksTheConditionCallsAndPrints) {
     const CExampleSpec spec{EA::LowerBound, {4}, {5, 1, 4}};

@@ -148,13 +148,13 @@ void ToggleNarration(CMonkey& monkey) {
 /// An example of any offered algorithm on random values, added as the window's --example
 /// does; arguments the values cannot take are skipped like a refused dialog.
 void AddExample(CMonkey& monkey) {
-    const std::vector<CAlgorithmInfo>& algorithms = ExampleAlgorithms();
-    const CAlgorithmInfo& info = algorithms[std::size_t(monkey.Random(int(algorithms.size())))];
-    CExampleSpec spec{info.m_algorithm, {}, {}};
+    const auto algorithms = ExampleAlgorithms();
+    const CAlgorithm& info = *algorithms[std::size_t(monkey.Random(int(algorithms.size())))];
+    CExampleSpec spec{info.m_id, {}, {}};
     for (int count = 1 + monkey.Random(kMaxExampleValues); count > 0; --count)
         spec.m_values.push_back(monkey.Random(41) - 20);
     for (int i = 0; i < info.m_argumentCount; ++i)
-        spec.m_arguments.push_back(info.m_kinds[i] == EArgumentKind::Position
+        spec.m_arguments.push_back(info.Argument(i).m_kind == EArgumentKind::Position
                                        ? monkey.Random(int(spec.m_values.size()) + 1)
                                        : monkey.Random(41) - 20);
     if (CheckExampleSpec(spec).empty())

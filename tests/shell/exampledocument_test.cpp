@@ -12,7 +12,7 @@
 
 namespace {
 
-using EA = EExampleAlgorithm;
+using EA = EAlgorithm;
 
 const std::vector<CExample> kExamples{
     {"sort 5 3 8 1", {EA::Sort, {}, {5, 3, 8, 1}}},

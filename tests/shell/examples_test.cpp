@@ -72,7 +72,7 @@ TEST_F(ExamplesTest, MadeInTheDialogSteppedSavedClearedAndOpenedAgain) {
     EXPECT_EQ(Doc().GetCurrentName(), name.toStdString());
     EXPECT_TRUE(Frame().isWindowModified());
     const int steps =
-        int(ExampleProgram({EExampleAlgorithm::LowerBound, {4}, {1, 2, 4, 4, 5}}).size());
+        int(ExampleProgram({EAlgorithm::LowerBound, {4}, {1, 2, 4, 4, 5}}).size());
     ASSERT_EQ(List().GetCount(), steps);
 
     // Every click on the canvas shows the next step, to the closing brace.
@@ -147,7 +147,7 @@ TEST_F(ExamplesTest, UnsavedExamplesAreKeptUnlessTheUserSaysOtherwise) {
 
 TEST_F(ExamplesTest, ExampleNamedAtStartIsChosenAndNotAddedTwice) {
     // What `lumo --example "sort: 5 3 8 1"` does once the window is up.
-    const CExampleSpec spec{EExampleAlgorithm::Sort, {}, {5, 3, 8, 1}};
+    const CExampleSpec spec{EAlgorithm::Sort, {}, {5, 3, 8, 1}};
     Frame().ChooseExample(spec);
     Settle();
     EXPECT_EQ(ExampleItems(), QStringList{"sort 5 3 8 1"});

@@ -1,0 +1,241 @@
+#pragma once
+
+#include "content/stepevent.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+// One row per algorithm the tutorial animates: everything the layers above need to know of
+// it as data, here because the lowest reader (the example parser) lives in this layer. The
+// examples' program text and runner, the narration's sentences, the guarantees and the New
+// Example dialog all read these rows; the only code an algorithm adds elsewhere is its
+// animation (animate/) and the entry that names it (CAnimation in animate/animation.h).
+
+/// Every algorithm with a row, in the order the New Example dialog lists those it offers.
+enum class EAlgorithm {
+    Sort,
+    LowerBound,
+    UpperBound,
+    EqualRange,
+    BinarySearch,
+    Find,
+    Count,
+    AdjacentFind,
+    Reverse,
+    Rotate,
+    NextPermutation,
+    RandomShuffle,
+    Replace,
+    Copy,
+    ReverseCopy,
+    MakeHeap,
+    PushHeap,
+    PopHeap,
+    SortHeap,
+    FindIf,
+    Mismatch,
+    ForEach,
+    Transform,
+    CopyToBack,
+    TransformToBack,
+    CopyIfToBack,
+    /// Not an algorithm: how many there are. A row missing from kAlgorithms fails to compile.
+    AlgorithmCount,
+};
+inline constexpr std::size_t kAlgorithmCount = std::size_t(EAlgorithm::AlgorithmCount);
+
+/// What an argument of an example's call stands for, which fixes the numbers it accepts.
+enum class EArgumentKind {
+    Value,    ///< a value like the elements: -999 to 999
+    Position, ///< a position in the values (an iterator v.begin( ) + k): 0 to their count
+    Seed,     ///< the seed of the random numbers, given to srand( ): 0 to 2147483647
+};
+
+/// One argument a user types: its kind and what a dialog labels its field ("new value").
+struct CArgument {
+    EArgumentKind m_kind = EArgumentKind::Value;
+    const char* m_label = "";
+};
+inline constexpr int kMaxArguments = 2;
+
+/// What the values must satisfy for the algorithm's result to be defined.
+enum class EPrecondition { None, Sorted, Heap, HeapButLast };
+
+/// Where the example's call writes: into v itself, or from v into a second vector v2 of
+/// v's size (passed as v2.begin( ) after the range).
+enum class EOutput { InPlace, SecondVector };
+
+/// What the example's program keeps of the call's result, and so how it declares and
+/// prints it.
+enum class EResult {
+    None,           ///< nothing; prints the values written (v, or v2)
+    Position,       ///< an iterator p; prints "position k"
+    Found,          ///< an iterator p; prints "found at position k" or "not found"
+    Range,          ///< a pair r of iterators; prints "from a to b"
+    Bool,           ///< bool found; prints true or false
+    Count,          ///< int n; prints n
+    BoolThenValues, ///< bool more; prints it, then the values
+};
+
+/// Whether a user's example may call it, or only the built-in cases.
+enum class EOffered { BuiltInOnly, Example };
+
+/// How a guarantee binds its counter: a ceiling, an exact number, or only a reference
+/// figure for an O( ) that no count can break.
+enum class EBound { AtMost, Exactly, Reference };
+
+/// The standard's complexity clause of a call for N elements, on one counter.
+struct CGuarantee {
+    /// What the comparison counter counts for this call: comparisons, predicate calls or
+    /// function calls.
+    const char* m_callNoun = "comparison";
+    EOperation m_counter = EOperation::Comparison;
+    EBound m_bound = EBound::AtMost;
+    /// The formula as the narration shows it ("log2(N) + 1").
+    const char* m_formula = "";
+    /// The formula's value for N elements.
+    double (*m_limit)(int n) = nullptr;
+};
+
+/// The fixed facts of one algorithm.
+struct CAlgorithm {
+    EAlgorithm m_id = EAlgorithm::Sort;
+    /// The name in the library, the example language and the narration.
+    const char* m_name = "";
+    EOffered m_offered = EOffered::Example;
+    /// What an example types in its parentheses, in order.
+    int m_argumentCount = 0;
+    std::array<CArgument, kMaxArguments> m_arguments{};
+    EPrecondition m_precondition = EPrecondition::None;
+    EOutput m_output = EOutput::InPlace;
+    EResult m_result = EResult::None;
+    CGuarantee m_guarantee;
+
+    constexpr bool IsOffered() const { return m_offered == EOffered::Example; }
+    constexpr const CArgument& Argument(int i) const { return m_arguments[std::size_t(i)]; }
+};
+
+namespace algorithm_detail {
+
+/// log2 of N, taken as 0 for an empty range (a bound of a constant there).
+inline double Log2(int n) {
+    return n > 1 ? std::log2(double(n)) : 0.0;
+}
+
+using AK = EArgumentKind;
+using P = EPrecondition;
+using R = EResult;
+using B = EBound;
+constexpr EOperation kCompare = EOperation::Comparison;
+constexpr EOperation kAssign = EOperation::Assignment;
+constexpr EOperation kSwap = EOperation::Swap;
+constexpr EOffered kBuiltIn = EOffered::BuiltInOnly;
+constexpr EOffered kExample = EOffered::Example;
+
+constexpr std::array<CArgument, kMaxArguments> kNone{};
+constexpr std::array<CArgument, kMaxArguments> kValue{{{AK::Value, "value"}}};
+
+constexpr double N(int n) {
+    return double(n);
+}
+constexpr double NMinus1(int n) {
+    return n > 0 ? double(n - 1) : 0.0;
+}
+
+} // namespace algorithm_detail
+
+// clang-format off
+/// The table, one row per algorithm in the order of EAlgorithm.
+inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
+    using namespace algorithm_detail;
+    using E = EAlgorithm;
+    using O = EOutput;
+    return std::array<CAlgorithm, kAlgorithmCount>{{
+        {E::Sort, "sort", kExample, 0, kNone, P::None, O::InPlace, R::None,
+         {"comparison", kCompare, B::Reference, "O(N log N); N log2 N",
+          [](int n) { return n * Log2(n); }}},
+        {E::LowerBound, "lower_bound", kExample, 1, kValue, P::Sorted, O::InPlace, R::Position,
+         {"comparison", kCompare, B::AtMost, "log2(N) + 1", [](int n) { return Log2(n) + 1; }}},
+        {E::UpperBound, "upper_bound", kExample, 1, kValue, P::Sorted, O::InPlace, R::Position,
+         {"comparison", kCompare, B::AtMost, "log2(N) + 1", [](int n) { return Log2(n) + 1; }}},
+        {E::EqualRange, "equal_range", kExample, 1, kValue, P::Sorted, O::InPlace, R::Range,
+         {"comparison", kCompare, B::AtMost, "2 log2(N) + 2",
+          [](int n) { return 2 * Log2(n) + 2; }}},
+        {E::BinarySearch, "binary_search", kExample, 1, kValue, P::Sorted, O::InPlace, R::Bool,
+         {"comparison", kCompare, B::AtMost, "log2(N) + 2", [](int n) { return Log2(n) + 2; }}},
+        {E::Find, "find", kExample, 1, kValue, P::None, O::InPlace, R::Found,
+         {"comparison", kCompare, B::AtMost, "N", N}},
+        {E::Count, "count", kExample, 1, kValue, P::None, O::InPlace, R::Count,
+         {"comparison", kCompare, B::Exactly, "N", N}},
+        {E::AdjacentFind, "adjacent_find", kExample, 0, kNone, P::None, O::InPlace, R::Found,
+         {"predicate call", kCompare, B::AtMost, "N - 1", NMinus1}},
+        {E::Reverse, "reverse", kExample, 0, kNone, P::None, O::InPlace, R::None,
+         {"comparison", kSwap, B::Exactly, "N/2", [](int n) { return std::floor(n / 2.0); }}},
+        {E::Rotate, "rotate", kExample, 1, {{{AK::Position, "middle position"}}}, P::None,
+         O::InPlace, R::None, {"comparison", kAssign, B::AtMost, "N", N}},
+        {E::NextPermutation, "next_permutation", kExample, 0, kNone, P::None, O::InPlace,
+         R::BoolThenValues,
+         {"comparison", kSwap, B::AtMost, "N/2 + 1",
+          [](int n) { return std::floor(n / 2.0) + 1; }}},
+        {E::RandomShuffle, "random_shuffle", kExample, 1, {{{AK::Seed, "seed"}}}, P::None,
+         O::InPlace, R::None, {"comparison", kSwap, B::AtMost, "N - 1", NMinus1}},
+        {E::Replace, "replace", kExample, 2, {{{AK::Value, "old value"}, {AK::Value, "new value"}}},
+         P::None, O::InPlace, R::None, {"comparison", kCompare, B::Exactly, "N", N}},
+        {E::Copy, "copy", kExample, 0, kNone, P::None, O::SecondVector, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::ReverseCopy, "reverse_copy", kExample, 0, kNone, P::None, O::SecondVector, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::MakeHeap, "make_heap", kExample, 0, kNone, P::None, O::InPlace, R::None,
+         {"comparison", kCompare, B::AtMost, "3N", [](int n) { return 3.0 * n; }}},
+        {E::PushHeap, "push_heap", kExample, 0, kNone, P::HeapButLast, O::InPlace, R::None,
+         {"comparison", kCompare, B::AtMost, "log2(N)", [](int n) { return Log2(n); }}},
+        {E::PopHeap, "pop_heap", kExample, 0, kNone, P::Heap, O::InPlace, R::None,
+         {"comparison", kCompare, B::AtMost, "2 log2(N)", [](int n) { return 2 * Log2(n); }}},
+        {E::SortHeap, "sort_heap", kExample, 0, kNone, P::Heap, O::InPlace, R::None,
+         {"comparison", kCompare, B::AtMost, "2N log2(N)",
+          [](int n) { return 2 * n * Log2(n); }}},
+        {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::ForEach, "for_each", kBuiltIn, 0, kNone, P::None, O::InPlace, R::None,
+         {"function call", kCompare, B::Exactly, "N", N}},
+        {E::Transform, "transform", kBuiltIn, 0, kNone, P::None, O::SecondVector, R::None,
+         {"function call", kCompare, B::Exactly, "N", N}},
+        {E::CopyToBack, "copy", kBuiltIn, 0, kNone, P::None, O::SecondVector, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::TransformToBack, "transform", kBuiltIn, 0, kNone, P::None, O::SecondVector, R::None,
+         {"function call", kCompare, B::Exactly, "N", N}},
+        {E::CopyIfToBack, "copy_if", kBuiltIn, 0, kNone, P::None, O::SecondVector, R::None,
+         {"predicate call", kCompare, B::Exactly, "N", N}},
+    }};
+}()};
+// clang-format on
+
+/// The row of an algorithm.
+constexpr const CAlgorithm& Algorithm(EAlgorithm id) {
+    return kAlgorithms[std::size_t(id)];
+}
+
+namespace algorithm_detail {
+
+constexpr bool RowsInOrder() {
+    for (std::size_t i = 0; i < kAlgorithms.size(); ++i)
+        if (kAlgorithms[i].m_id != EAlgorithm(i) || *kAlgorithms[i].m_name == '\0')
+            return false;
+    return true;
+}
+
+constexpr bool ArgumentsFit() {
+    for (const CAlgorithm& row : kAlgorithms)
+        if (row.m_argumentCount < 0 || row.m_argumentCount > kMaxArguments)
+            return false;
+    return true;
+}
+
+} // namespace algorithm_detail
+
+static_assert(algorithm_detail::RowsInOrder(),
+              "kAlgorithms has one named row per EAlgorithm, in the enum's order");
+static_assert(algorithm_detail::ArgumentsFit(), "an example takes at most kMaxArguments");
