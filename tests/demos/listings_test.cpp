@@ -129,6 +129,7 @@ std::vector<std::string> ColumnLabels(const CUseCase& useCase, const std::string
             return a->m_rect.top < b->m_rect.top;
         });
         std::vector<std::string> labels;
+        labels.reserve(column.size());
         for (const CDrawObject* circle : column)
             labels.push_back(circle->m_label.str());
         return labels;
@@ -239,7 +240,7 @@ TEST(Listings, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
 
     ScratchDir scratch;
     ASSERT_FALSE(scratch.Path().empty()) << "no scratch folder";
-    const fs::path dir = scratch.Path();
+    const fs::path& dir = scratch.Path();
     std::ofstream(dir / "prologue.h") << kPrologue;
     std::vector<Program> programs;
     std::string list;
