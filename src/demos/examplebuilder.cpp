@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -285,6 +286,9 @@ template <EAlgorithm A> void CExampleBuild::RunCall() {
 } // namespace
 
 CExampleRun BuildExample(const CExampleSpec& spec) {
+    if (!Algorithm(spec.m_algorithm).IsOffered())
+        throw std::invalid_argument(std::string(Algorithm(spec.m_algorithm).m_name) +
+                                    " is not offered to examples");
     CExampleBuild build(spec);
     return build.Run();
 }

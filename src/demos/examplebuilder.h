@@ -16,7 +16,8 @@ struct CExampleRun {
 
 /// Lays out every step of an example (the steps of ExampleProgram) on the case under
 /// construction with the animations the built-in cases use. A broken precondition is run
-/// as the library runs it, after the program has printed that it is not met.
+/// as the library runs it, after the program has printed that it is not met. Throws
+/// std::invalid_argument for an algorithm only the built-in cases call.
 CExampleRun BuildExample(const CExampleSpec& spec);
 /// The case of a user's example: its program in the code list, built by BuildExample.
 CUseCase MakeExampleCase(const CString& name, const CExampleSpec& spec);

@@ -74,7 +74,7 @@ CCaseStep CallStep(const CExampleSpec& spec) {
 
 CCaseStep PrintStep(const CAlgorithm& row) {
     const std::string written = row.m_output == EOutput::SecondVector ? "v2" : "v";
-    const CCaseStep values = Step({"\tfor ( int x : " + written + " )", "\t\tcout << x << ' ';"});
+    CCaseStep values = Step({"\tfor ( int x : " + written + " )", "\t\tcout << x << ' ';"});
     switch (row.m_result) {
     case EResult::Position:
         return Step({"\tcout << \"position \" << p - v.begin();"});

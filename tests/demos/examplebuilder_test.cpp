@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,16 @@ TEST(ExampleProgram, FillsTheVectorChecksTheConditionCallsAndPrints) {
     const BuiltExample built(spec);
     EXPECT_EQ(built.run.m_output, "Precondition not met: v is not sorted\nposition 2");
     EXPECT_EQ(built.useCase.m_title, "Your example: lower_bound(4): 5 1 4");
+}
+
+} // namespace
+
+namespace {
+
+// A spec is only ever made for an offered row; one that is not is refused before anything
+// is drawn, rather than run without a runner.
+TEST(ExampleBuild, RefusesAnAlgorithmOnlyTheBuiltInCasesCall) {
+    EXPECT_THROW(BuildExample({EAlgorithm::FindIf, {}, {1, 2}}), std::invalid_argument);
 }
 
 } // namespace
