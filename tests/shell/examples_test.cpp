@@ -71,8 +71,7 @@ TEST_F(ExamplesTest, MadeInTheDialogSteppedSavedClearedAndOpenedAgain) {
     ASSERT_EQ(ExampleItems(), QStringList{name});
     EXPECT_EQ(Doc().GetCurrentName(), name.toStdString());
     EXPECT_TRUE(Frame().isWindowModified());
-    const int steps =
-        int(ExampleProgram({EAlgorithm::LowerBound, {4}, {1, 2, 4, 4, 5}}).size());
+    const int steps = int(ExampleProgram({EAlgorithm::LowerBound, {4}, {1, 2, 4, 4, 5}}).size());
     ASSERT_EQ(List().GetCount(), steps);
 
     // Every click on the canvas shows the next step, to the closing brace.
