@@ -519,12 +519,8 @@ int RunRender(const CRun& run) {
                                    .arg(line.m_step)
                                    .arg(std::max(frames - 1, 0)));
     const QImage picture = RenderStep(tutorial.Doc(), line.m_step, line.m_frame, PictureSize(line));
-    return Write(run, [&](QIODevice& device, QString& error) {
-        if (picture.save(&device, "PNG"))
-            return true;
-        error = "cannot encode the PNG picture";
-        return false;
-    });
+    return Write(
+        run, [&](QIODevice& device, QString& error) { return WritePng(picture, device, error); });
 }
 
 int RunExport(const CRun& run) {

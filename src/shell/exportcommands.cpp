@@ -124,13 +124,7 @@ void CExportCommands::OnExportPicture() {
     const QImage picture = m_frame.Canvas()->Shown();
     QString error;
     const bool written = WriteOutputFile(
-        path,
-        [&](QIODevice& device, QString& why) {
-            if (picture.save(&device, "PNG"))
-                return true;
-            why = "cannot encode the PNG picture";
-            return false;
-        },
+        path, [&](QIODevice& device, QString& why) { return WritePng(picture, device, why); },
         error);
     if (!written)
         m_frame.ReportFailure(QString("Cannot export the picture.\n%1").arg(error));

@@ -3,6 +3,8 @@
 #include "shell/gifwriter.h"
 #include "shell/steprenderer.h"
 
+#include <QBuffer>
+
 CPlayTiming TimingOf(CPlaySpeed speed) {
     // The pause is about a second at 1x and scales with the speed, as the playback's does.
     switch (speed) {
@@ -20,6 +22,22 @@ CPlayTiming TimingOf(CPlaySpeed speed) {
         return {0, 100};
     }
     return {};
+}
+
+bool WritePng(const QImage& picture, QIODevice& device, QString& error) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        error = "cannot encode the PNG picture";
+        return false;
+    }
+    // A device that fails keeps its own reason; the writer's caller reports it.
+    if (device.write(bytes) != bytes.size()) {
+        error = device.errorString();
+        return false;
+    }
+    return true;
 }
 
 QImage RenderStep(CLumoDoc& doc, int step, int frame, QSize size) {

@@ -24,6 +24,11 @@ CPlayTiming TimingOf(CPlaySpeed speed);
 /// Told the work done and the whole as an export goes on; returns false to cancel it.
 using CExportProgress = std::function<bool(int done, int total)>;
 
+/// Writes a picture as PNG. It is encoded first and written in one piece, so that a failed
+/// write is told once, by the device's owner, and not also by the PNG library on stderr.
+/// False with error set when it cannot be encoded or written.
+bool WritePng(const QImage& picture, QIODevice& device, QString& error);
+
 /// The picture of step `step` of the current case at `size`, as the canvas paints it: its
 /// final picture for frame 0, the picture after overlay `frame` otherwise. Preconditions:
 /// the document has a current case, the step and the frame exist.

@@ -287,6 +287,13 @@ TEST(CommandLine, AFullStandardOutputFailsTheCommand) {
                   "lumo: cannot write to standard output: No space left on device\n")
             << command;
     }
+    QProcess picture;
+    picture.setStandardOutputFile("/dev/full");
+    picture.start(LUMO_BINARY, {"--render", "copy", "--step", "0", "--size", "64x48", "-o", "-"});
+    ASSERT_TRUE(picture.waitForFinished(60000));
+    EXPECT_EQ(picture.exitCode(), 1);
+    EXPECT_EQ(picture.readAllStandardError(),
+              "lumo: cannot write \"standard output\": No space left on device\n");
 }
 
 TEST(CommandLine, OutputGoesToStandardOutputADeviceOrAPipeWithoutReplacingIt) {

@@ -24,11 +24,9 @@ bool HasDisplay() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
-/// The offscreen platform's notes on what it cannot do are no news to a command's user, and a
-/// failed write is told in our own one sentence, not again in the PNG library's words.
+/// The offscreen platform's notes on what it cannot do are no news to a command's user.
 void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains("propagateSizeHints") || text.contains("XDG_RUNTIME_DIR") ||
-        text.startsWith("libpng error: Write Error"))
+    if (text.contains("propagateSizeHints") || text.contains("XDG_RUNTIME_DIR"))
         return;
     qt_message_output(type, context, text);
 }
