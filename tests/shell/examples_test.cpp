@@ -165,8 +165,8 @@ TEST_F(ExamplesTest, ExampleNamedAtStartIsChosenAndNotAddedTwice) {
 TEST_F(ExamplesTest, AnExampleNamedLikeABuiltInCaseIsRenamedAndTheUserToldOnce) {
     const QString path = m_dir.filePath("clash.kvl");
     const std::vector<CExample> examples{
-        {"find", {EExampleAlgorithm::Sort, {}, {3, 1, 2}}},
-        {"mine", {EExampleAlgorithm::Sort, {}, {2, 1}}},
+        {"find", {EAlgorithm::Sort, {}, {3, 1, 2}}},
+        {"mine", {EAlgorithm::Sort, {}, {2, 1}}},
     };
     ASSERT_EQ(SaveExampleDocument(path, examples), "");
     const QString told =

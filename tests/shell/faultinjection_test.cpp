@@ -91,8 +91,8 @@ std::string CaseName(const ::testing::TestParamInfo<CFaultCase>& info) {
 }
 
 const std::vector<CExample> kExamples{
-    {"sort 5 3 8 1", {EExampleAlgorithm::Sort, {}, {5, 3, 8, 1}}},
-    {"swap fours", {EExampleAlgorithm::Replace, {4, -9}, {1, 4, 2, 4}}},
+    {"sort 5 3 8 1", {EAlgorithm::Sort, {}, {5, 3, 8, 1}}},
+    {"swap fours", {EAlgorithm::Replace, {4, -9}, {1, 4, 2, 4}}},
 };
 
 /// Writes the output to `path`: the exit code, and the one line said on stderr.
