@@ -4,6 +4,7 @@
 #include "scene/narration.h"
 #include "visual/dataiterator.h"
 
+#include <concepts>
 #include <type_traits>
 #include <utility>
 
@@ -15,10 +16,21 @@ template <class T> CString RangeText(const CDataIterator<T>& first, const CDataI
     return "[" + first.Position() + ", " + last.Position() + ")";
 }
 
+/// Where an iterator over a vector picture stands, as a call result: its element index, or
+/// the end; an iterator over no picture has no index.
+template <class T> CCallResult PositionResult(const CDataIterator<T>& it) {
+    if (!it.m_rangeFirst)
+        return CCallResult::Position(it.m_range, CObjectIdentity::kNoIndex, false);
+    const std::ptrdiff_t index = it.m_pElem - it.m_rangeFirst;
+    return CCallResult::Position(it.m_range, int(index), index == it.m_rangeSize);
+}
+
 /// One library call being recorded, for the lifetime of the object: it tells what the call
-/// works on, counts its operations (a call inside another counts into the outer one), and
-/// at its end, for the outermost call, tells the counts against the call's guarantee.
-/// Declare it after the by-value parameters, so that it ends before they are destroyed.
+/// works on, names the arrows of its range's ends `first` and `last`, counts its operations
+/// (a call inside another counts into the outer one), tells what it returns with the
+/// structured result, and at its end, for the outermost call, tells the counts against the
+/// call's guarantee. Declare it after the by-value parameters, so that it ends before they
+/// are destroyed.
 class CNarratedCall {
 public:
     template <class T>
@@ -27,6 +39,8 @@ public:
         : m_algorithm(algorithm), m_n(int(last - first)) {
         m_outermost = OpenCall(GuaranteeOf(algorithm).m_name);
         Narrate(CString(GuaranteeOf(algorithm).m_name) + " on " + RangeText(first, last) + what);
+        NameArrow(first, "first");
+        NameArrow(last, "last");
     }
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
@@ -39,17 +53,30 @@ public:
 
     /// Tells where the returned iterator stands, and hands it on.
     template <class T> CDataIterator<T> Returns(CDataIterator<T> result) {
-        Narrate(CString(GuaranteeOf(m_algorithm).m_name) + " returns an iterator to " +
-                result.Position());
+        NarrateResult(CString(GuaranteeOf(m_algorithm).m_name) + " returns an iterator to " +
+                          result.Position(),
+                      PositionResult(result));
         return result;
     }
-    /// Tells the returned value, and hands it on.
+    /// Tells the returned value, and hands it on: a bool, a whole number, or any other value
+    /// as spoken.
     template <class V> V ReturnsValue(V result, const CString& spoken) {
-        Narrate(CString(GuaranteeOf(m_algorithm).m_name) + " returns " + spoken);
+        CCallResult structured = CCallResult::Value(spoken);
+        if constexpr (std::is_same_v<V, bool>)
+            structured = CCallResult::Bool(result);
+        else if constexpr (std::integral<V>)
+            structured = CCallResult::Number(static_cast<long long>(result));
+        NarrateResult(CString(GuaranteeOf(m_algorithm).m_name) + " returns " + spoken, structured);
         return result;
     }
 
 private:
+    /// Tells that the parameter's arrow stands for the call's iterator `name`.
+    template <class T> static void NameArrow(const CDataIterator<T>& it, const char* name) {
+        if (it.IsDrawn())
+            SetObjectIdentity(it.m_arrow, CObjectIdentity::Iterator(it.m_range, name));
+    }
+
     EAlgorithm m_algorithm;
     int m_n = 0;
     bool m_outermost = false;

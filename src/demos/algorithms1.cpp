@@ -28,7 +28,7 @@ std::vector<CDataValue<CString>> WordList() {
     return words;
 }
 
-void BuildAdjacentFind() {
+void BuildAdjacentFind(CRecording&) {
     // Step 0: v, filled from a plain array before it is drawn, so it appears at once.
     static constexpr int kValues[] = {1, 2, 3, 4, 6, 5};
     std::vector<CDataValue<int>> values(std::size(kValues));
@@ -63,7 +63,7 @@ void BuildAdjacentFind() {
     HideObjects({beginBox, p.m_arrow});
 }
 
-void BuildCount() {
+void BuildCount(CRecording&) {
     // Step 0: v with the eight words.
     std::vector<CDataValue<CString>> words = WordList();
     PushVectorPlacement("B2", 3, "v");
@@ -94,7 +94,7 @@ void BuildCount() {
     HideObject(cnt.m_circle);
 }
 
-void BuildForEach() {
+void BuildForEach(CRecording&) {
     NextStep(); // step 0 declared the print template; step 1 is an empty line
     NextStep(); // int main() {
     astream out(CellPlacement(kOutputCell));
@@ -128,7 +128,7 @@ void BuildForEach() {
     HideObject(printBox);
 }
 
-void BuildFind() {
+void BuildFind(CRecording&) {
     astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector< pair< int, int> > vect;
@@ -166,7 +166,7 @@ void BuildFind() {
     HideObject(beginBox);
 }
 
-void BuildFindIf() {
+void BuildFindIf(CRecording&) {
     astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector<int> vect;
