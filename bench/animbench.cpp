@@ -62,14 +62,14 @@ struct CBenchPicture {
     CDataVector<int> m_vector;
 };
 
-void SortBuilder() {
+void SortBuilder(CRecording&) {
     CBenchPicture v("B2", "v");
     const CDataIterator<int> last = v.m_vector.end(v.m_endBox);
     const CDataIterator<int> first = v.m_vector.begin(v.m_beginBox);
     anim_sort(first, last);
 }
 
-void FindBuilder() {
+void FindBuilder(CRecording&) {
     CBenchPicture v("B2", "v");
     const CDataIterator<int> last = v.m_vector.end(v.m_endBox);
     const CDataIterator<int> first = v.m_vector.begin(v.m_beginBox);
@@ -79,7 +79,7 @@ void FindBuilder() {
     benchmark::DoNotOptimize(found.m_pElem);
 }
 
-void CopyBuilder() {
+void CopyBuilder(CRecording&) {
     CBenchPicture v("B2", "v");
     CBenchPicture w("Q2", "w");
     const CDataIterator<int> dest = w.m_vector.begin(w.m_beginBox);
@@ -89,7 +89,7 @@ void CopyBuilder() {
     benchmark::DoNotOptimize(end.m_pElem);
 }
 
-void Record(benchmark::State& state, void (*animation)(), bool boxLabels = false) {
+void Record(benchmark::State& state, void (*animation)(CRecording&), bool boxLabels = false) {
     g_boxLabels = boxLabels;
     std::mt19937 random(1965);
     g_values.assign(std::size_t(state.range(0)), 0);

@@ -4,6 +4,7 @@
 #include "scene/narration.h"
 #include "visual/dataiterator.h"
 
+#include <concepts>
 #include <type_traits>
 #include <utility>
 
@@ -20,10 +21,27 @@ template <InstrumentedIterator It> CString RangeText(const It& first, const It& 
     return "[" + first.Position() + ", " + last.Position() + ")";
 }
 
+/// Where an iterator over a vector picture stands, as a call result: its element index, or
+/// the end; an iterator over no picture has no index.
+template <class T> CCallResult PositionResult(const CDataIterator<T>& it) {
+    if (!it.m_rangeFirst)
+        return CCallResult::Position(it.m_range, CObjectIdentity::kNoIndex, false);
+    const std::ptrdiff_t index = it.m_pElem - it.m_rangeFirst;
+    return CCallResult::Position(it.m_range, int(index), index == it.m_rangeSize);
+}
+
+/// The position of an iterator of any other picture, as it is spoken: those pictures have no
+/// element indices yet.
+template <InstrumentedIterator It> CCallResult PositionResult(const It& it) {
+    return CCallResult::Value(it.Position());
+}
+
 /// One library call being recorded, for the lifetime of the object: it tells what the call
-/// works on, counts its operations (a call inside another counts into the outer one), and
-/// at its end, for the outermost call, tells the counts against the call's guarantee.
-/// Declare it after the by-value parameters, so that it ends before they are destroyed.
+/// works on, names the arrows of its range's ends `first` and `last`, counts its operations
+/// (a call inside another counts into the outer one), tells what it returns with the
+/// structured result, and at its end, for the outermost call, tells the counts against the
+/// call's guarantee. Declare it after the by-value parameters, so that it ends before they
+/// are destroyed.
 class CNarratedCall {
 public:
     template <InstrumentedIterator It>
@@ -32,6 +50,8 @@ public:
         : m_algorithm(algorithm), m_n(int(SilentDistance(first, last))) {
         m_outermost = OpenCall(Algorithm(algorithm).m_name);
         Narrate(CString(Algorithm(algorithm).m_name) + " on " + RangeText(first, last) + what);
+        NameArrow(first, "first");
+        NameArrow(last, "last");
     }
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
@@ -44,17 +64,32 @@ public:
 
     /// Tells where the returned iterator stands, and hands it on.
     template <InstrumentedIterator It> It Returns(It result) {
-        Narrate(CString(Algorithm(m_algorithm).m_name) + " returns an iterator to " +
-                result.Position());
+        NarrateResult(CString(Algorithm(m_algorithm).m_name) + " returns an iterator to " +
+                          result.Position(),
+                      PositionResult(result));
         return result;
     }
-    /// Tells the returned value, and hands it on.
+    /// Tells the returned value, and hands it on: a bool, a whole number, or any other value
+    /// as spoken.
     template <class V> V ReturnsValue(V result, const CString& spoken) {
-        Narrate(CString(Algorithm(m_algorithm).m_name) + " returns " + spoken);
+        CCallResult structured = CCallResult::Value(spoken);
+        if constexpr (std::is_same_v<V, bool>)
+            structured = CCallResult::Bool(result);
+        else if constexpr (std::integral<V>)
+            structured = CCallResult::Number(static_cast<long long>(result));
+        NarrateResult(CString(Algorithm(m_algorithm).m_name) + " returns " + spoken, structured);
         return result;
     }
 
 private:
+    /// Tells that the parameter's arrow stands for the call's iterator `name`.
+    template <class T> static void NameArrow(const CDataIterator<T>& it, const char* name) {
+        if (it.IsDrawn())
+            SetObjectIdentity(it.m_arrow, CObjectIdentity::Iterator(it.m_range, name));
+    }
+    /// The arrows of other pictures are not named yet.
+    template <InstrumentedIterator It> static void NameArrow(const It& /*it*/, const char* /*name*/) {}
+
     EAlgorithm m_algorithm;
     int m_n = 0;
     bool m_outermost = false;

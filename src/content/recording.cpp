@@ -6,4 +6,6 @@ CRecording::CRecording(CUseCase& useCase)
 void CRecording::GoToStep(int step) {
     m_step = step;
     m_index.Clear();
+    // Indices start over with the step: an index of the old one names another object.
+    m_added = {};
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 /// The state of one storyboard build: the case being recorded, the step the scene-builder
-/// operations work on, the index of that step's frame 0 and the scratch space of the
-/// repaints. CUseCase::Build makes one around the builder; a test makes one to call the
-/// operations directly. It is current (Current()) from its construction to its destruction,
-/// and must not outlive its case.
+/// operations work on, the index of that step's frame 0, the placements the builder stored,
+/// the narration's calls and passages, the grid (CRecordingScope) and the scratch space of
+/// the repaints. CUseCase::Build makes one and hands it to the builder; a test makes one to
+/// call the operations directly. It is current (Current()) from its construction to its
+/// destruction, for the scene-builder operations whose signatures name no recording, and
+/// must not outlive its case.
 ///
 /// It lives in the content layer because it holds a CUseCase, and CUseCase::Build, in this
 /// layer, makes it; the operations that use it sit in the layer above.
@@ -35,10 +37,25 @@ public:
     int StepIndex() const { return m_step; }
     /// The step the operations work on. Precondition: the case has that step.
     CCaseStep& Step() const { return m_case.m_steps[std::size_t(m_step)]; }
-    /// Makes another step the one the operations work on; the index starts over on it.
+    /// Makes another step the one the operations work on; the index and the latest add
+    /// start over on it.
     void GoToStep(int step);
     /// The index of frame 0 of the current step.
     CBaseIndex& Index() { return m_index; }
+    /// The placements the builder pushed (PushPlacement), oldest first.
+    std::vector<CPlacement>& Placements() { return m_placements; }
+    /// The calls being counted and the quiet passages.
+    CNarrationState& Narration() { return m_narration; }
+    /// Remembers the separate copy an add put into its new overlay beside object `index` of
+    /// frame 0, so that what the object stands for, told right after, reaches both.
+    void AddedWithCopy(int index, const std::shared_ptr<CDrawObject>& overlayCopy) {
+        m_added = {index, overlayCopy};
+    }
+    /// The overlay copy made with object `index` by the latest add; null when that add made
+    /// another object or the copy is gone.
+    std::shared_ptr<CDrawObject> AddedCopyOf(int index) const {
+        return m_added.index == index ? m_added.overlayCopy.lock() : nullptr;
+    }
 
     /// All that varies between the plain objects and bare circles the operations make over and
     /// over: the dots and markers of travels, and erasers.
@@ -79,6 +96,13 @@ private:
     CUseCase& m_case;
     int m_step = 0;
     CBaseIndex m_index;
+    std::vector<CPlacement> m_placements;
+    CNarrationState m_narration;
+    struct CAddedCopy {
+        int index = -1;
+        std::weak_ptr<CDrawObject> overlayCopy;
+    };
+    CAddedCopy m_added;
     struct CSharedSlot {
         CSharedKey key;
         std::shared_ptr<CDrawObject> object;

@@ -5,4 +5,39 @@ void PrintTo(const CStepEvent& event, std::ostream* out) {
          << '"';
     if (!event.m_call.IsEmpty())
         *out << " in " << event.m_call;
+    if (event.m_result->m_kind != CCallResult::EKind::None) {
+        *out << " returning ";
+        PrintTo(*event.m_result, out);
+    }
+}
+
+CObjectIdentity CCallResult::PositionObject() const {
+    if (m_kind != EKind::Position || m_container.IsEmpty())
+        return {};
+    return m_end ? CObjectIdentity::EndBox(m_container)
+                 : CObjectIdentity::Element(m_container, m_index);
+}
+
+void PrintTo(const CCallResult& result, std::ostream* out) {
+    switch (result.m_kind) {
+    case CCallResult::EKind::None:
+        *out << "none";
+        return;
+    case CCallResult::EKind::Position:
+        *out << "position " << result.m_container;
+        if (result.m_end)
+            *out << " end";
+        else
+            *out << '[' << result.m_index << ']';
+        return;
+    case CCallResult::EKind::Bool:
+        *out << "bool " << (result.m_number != 0 ? "true" : "false");
+        return;
+    case CCallResult::EKind::Number:
+        *out << "number " << result.m_number;
+        return;
+    case CCallResult::EKind::Value:
+        *out << "value " << result.m_text;
+        return;
+    }
 }

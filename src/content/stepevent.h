@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/objectidentity.h"
 #include "platform/cstring.h"
 
 #include <array>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -21,6 +23,95 @@ private:
     std::array<int, kOperationKinds> m_counts{};
 };
 
+/// What a library call returned, beside the sentence that tells it, so that an answer can be
+/// checked against it without reading the sentence.
+struct CCallResult {
+    enum class EKind {
+        None,     ///< nothing returned, or not yet
+        Position, ///< an iterator: m_container, m_index and m_end
+        Bool,     ///< m_number is 1 for true, 0 for false
+        Number,   ///< a count or other whole number, in m_number
+        Value,    ///< any other value, as the narration speaks it, in m_text
+    };
+    EKind m_kind = EKind::None;
+    /// The container the returned iterator walks; empty when it walks none drawn.
+    CString m_container;
+    /// The returned iterator's element index in its container (its size at the end);
+    /// CObjectIdentity::kNoIndex when it walks no container.
+    int m_index = CObjectIdentity::kNoIndex;
+    /// True when the returned iterator is its container's end.
+    bool m_end = false;
+    long long m_number = 0;
+    CString m_text;
+
+    static CCallResult Position(const CString& container, int index, bool end) {
+        CCallResult result;
+        result.m_kind = EKind::Position;
+        result.m_container = container;
+        result.m_index = index;
+        result.m_end = end;
+        return result;
+    }
+    static CCallResult Bool(bool value) { return Numeric(EKind::Bool, value ? 1 : 0); }
+    static CCallResult Number(long long value) { return Numeric(EKind::Number, value); }
+    static CCallResult Value(const CString& spoken) {
+        CCallResult result;
+        result.m_kind = EKind::Value;
+        result.m_text = spoken;
+        return result;
+    }
+    /// What the canvas shows at a returned position: the element, or the container's end
+    /// box; nothing for the other kinds and for iterators over no drawn container.
+    CObjectIdentity PositionObject() const;
+
+    friend bool operator==(const CCallResult&, const CCallResult&) = default;
+
+private:
+    static CCallResult Numeric(EKind kind, long long value) {
+        CCallResult result;
+        result.m_kind = kind;
+        result.m_number = value;
+        return result;
+    }
+};
+
+/// "position v[3]", "position v end", "bool true", "number 2", "value \"Sea\"", "none".
+void PrintTo(const CCallResult& result, std::ostream* out);
+
+/// A sentence's share of a call result: none for nearly all of them (a sort of a thousand
+/// values tells some sixty thousand sentences), so a result is held apart and a sentence
+/// without one pays for a pointer only. A value: copies copy the result.
+class CEventResult {
+public:
+    CEventResult() = default;
+    /// Holds nothing for a result of kind None.
+    CEventResult(const CCallResult& result)
+        : m_result(result.m_kind == CCallResult::EKind::None
+                       ? nullptr
+                       : std::make_unique<const CCallResult>(result)) {}
+    CEventResult(const CEventResult& other) : CEventResult(*other) {}
+    CEventResult& operator=(const CEventResult& other) {
+        if (this != &other)
+            *this = CEventResult(*other);
+        return *this;
+    }
+    CEventResult(CEventResult&&) noexcept = default;
+    CEventResult& operator=(CEventResult&&) noexcept = default;
+    ~CEventResult() = default;
+
+    /// The result; one of kind None when there is none.
+    const CCallResult& operator*() const { return m_result ? *m_result : None(); }
+    const CCallResult* operator->() const { return &**this; }
+    friend bool operator==(const CEventResult& a, const CEventResult& b) { return *a == *b; }
+
+private:
+    static const CCallResult& None() {
+        static const CCallResult none;
+        return none;
+    }
+    std::unique_ptr<const CCallResult> m_result;
+};
+
 /// What a sentence tells: one operation, the end of a library call (its counts and the
 /// guarantee), or what a whole step meant.
 enum class EEventKind { Operation, CallEnd, StepEnd };
@@ -28,23 +119,27 @@ enum class EEventKind { Operation, CallEnd, StepEnd };
 /// One sentence of a step's narration. m_frame is the first frame recorded after the event
 /// (the step's frame count when nothing followed it): the canvas has shown the event once it
 /// has painted that frame. Inside a library call m_call names the call and m_counts holds
-/// its counts so far; outside one m_call is empty.
+/// its counts so far; outside one m_call is empty. The sentence that tells what a call
+/// returns carries it in m_result, and so does the end of the outermost call.
 struct CStepEvent {
     int m_frame = 0;
     EEventKind m_kind = EEventKind::Operation;
     CString m_text;
     CString m_call;
     COperationCounts m_counts;
+    CEventResult m_result;
 
     friend bool operator==(const CStepEvent&, const CStepEvent&) = default;
 };
 
 void PrintTo(const CStepEvent& event, std::ostream* out);
 
-/// A library call being recorded: its name and what it has counted.
+/// A library call being recorded: its name, what it has counted and, once told, what it
+/// returns.
 struct CCallTally {
     CString m_name;
     COperationCounts m_counts;
+    CCallResult m_result;
 };
 
 /// The narration state of a recording: the library calls in progress (outermost first),

@@ -15,10 +15,9 @@ void CUseCase::Build(const CaseBuilder& builder) {
     const CaseBuilder& layout = m_builder ? m_builder : builder;
     if (IsBuilt() || !layout)
         return;
-    m_narration = CNarrationState();
     {
-        const CRecording recording(*this);
-        layout();
+        CRecording recording(*this);
+        layout(recording);
     }
     CRepeatedLinesScratch scratch;
     for (CCaseStep& step : m_steps) {

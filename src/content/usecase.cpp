@@ -57,6 +57,5 @@ CUseCase::CUseCase(const CString& name, const CString& title, std::vector<CCaseS
 
 CUseCase::CUseCase(const CUseCase& other)
     : m_currentStep(other.m_currentStep), m_previousStep(other.m_previousStep),
-      m_background(other.m_background), m_steps(other.m_steps), m_placements(other.m_placements),
-      m_title(other.m_title), m_caseIndex(other.m_caseIndex), m_name(other.m_name),
-      m_builder(other.m_builder) {}
+      m_background(other.m_background), m_steps(other.m_steps), m_title(other.m_title),
+      m_caseIndex(other.m_caseIndex), m_name(other.m_name), m_builder(other.m_builder) {}

@@ -9,9 +9,11 @@
 #include <map>
 #include <vector>
 
-/// A demonstration builder: lays out every step of the case being recorded
-/// (CRecording::Current()).
-using CaseBuilder = std::function<void()>;
+class CRecording;
+
+/// A demonstration builder: lays out every step of the case the recording it is handed
+/// records.
+using CaseBuilder = std::function<void(CRecording&)>;
 /// The builder of each case, by case name.
 using CaseBuilderTable = std::map<CString, CaseBuilder>;
 
@@ -30,7 +32,7 @@ public:
     virtual ~CUseCase() = default;
 
     /// Puts the case at step 0 and, unless a step has frames already, records its storyboard
-    /// by running its builder inside a CRecording of this case: its own (m_builder) if it has
+    /// by handing a new CRecording of this case to its builder: its own (m_builder) if it has
     /// one, else the one given; without either it records nothing.
     void Build(const CaseBuilder& builder = nullptr);
     bool IsBuilt() const;
@@ -39,12 +41,9 @@ public:
     int m_previousStep = 0;
     CDrawBitmap m_background;
     std::vector<CCaseStep> m_steps;
-    std::vector<CPlacement> m_placements;
     CString m_title;
     int m_caseIndex = 0;
     CString m_name;
-    /// The calls being counted and the quiet passages while the storyboard is recorded.
-    CNarrationState m_narration;
     /// Lays out a case made in code; empty for the cases of the script.
     CaseBuilder m_builder;
 };

@@ -28,7 +28,7 @@ std::vector<CDataValue<CString>> WordList() {
     return words;
 }
 
-void BuildAdjacentFind() {
+void BuildAdjacentFind(CRecording&) {
     // Step 0: v, filled from a plain array before it is drawn, so it appears at once.
     static constexpr int kValues[] = {1, 2, 3, 4, 6, 5};
     std::vector<CDataValue<int>> values(std::size(kValues));
@@ -64,7 +64,7 @@ void BuildAdjacentFind() {
     HideObjects({beginBox, p.m_arrow});
 }
 
-void BuildCount() {
+void BuildCount(CRecording&) {
     // Step 0: v with the eight words.
     std::vector<CDataValue<CString>> words = WordList();
     PushVectorPlacement("B2", 3, "v");
@@ -96,7 +96,7 @@ void BuildCount() {
     HideObject(cnt.m_circle);
 }
 
-void BuildForEach() {
+void BuildForEach(CRecording&) {
     // Step 0: the print template.
     NarrateTodaysReplacement(ERemovedInCpp17::UnaryFunction);
     NextStep(); // (empty line)
@@ -132,7 +132,7 @@ void BuildForEach() {
     HideObject(printBox);
 }
 
-void BuildFind() {
+void BuildFind(CRecording&) {
     astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector< pair< int, int> > vect;
@@ -171,7 +171,7 @@ void BuildFind() {
     HideObject(beginBox);
 }
 
-void BuildFindIf() {
+void BuildFindIf(CRecording&) {
     astream out(CellPlacement(kOutputCell));
 
     NextStep(); // vector<int> vect;

@@ -62,15 +62,15 @@ void BuildCopyCase(const char* algorithm, CopyOrder order) {
 
 } // namespace
 
-void BuildCopy() {
+void BuildCopy(CRecording&) {
     BuildCopyCase("copy", CopyOrder::Forward);
 }
 
-void BuildReverseCopy() {
+void BuildReverseCopy(CRecording&) {
     BuildCopyCase("reverse_copy", CopyOrder::Backward);
 }
 
-void BuildReplace() {
+void BuildReplace(CRecording&) {
     // Step 0: v with the eight words.
     std::vector<CDataValue<CString>> words = WordList();
     PushVectorPlacement("B2", kVectorWidth, "v");
@@ -100,7 +100,7 @@ void BuildReplace() {
     NextStep(); // }
 }
 
-void BuildReverse() {
+void BuildReverse(CRecording&) {
     // Step 0: v with the eight words.
     std::vector<CDataValue<CString>> words = WordList();
     PushVectorPlacement("B2", kVectorWidth, "v");
@@ -125,7 +125,7 @@ void BuildReverse() {
     NextStep(); // }
 }
 
-void BuildNextPermutation() {
+void BuildNextPermutation(CRecording&) {
     NextStep(); // step 0 opened f(); vector<char> v;
     PushVectorPlacement("B2", kVectorWidth, "v");
     CDataVector<char> v;

@@ -1,5 +1,7 @@
 #pragma once
 
+class CRecording;
+
 // Builders of the Algorithms chapter's copying and rearranging cases: copy, reverse_copy,
 // replace, reverse and next_permutation. Each draws the example's vectors, labels the call
 // and its arguments with boxes, points the argument iterators at those boxes, runs the
@@ -7,13 +9,13 @@
 // step of its case under construction.
 
 /// "copy": v2, eight empty texts, receives v's eight words top to bottom.
-void BuildCopy();
+void BuildCopy(CRecording& recording);
 /// "reverse_copy": v2 receives v's words bottom to top; the step of the call ends with a
 /// frame that repeats its whole picture.
-void BuildReverseCopy();
+void BuildReverseCopy(CRecording& recording);
 /// "replace": the two "Sea" elements become "Ocean".
-void BuildReplace();
+void BuildReplace(CRecording& recording);
 /// "reverse": the eight words in reverse order, by four exchanges.
-void BuildReverse();
+void BuildReverse(CRecording& recording);
 /// "next_permutation": a b c becomes a c b, b a c, b c a and c a b, one call a step.
-void BuildNextPermutation();
+void BuildNextPermutation(CRecording& recording);

@@ -49,7 +49,7 @@ void SortWholeVector(CDataVector<int>& vect, int beginBox, int endBox) {
 
 } // namespace
 
-void BuildSortLowerUpperBound() {
+void BuildSortLowerUpperBound(CRecording&) {
     NextStep(); // vector<int> vect;
     astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
@@ -153,7 +153,7 @@ void BuildSortLowerUpperBound() {
     // Returning destroys iterUpper, iterLower, vect and out, in that order, in this step.
 }
 
-void BuildSortEqualRange() {
+void BuildSortEqualRange(CRecording&) {
     NextStep(); // vector<int> vect( 6 );
     astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
@@ -200,7 +200,7 @@ void BuildSortEqualRange() {
     // Returning destroys result (second's arrow, then first's), vect and out in this step.
 }
 
-void BuildSortBinarySearch() {
+void BuildSortBinarySearch(CRecording&) {
     NextStep(); // vector<int> vect( 5 );
     astream out(CellPlacement("s3"));
     PushVectorPlacement("b2", kSortColumnWidth, "vect");
@@ -238,7 +238,7 @@ void BuildSortBinarySearch() {
     // Returning destroys vect and out in this step.
 }
 
-void BuildCopyIf() {
+void BuildCopyIf(CRecording&) {
     // The comment, copy_if and in_range (steps 0 to 17) are shown without pictures.
     constexpr int kInRangeStep = 8;
     constexpr int kStepsBeforeMain = 18;

@@ -38,7 +38,7 @@ std::vector<CDataValue<int>> OneToN(int n) {
 
 } // namespace
 
-void BuildContainerTypes() {
+void BuildContainerTypes(CRecording&) {
     const int quotation = AddQuotation("p1", 9, 4, kQ1);
     astream out(CellPlacement("p5"));
     PushVectorPlacement("B2", kColumnCells, "c");
@@ -76,7 +76,7 @@ void BuildContainerTypes() {
     // The locals go now, in reverse order: p, s, c (a reference: its picture stays), out.
 }
 
-void BuildContainerIterators() {
+void BuildContainerIterators(CRecording&) {
     const int quotation = AddQuotation("o8", 7, 3, kQ3);
     PushVectorPlacement("B2", kColumnCells, "c");
     std::vector<CDataValue<int>> values = OneToN(6);
@@ -112,7 +112,7 @@ void BuildContainerIterators() {
     // The locals go now: p (its arrow hidden once more), v, c (a reference: it stays).
 }
 
-void BuildElementAccess() {
+void BuildElementAccess(CRecording&) {
     const int quotation = AddQuotation("o5", 9, 5, kQ4);
 
     NextStep(); // vector<int> v( 5, 0 );

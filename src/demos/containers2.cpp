@@ -59,7 +59,7 @@ CDataIterator<CString> FindWithBoxes(CDataVector<CString>& v, const CFindBoxes& 
 
 } // namespace
 
-void BuildVectorConstructors() {
+void BuildVectorConstructors(CRecording&) {
     const int box = AddQuotation("b10", 25, 5, kQ5);
 
     NextStep(); // vector<int> v1;
@@ -123,7 +123,7 @@ void BuildVectorConstructors() {
     // v3, v2 and v1 go now, in that order.
 }
 
-void BuildStackOperations() {
+void BuildStackOperations(CRecording&) {
     const int box = AddQuotation("o5", 9, 5, kQ8);
 
     NextStep(); // vector<char> v1;
@@ -158,7 +158,7 @@ void BuildStackOperations() {
     HideObject(box);
 }
 
-void BuildListOperations() {
+void BuildListOperations(CRecording&) {
     // The opening step has no picture of its own.
     NextStep(); // vector< string > fruit( 2, "apple" );
     PushVectorPlacement("B2", kFruitColumnCells, "fruit");

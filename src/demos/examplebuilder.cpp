@@ -295,5 +295,5 @@ CExampleRun BuildExample(const CExampleSpec& spec) {
 
 CUseCase MakeExampleCase(const CString& name, const CExampleSpec& spec) {
     const CString title("Your example: " + FormatExampleSpec(spec));
-    return CUseCase(name, title, ExampleProgram(spec), [spec] { BuildExample(spec); });
+    return CUseCase(name, title, ExampleProgram(spec), [spec](CRecording&) { BuildExample(spec); });
 }

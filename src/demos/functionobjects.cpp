@@ -31,7 +31,7 @@ template <class Fn> struct OnValues {
 
 } // namespace
 
-void BuildLessThan7() {
+void BuildLessThan7(CRecording&) {
     NextStep(); // bool less_than_7( int v ) { return v < 7; }
     NextStep(); // void f( vector<int>& c ) {
     std::vector<CDataValue<int>> storage = PopulatedStorage(5, 6, 1);
@@ -59,7 +59,7 @@ void BuildLessThan7() {
     HideObject(beginBox);
 }
 
-void BuildSum() {
+void BuildSum(CRecording&) {
     NextStep(); // template<class T> class Sum { ... };
     NextStep(); // int CalculateSum( vector<int>& c ) {
     PushVectorPlacement("B2", 3, "c");
@@ -88,7 +88,7 @@ void BuildSum() {
     HideObject(sBox);
 }
 
-void BuildPopulate() {
+void BuildPopulate(CRecording&) {
     NextStep(); // template<class T> struct Populate : public unary_function<T, T> { ... };
     NarrateTodaysReplacement(ERemovedInCpp17::UnaryFunction);
     NextStep(); // void f() {
@@ -116,7 +116,7 @@ void BuildPopulate() {
     HideObjects({call, beginBox, endBox});
 }
 
-void BuildStandardPredicate() {
+void BuildStandardPredicate(CRecording&) {
     NextStep(); // vector<int> v1( 6, 0 );
     PushVectorPlacement("B2", 3, "v1");
     CDataVector<int> v1(6, CDataValue<int>(0));
@@ -165,7 +165,7 @@ void BuildStandardPredicate() {
     HideObjects({boxes.m_first, boxes.m_dest});
 }
 
-void BuildMultiplies() {
+void BuildMultiplies(CRecording&) {
     NextStep(); // vector<int> v1( 3, 0 );
     PushVectorPlacement("B2", 3, "v1");
     CDataVector<int> v1(3, CDataValue<int>(0));

@@ -15,7 +15,7 @@
 // As in the function-object demonstrations: NextStep only, and locals declared in the order
 // the example makes them so that the last step takes them down in the example's order.
 
-void BuildBackInsertIterator() {
+void BuildBackInsertIterator(CRecording&) {
     NextStep(); // vector<int> v1( 5, 0 );
     PushVectorPlacement("B2", 3, "v1");
     CDataVector<int> v1(5, CDataValue<int>(0));
@@ -48,7 +48,7 @@ void BuildBackInsertIterator() {
     HideObjects({boxes.m_call, boxes.m_first, boxes.m_last, backIt});
 }
 
-void BuildBackInserterSecondExample() {
+void BuildBackInserterSecondExample(CRecording&) {
     NextStep(); // vector<string> v1;
     PushVectorPlacement("B2", 4, "v1");
     CDataVector<CString> v1;
@@ -79,7 +79,7 @@ void BuildBackInserterSecondExample() {
     HideObjects({call, beginBox, endBox, backIt});
 }
 
-void BuildReverseIterator() {
+void BuildReverseIterator(CRecording&) {
     PushVectorPlacement("B2", 3, "V");
     CDataVector<int> V(PopulatedStorage(5, 1, 1));
     V.StandForReference();

@@ -110,18 +110,18 @@ void AddLivePage(int page) {
     AddBitmap(CellPlacement(kPages[page].bitmapCell), kPages[page].bitmap, SRCAND);
 }
 
-/// Every later build lays out its pictures on the grid of 24, whatever happens here.
+/// The pages' finer grid, for the length of the pages.
 class CPageGrid {
 public:
-    CPageGrid() { g_cellSize = kPageGrid; }
-    ~CPageGrid() { g_cellSize = kCaseGrid; }
+    CPageGrid() { SetCellSize(kPageGrid); }
+    ~CPageGrid() { SetCellSize(kCaseGrid); }
     CPageGrid(const CPageGrid&) = delete;
     CPageGrid& operator=(const CPageGrid&) = delete;
 };
 
 } // namespace
 
-void BuildQuickStart() {
+void BuildQuickStart(CRecording&) {
     // Placed while the grid is still 24; the green becomes the canvas background.
     SetBackground(CellPlacement("b2"), kBackdropBitmap, kBackdropGreen, SRCCOPY);
 

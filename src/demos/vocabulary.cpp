@@ -35,7 +35,9 @@ CPlacement NamedValuePlacement(const char* cell, int widthCells, const CString& 
 }
 
 int AddLabelBox(const char* cell, int widthCells, const CString& label) {
-    return AddRectangle(CellPlacement(cell), widthCells, label, kLabelColour);
+    const int box = AddRectangle(CellPlacement(cell), widthCells, label, kLabelColour);
+    SetObjectIdentity(box, CObjectIdentity(CObjectIdentity::ERole::Label));
+    return box;
 }
 
 int AddQuotation(const char* cell, int widthCells, int heightCells, const CString& text) {
@@ -43,7 +45,9 @@ int AddQuotation(const char* cell, int widthCells, int heightCells, const CStrin
     at.m_widthCells = widthCells;
     at.m_heightCells = heightCells;
     at.m_text = text;
-    return AddText(at, kUnframed, kBookFont, kQuotationMargin);
+    const int box = AddText(at, kUnframed, kBookFont, kQuotationMargin);
+    SetObjectIdentity(box, CObjectIdentity(CObjectIdentity::ERole::Quotation));
+    return box;
 }
 
 void HideObjects(std::span<const int> indices) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/objectidentity.h"
 #include "model/placement.h"
 #include "platform/dc.h"
 
@@ -12,6 +13,8 @@
 /// One object of a picture. The plain kind (this class itself) paints nothing (a repaint
 /// marker), or erases its rectangle to the DC's canvas colour when m_eraseBackground is
 /// EraseBackground (an eraser). A plain value: copies are equal (==) and print (PrintTo).
+/// Besides what it paints it knows what it stands for (m_identity), which neither its
+/// description nor its comparison reads: two objects that paint alike are alike.
 class CDrawObject {
 public:
     /// What GetKind reports; the numbers are the kinds' codes.
@@ -52,6 +55,8 @@ public:
 
     State m_state = Visible;
     RECT m_rect;
+    /// Beside the rectangle, where it fills the room the label's alignment leaves empty.
+    CObjectIdentity m_identity;
     CString m_label;
     COLORREF m_colour = 0;
     Erasing m_eraseBackground = KeepBackground;
@@ -202,9 +207,12 @@ std::string Describe(const CDrawObject& object);
 /// A text in double quotes with line breaks, tabs, quotes and backslashes escaped, so that a
 /// description stays on one line.
 std::string Quoted(const CString& text);
-/// Any kind prints as its Describe line when a test shows it, not only through a base reference.
+/// Any kind prints as its Describe line when a test shows it, not only through a base
+/// reference, followed by what it stands for.
 template <class Object>
 requires std::derived_from<Object, CDrawObject>
 void PrintTo(const Object& object, std::ostream* os) {
     *os << Describe(object);
+    if (!object.m_identity.IsNone())
+        *os << " as " << Describe(object.m_identity);
 }

@@ -1,14 +1,11 @@
 #include "model/placement.h"
 
 #include "model/drawobject.h"
+#include "model/recordingscope.h"
 #include "platform/dc.h"
 #include "platform/exceptions.h"
 
 #include <cstdio>
-
-// Global by the builders' own interface: every cell conversion reads it, and the Quick Start
-// builder switches it to its finer grid for the length of its pages.
-int g_cellSize = 24;
 
 namespace {
 
@@ -47,7 +44,12 @@ int ReadRow(const char* text) {
 
 } // namespace
 
-POINT CellPosition(const CString& cell) {
+int CellSize() {
+    const CRecordingScope* recording = CRecordingScope::Current();
+    return recording ? recording->CellSize() : kDefaultCellSize;
+}
+
+POINT CellPosition(const CString& cell, int cellSize) {
     if (cell.IsEmpty())
         throw CInvalidArgException("empty cell name");
     const char* text = cell.c_str();
@@ -59,7 +61,7 @@ POINT CellPosition(const CString& cell) {
         column = 26 * column + (Upper(text[1]) - 'A');
         row = text + 2;
     }
-    return {column * g_cellSize, ReadRow(row) * g_cellSize};
+    return {column * cellSize, ReadRow(row) * cellSize};
 }
 
 CPlacement::CPlacement(const CString& cell, int mode, int side)
@@ -91,8 +93,7 @@ const CPlacement& DefaultPlacement() {
     // order in which globals come up; the values are those the start of the program had:
     // the grid of 24 and no case yet, hence the system window colour.
     static const CPlacement placement = [] {
-        constexpr int kStartCell = 24;
-        CPlacement p(POINT{8 * kStartCell, 6 * kStartCell}, 0, 2);
+        CPlacement p(POINT{8 * kDefaultCellSize, 6 * kDefaultCellSize}, 0, 2);
         p.m_fillColour = kSystemWindowColour;
         return p;
     }();

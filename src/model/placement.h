@@ -5,16 +5,24 @@
 
 #include <ostream>
 
-/// Size of one grid cell in logical units: 24, except while the Quick Start pages are laid
-/// out on a finer grid of 8. Conversions read it when they run.
-extern int g_cellSize;
+/// The grid cell of every picture, in logical units, unless a builder picks a finer one for
+/// its own recording (the Quick Start pages are laid out on a grid of 8).
+inline constexpr int kDefaultCellSize = 24;
 
-/// Position of a spreadsheet-like cell name ("b2", "BA6"): one or two letters in either case
-/// and a decimal row read like atoi (no digits: row 0). "AA" is column 0 like "A". Throws
-/// CInvalidArgException for an empty name, a first character that is no letter, and a row
-/// beyond +-1365 (the 16-bit drawing range on the grid of 24); what follows the row is not
-/// checked.
-POINT CellPosition(const CString& cell);
+/// The grid cell of the innermost recording alive (kDefaultCellSize outside every build).
+/// Conversions read it when they run, so a placement keeps the coordinates computed then.
+int CellSize();
+
+/// Position of a spreadsheet-like cell name ("b2", "BA6") on a grid of cellSize units: one or
+/// two letters in either case and a decimal row read like atoi (no digits: row 0). "AA" is
+/// column 0 like "A". Throws CInvalidArgException for an empty name, a first character that
+/// is no letter, and a row beyond +-1365 (the 16-bit drawing range on the grid of 24); what
+/// follows the row is not checked.
+POINT CellPosition(const CString& cell, int cellSize);
+/// The same on the grid of the current recording (CellSize()).
+inline POINT CellPosition(const CString& cell) {
+    return CellPosition(cell, CellSize());
+}
 
 /// A position with a style, passed to every scene-builder operation.
 class CPlacement {
@@ -25,10 +33,10 @@ public:
 
     /// Moves to a cell; the style is kept.
     void SetCell(const CString& cell);
-    void NextRow() { m_y += g_cellSize; }
-    void PrevRow() { m_y -= g_cellSize; }
-    void RowsDown(int n) { m_y += n * g_cellSize; }
-    void RowsUp(int n) { m_y -= n * g_cellSize; }
+    void NextRow() { m_y += CellSize(); }
+    void PrevRow() { m_y -= CellSize(); }
+    void RowsDown(int n) { m_y += n * CellSize(); }
+    void RowsUp(int n) { m_y -= n * CellSize(); }
     /// A copy n rows further down (Below) or up (Above); this placement is unchanged.
     CPlacement Below(int n) const;
     CPlacement Above(int n) const;

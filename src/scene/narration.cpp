@@ -19,26 +19,43 @@ CNarrationTarget Target() {
     if (!recording || recording->StepIndex() < 0 ||
         std::size_t(recording->StepIndex()) >= recording->Case().m_steps.size())
         return {};
-    return {&recording->Step(), &recording->Case().m_narration};
+    return {&recording->Step(), &recording->Narration()};
+}
+
+/// Appends the sentence; returns it, or null when a quiet passage leaves it out.
+CStepEvent* Told(const CNarrationTarget& target, const CString& text, EEventKind kind) {
+    if (kind == EEventKind::Operation && target.state->m_quiet > 0)
+        return nullptr;
+    CStepEvent& event = target.step->m_events.emplace_back();
+    event.m_frame = target.step->FrameCount();
+    event.m_kind = kind;
+    event.m_text = text;
+    if (!target.state->m_calls.empty()) {
+        const CCallTally& outermost = target.state->m_calls.front();
+        event.m_call = outermost.m_name;
+        event.m_counts = outermost.m_counts;
+        // Only the outermost call ends with a sentence, which tells what it returned.
+        if (kind == EEventKind::CallEnd)
+            event.m_result = outermost.m_result;
+    }
+    return &event;
 }
 
 } // namespace
 
 void Narrate(const CString& text, EEventKind kind) {
+    if (const CNarrationTarget target = Target(); target.step)
+        Told(target, text, kind);
+}
+
+void NarrateResult(const CString& text, const CCallResult& result) {
     const CNarrationTarget target = Target();
     if (!target.step)
         return;
-    if (kind == EEventKind::Operation && target.state->m_quiet > 0)
-        return;
-    CStepEvent event;
-    event.m_frame = target.step->FrameCount();
-    event.m_kind = kind;
-    event.m_text = text;
-    if (!target.state->m_calls.empty()) {
-        event.m_call = target.state->m_calls.front().m_name;
-        event.m_counts = target.state->m_calls.front().m_counts;
-    }
-    target.step->m_events.push_back(event);
+    if (!target.state->m_calls.empty())
+        target.state->m_calls.back().m_result = result;
+    if (CStepEvent* event = Told(target, text, EEventKind::Operation))
+        event->m_result = result;
 }
 
 void CountOperation(EOperation op) {
@@ -54,7 +71,7 @@ bool OpenCall(const CString& name) {
     const CNarrationTarget target = Target();
     if (!target.state)
         return false;
-    target.state->m_calls.push_back(CCallTally{name, {}});
+    target.state->m_calls.push_back(CCallTally{name, {}, {}});
     return target.state->m_calls.size() == 1;
 }
 

@@ -11,6 +11,10 @@
 /// Appends a sentence to the step under construction, at the frame its picture will take.
 /// Operation sentences are left out inside a quiet passage; the others never are.
 void Narrate(const CString& text, EEventKind kind = EEventKind::Operation);
+/// Tells what the innermost library call returns: the sentence carries the result, and the
+/// call keeps it for the sentence that ends it. Left out inside a quiet passage like any
+/// operation sentence; the call keeps its result even then.
+void NarrateResult(const CString& text, const CCallResult& result);
 /// Counts one operation into the outermost library call in progress; comparisons inside a
 /// predicate call are not counted (the call itself is, once).
 void CountOperation(EOperation op);

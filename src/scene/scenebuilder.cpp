@@ -82,14 +82,16 @@ void AppendCopy(int index) {
 }
 
 RECT CellsRect(const CPlacement& at, int widthCells, int heightCells) {
-    return {at.m_x, at.m_y, at.m_x + widthCells * g_cellSize, at.m_y + heightCells * g_cellSize};
+    return {at.m_x, at.m_y, at.m_x + widthCells * CellSize(), at.m_y + heightCells * CellSize()};
 }
 
 /// The new object in a new overlay and a separate copy in frame 0; returns the copy's index.
 template <typename Kind, typename... Args> int AddShown(const Args&... args) {
     EnsureBase();
-    AppendFrame().Add(MakeDrawObject<Kind>(args...));
+    std::shared_ptr<CDrawObject> copy = MakeDrawObject<Kind>(args...);
+    AppendFrame().Add(copy);
     const int index = Base().Add(MakeDrawObject<Kind>(args...));
+    Recording().AddedWithCopy(index, copy);
     return index;
 }
 
@@ -177,6 +179,16 @@ int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp) {
     return index;
 }
 
+void SetObjectIdentity(int index, const CObjectIdentity& identity) {
+    if (Object(index).m_identity == identity)
+        return;
+    // Through a clone where frames share the object: they showed it while it stood for
+    // something else (an element before its vector shifted).
+    Changing(index).m_identity = identity;
+    if (const std::shared_ptr<CDrawObject> copy = Recording().AddedCopyOf(index))
+        copy->m_identity = identity;
+}
+
 void ShowObject(int index) {
     Changing(index).SetState(CDrawObject::Visible);
     Index().Changed(Base(), index);
@@ -253,20 +265,24 @@ void DuplicateFirstFrame() {
     Step().DuplicateFirstFrame();
 }
 
+void SetCellSize(int units) {
+    Recording().SetCellSize(units);
+}
+
 void SetBackground(const CPlacement& at, UINT bitmapId, COLORREF colour, DWORD rasterOp) {
     Case().m_background =
         CDrawBitmap(CellsRect(at, at.m_widthCells, at.m_heightCells), bitmapId, rasterOp, colour);
 }
 
 int PushPlacement(const CPlacement& p) {
-    auto& placements = Case().m_placements;
+    auto& placements = Recording().Placements();
     placements.push_back(p);
     return -int(placements.size()) - 1;
 }
 
 CPlacement ResolvePlacement(int handle, const CPlacement& hint) {
     if (handle == -1) {
-        auto& placements = Case().m_placements;
+        auto& placements = Recording().Placements();
         if (placements.empty())
             return DefaultPlacement();
         CPlacement last = placements.back();
@@ -274,7 +290,7 @@ CPlacement ResolvePlacement(int handle, const CPlacement& hint) {
         return last;
     }
     if (handle < -1)
-        return Case().m_placements[std::size_t(-handle - 2)];
+        return Recording().Placements()[std::size_t(-handle - 2)];
     CPlacement side = Object(handle).GetSideFacing(hint);
     side.m_mode = 1;
     side.m_side = 2;
@@ -304,14 +320,15 @@ void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail) {
     course.dx = to.m_x - from.m_x;
     course.dy = to.m_y - from.m_y;
     const double dist = std::sqrt(double(course.dx) * course.dx + double(course.dy) * course.dy);
-    const double unit = std::sqrt(2.0 * g_cellSize * g_cellSize);
+    const int cell = CellSize();
+    const double unit = std::sqrt(2.0 * cell * cell);
     const double n = dist / unit;
     // Between equal positions n is 0: there is no dot to step to, and dx / n would be 0 / 0.
     if (n > 0) {
         course.stepX = int(course.dx / n);
         course.stepY = int(course.dy / n);
     }
-    const int radius = g_cellSize / 3;
+    const int radius = cell / 3;
     CCaseStep& step = Step();
     const int k0 = step.FrameCount();
 

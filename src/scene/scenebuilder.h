@@ -24,6 +24,9 @@ int AddLine(const CPlacement& from, const CPlacement& to, const CString& label, 
 /// A bitmap in frame 0 only (no overlay); its size comes with its first painting.
 int AddBitmap(const CPlacement& at, UINT bitmapId, DWORD rasterOp);
 
+/// Tells what the object stands for, in frame 0 and in the overlay its add made, when no
+/// other add came between; the picture does not change. Later copies of the object carry it.
+void SetObjectIdentity(int index, const CObjectIdentity& identity);
 /// Makes the object visible and appends a copy to the last frame (frame 0 itself when the
 /// step has no overlay).
 void ShowObject(int index);
@@ -46,6 +49,9 @@ void NextStep();
 void SkipStep();
 /// Appends a frame of clones of frame 0.
 void DuplicateFirstFrame();
+/// Lays out the rest of the recording on a grid of `units` (CellSize); placements made
+/// before keep their coordinates.
+void SetCellSize(int units);
 /// Replaces the case background; its colour becomes the canvas background colour.
 void SetBackground(const CPlacement& at, UINT bitmapId, COLORREF colour, DWORD rasterOp);
 

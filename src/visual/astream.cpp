@@ -41,6 +41,7 @@ void astream::Construct(CPlacement& at) {
     at.m_textColour = kBoxText;
     at.m_fillColour = kBoxFill;
     m_box = AddText(at, kFramed, kCanvasFont, kBoxMargin);
+    SetObjectIdentity(m_box, CObjectIdentity(CObjectIdentity::ERole::Output));
 }
 
 astream::~astream() {
@@ -60,8 +61,8 @@ void astream::Insert(const CString& label, int circle, int readArrow) {
             AnimateTravel(ObjectTopLeft(readArrow), LineEnd(readArrow), 3);
         if (m_source != -1) {
             CPlacement into = ObjectTopLeft(m_box);
-            into.m_x -= g_cellSize / 2;
-            into.m_y += g_cellSize / 2;
+            into.m_x -= CellSize() / 2;
+            into.m_y += CellSize() / 2;
             AnimateTravel(ObjectSideFacing(m_source, ObjectCentre(m_box)), into, 3);
         }
     }

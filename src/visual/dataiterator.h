@@ -181,6 +181,7 @@ void CDataIterator<T>::Draw(const CPlacement& elemEnd, const CPlacement& labelEn
     if (m_mode == 0)
         m_labelEnd.m_y = m_elemEnd.m_y;
     m_arrow = AddLine(m_elemEnd, m_labelEnd, m_labelEnd.m_text, m_labelEnd.m_textColour);
+    SetObjectIdentity(m_arrow, CObjectIdentity::Iterator(m_range));
 }
 
 template <class T> CDataValue<T>& CDataIterator<T>::operator*() const {

@@ -187,10 +187,12 @@ template <class T> int CDataValue<T>::Draw(const CPlacement& at) {
     m_name = at.m_text;
     if (at.m_origin == -1) {
         m_circle = AddCircle(at, at.m_widthCells, VisibleLabel(), at.m_textColour);
+        SetObjectIdentity(m_circle, CObjectIdentity::Value(m_name));
         return m_circle;
     }
     // The circle appears empty first; its label arrives with the travel from the origin.
     m_circle = AddCircle(at, at.m_widthCells, CString(), at.m_textColour);
+    SetObjectIdentity(m_circle, CObjectIdentity::Value(m_name));
     m_origin = at.m_origin;
     CPlacement from = ObjectSideFacing(m_origin, ObjectCentre(m_circle));
     CPlacement to = ObjectSideFacing(m_circle, from);

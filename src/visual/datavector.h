@@ -398,7 +398,9 @@ CDataIterator<T> CDataVector<T>::IteratorAt(const CDataValue<T>* elem, int label
 
 template <class T> void CDataVector<T>::DrawFrame() {
     m_header = AddRectangle(m_place, m_place.m_widthCells, m_place.m_text, m_place.m_textColour);
+    SetObjectIdentity(m_header, CObjectIdentity::Container(Name()));
     m_endBox = AddRectangle(m_place.Below(1), m_place.m_widthCells, "end( )", 0x000000FF);
+    SetObjectIdentity(m_endBox, CObjectIdentity::EndBox(Name()));
 }
 
 template <class T> void CDataVector<T>::Redraw() {
@@ -414,6 +416,7 @@ template <class T> void CDataVector<T>::Redraw() {
             q.m_widthCells = m_place.m_widthCells;
             e.Draw(q);
         }
+        SetObjectIdentity(e.m_circle, CObjectIdentity::Element(Name(), int(&e - m_elems.data())));
         SetObjectText(e.m_circle, e.Label(), kSameFrame);
         MoveObject(e.m_circle, q, kSameFrame);
     }

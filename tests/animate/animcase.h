@@ -17,8 +17,6 @@ namespace lumo_test {
 /// that it outlives them).
 class CScratchCase {
 public:
-    CScratchCase() { g_cellSize = 24; }
-
     CCaseStep& Step() { return m_recording.Step(); }
     int FrameCount() { return Step().FrameCount(); }
     /// Lines (arrows) in frame 0, all or only the visible ones.
@@ -42,7 +40,7 @@ public:
              int boxColumn = 8)
         : m_vector(Pushed(values, cell, name)), m_name(name) {
         const POINT at = CellPosition(cell);
-        CPlacement box(POINT{boxColumn * g_cellSize, at.y + g_cellSize}, 0, 2);
+        CPlacement box(POINT{boxColumn * kDefaultCellSize, at.y + kDefaultCellSize}, 0, 2);
         m_beginBox = AddRectangle(box, 2, "begin( )", 0);
         m_endBox = AddRectangle(box.Below(1), 2, "end( )", 0);
     }
@@ -66,7 +64,7 @@ public:
 
 private:
     static int PushLabel(int column, const char* text) {
-        CPlacement label(POINT{column * g_cellSize, 0}, 0, 2);
+        CPlacement label(POINT{column * kDefaultCellSize, 0}, 0, 2);
         label.m_text = text;
         return PushPlacement(label);
     }

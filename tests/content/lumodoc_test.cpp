@@ -22,8 +22,8 @@ protected:
         RegisterScript(m_doc, m_script);
     }
 
-    static void Builder() {
-        CUseCase& useCase = CRecording::Current()->Case();
+    static void Builder(CRecording& recording) {
+        CUseCase& useCase = recording.Case();
         s_log += "build " + useCase.m_name.str() + " " + std::to_string(useCase.m_caseIndex) + "; ";
         useCase.m_steps[0].FrameAt(0);
     }
@@ -124,7 +124,7 @@ TEST_F(Document, ExamplesAreAddedRenamedAndRemovedWithTheirCasesAndMarkTheDocume
     std::string built;
     const auto exampleCase = [&](const char* name) {
         return CUseCase(name, "t", {CCaseStep(CString("int main()"))},
-                        [&built, name] { built += name; });
+                        [&built, name](CRecording&) { built += name; });
     };
     const CExample mine{"mine", {EAlgorithm::Sort, {}, {2, 1}}};
     m_doc.SetModifiedFlag(false);

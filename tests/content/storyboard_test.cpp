@@ -208,8 +208,7 @@ protected:
 
     /// Records what it finds and draws into frames 0 and 1 of step 0: a line that a later
     /// rectangle repeats, so that the pruning shows.
-    static void DrawingBuilder() {
-        const CRecording& recording = *CRecording::Current();
+    static void DrawingBuilder(CRecording& recording) {
         s_log += "build(index " + std::to_string(recording.Case().m_caseIndex) + ", step " +
                  std::to_string(recording.StepIndex()) + ", background " +
                  std::to_string(BackgroundColour()) + ") ";
@@ -220,12 +219,12 @@ protected:
         overlay.Add(Line("old", kR1));
         overlay.Add(Rectangle("new", kR1));
     }
-    static void ThrowingBuilder() { throw std::runtime_error("stop"); }
+    static void ThrowingBuilder(CRecording&) { throw std::runtime_error("stop"); }
 
     /// An iterator arrow, then the hidden arrow of a by-value copy at the same place, as the
     /// algorithms leave them in a base picture; the overlay keeps its erasing copy.
-    static void HiddenTwinBuilder() {
-        CCaseStep& step = CRecording::Current()->Step();
+    static void HiddenTwinBuilder(CRecording& recording) {
+        CCaseStep& step = recording.Step();
         step.FrameAt(0).Add(Rectangle("box", kR3));
         step.FrameAt(0).Add(Line("arrow", kR1));
         for (int frame : {0, 1}) {

@@ -108,7 +108,6 @@ TEST(UseCase, StartsAtStepZeroOnAGreenBackgroundWithTheIndexItIsGiven) {
     EXPECT_EQ(second.m_caseIndex, 8);
     EXPECT_EQ(first.m_currentStep, 0);
     EXPECT_EQ(first.m_previousStep, 0);
-    EXPECT_TRUE(first.m_placements.empty());
     EXPECT_EQ(first.m_background.m_rect, RECT{});
     EXPECT_EQ(first.m_background.m_bitmapId, 0u);
     EXPECT_EQ(first.m_background.m_rasterOp, SRCCOPY);

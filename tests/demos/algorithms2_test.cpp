@@ -16,7 +16,7 @@ protected:
 TEST_P(AlgorithmsTwoStory, EveryStepShowsTheExampleUpToItsEnd) {
     const CUseCase& useCase = m_build.Built(GetParam().name);
     EXPECT_EQ(StoryText(useCase), GetParam().story);
-    EXPECT_EQ(g_cellSize, 24);
+    EXPECT_EQ(CellSize(), kDefaultCellSize);
 }
 
 #define WORDS "She|Sells|Sea|Shells|by|the|Sea|Shore"

@@ -77,7 +77,7 @@ TEST_P(AlgorithmsThreeReach, DrawsEveryStepFromItsFirstPictureAndEndsOnAnEmptyCa
     const CStepFrame& last = BaseOf(useCase, steps - 1);
     for (const auto& object : last.m_objects)
         EXPECT_NE(object->GetState(), CDrawObject::Visible) << Describe(*object);
-    EXPECT_EQ(g_cellSize, 24);
+    EXPECT_EQ(CellSize(), kDefaultCellSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(SortedRangesAndCopyIf, AlgorithmsThreeReach,

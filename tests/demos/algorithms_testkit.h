@@ -98,7 +98,7 @@ inline std::string StoryText(const CUseCase& useCase) {
 /// The number of frames of a step that show a travelling dot centred on `p` (a dot is an
 /// unlabelled circle of two thirds of a cell).
 inline int DotsAt(const CCaseStep& step, POINT p) {
-    const int r = g_cellSize / 3;
+    const int r = kDefaultCellSize / 3;
     return int(std::count_if(step.m_frames.begin(), step.m_frames.end(), [&](const auto& frame) {
         return std::any_of(frame.m_objects.begin(), frame.m_objects.end(), [&](const auto& o) {
             return o->GetKind() == CDrawObject::Circle && o->m_label.IsEmpty() &&

@@ -124,7 +124,7 @@ class EveryCase : public Containers, public ::testing::WithParamInterface<CaseSh
 TEST_P(EveryCase, ReachesItsLastStepWhereTheExampleObjectsVanish) {
     const CaseShape& shape = GetParam();
     const CUseCase& useCase = Built(shape.name);
-    EXPECT_EQ(g_cellSize, 24);
+    EXPECT_EQ(CellSize(), kDefaultCellSize);
     ASSERT_EQ(useCase.m_steps.size(), shape.steps);
     for (int step = 0; step < int(shape.steps); ++step)
         EXPECT_EQ(useCase.m_steps[std::size_t(step)].m_frames.empty(),

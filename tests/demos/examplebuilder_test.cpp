@@ -22,7 +22,7 @@ using EA = EAlgorithm;
 /// Builds the example's case and keeps what its program ended with.
 struct BuiltExample {
     explicit BuiltExample(const CExampleSpec& spec) : useCase(MakeExampleCase("mine", spec)) {
-        useCase.m_builder = [&] { run = BuildExample(spec); };
+        useCase.m_builder = [&](CRecording&) { run = BuildExample(spec); };
         useCase.Build();
     }
     CUseCase useCase;

@@ -100,7 +100,7 @@ inline POINT SideFacing(const CDrawObject& object, const CDrawObject& towards) {
 /// The number of frames of a step that show a travelling dot centred on `p` (a dot is an
 /// unlabelled circle of two thirds of a cell).
 inline int DotsAt(const CCaseStep& step, POINT p) {
-    const int r = g_cellSize / 3;
+    const int r = kDefaultCellSize / 3;
     int frames = 0;
     for (const CStepFrame& frame : step.m_frames) {
         const bool dot =
@@ -153,7 +153,7 @@ inline void PrintTo(const CaseShape& shape, std::ostream* os) {
 /// Every step reached and framed as its table says, the grid back at 24, and nothing but the
 /// caller's vector left visible once the example's function has returned.
 inline void ExpectLaidOut(const CUseCase& useCase, const CaseShape& shape) {
-    EXPECT_EQ(g_cellSize, 24);
+    EXPECT_EQ(CellSize(), kDefaultCellSize);
     ASSERT_EQ(int(useCase.m_steps.size()), shape.m_steps);
     for (int step = 0; step < shape.m_steps; ++step) {
         const int frames = StepOf(useCase, step).FrameCount();

@@ -118,7 +118,7 @@ TEST_F(QuickStart, FarewellKeepsItsLayoutOfLines) {
 
 TEST_F(QuickStart, TheNextCaseBuiltIsPlacedOnTheGridOf24) {
     Built("Quick Start");
-    EXPECT_EQ(g_cellSize, 24);
+    EXPECT_EQ(CellSize(), kDefaultCellSize);
     const CUseCase& next = Built("Container types");
     // The container's header stands on cell "B2", three cells wide.
     bool found = false;

@@ -66,12 +66,21 @@ TEST(CellName, EmptyNameIsAnInvalidArgument) {
     EXPECT_EQ(p.Point(), (POINT{5, 6}));
 }
 
-TEST(CellName, ReadsTheGridSizeWhenConverted) {
-    g_cellSize = 8;
-    const CPlacement fine("b2", 0, 2);
-    g_cellSize = 24;
-    EXPECT_EQ(fine.Point(), (POINT{8, 16}));
+TEST(CellName, ReadsTheGridOfTheRecordingWhenConverted) {
+    CUseCase useCase(kScript, 0, 0);
+    std::optional<CPlacement> fine;
+    {
+        CRecording recording(useCase);
+        EXPECT_EQ(CellSize(), kDefaultCellSize);
+        recording.SetCellSize(8);
+        fine.emplace("b2", 0, 2);
+        fine->NextRow();
+        EXPECT_EQ(CellPosition("c1"), (POINT{16, 8}));
+    }
+    EXPECT_EQ(fine->Point(), (POINT{8, 24}));
+    EXPECT_EQ(CellSize(), kDefaultCellSize) << "the grid ends with its recording";
     EXPECT_EQ(CPlacement("b2", 0, 2).Point(), (POINT{24, 48}));
+    EXPECT_EQ(CellPosition("b2", 8), (POINT{8, 16}));
 }
 
 TEST(Placement, FillColourIsTheBackgroundAtConstruction) {
@@ -104,10 +113,9 @@ TEST(Placement, DefaultIsCellI6OnTheStartGridWhateverTheStateWhenFirstAsked) {
     CUseCase useCase(kScript, 0, 0);
     std::optional<CPlacement> p;
     {
-        const CRecording recording(useCase);
-        g_cellSize = 8;
+        CRecording recording(useCase);
+        recording.SetCellSize(8);
         p = DefaultPlacement();
-        g_cellSize = 24;
     }
     CPlacement expected(POINT{192, 144}, 0, 2);
     expected.m_fillColour = kSystemWindowColour;

@@ -311,7 +311,7 @@ TEST_F(SceneBuilder, PlacementHandles) {
     EXPECT_EQ(ResolvePlacement(-1, At(0, 0)), b);
     EXPECT_EQ(ResolvePlacement(-1, At(0, 0)), a);
     EXPECT_EQ(ResolvePlacement(-1, At(0, 0)), DefaultPlacement());
-    EXPECT_TRUE(m_case.m_placements.empty());
+    EXPECT_TRUE(m_recording.Placements().empty());
 }
 
 TEST_F(SceneBuilder, ObjectHandleResolvesToTheSideFacingTheHint) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-void BuildTinyCase() {
+void BuildTinyCase(CRecording&) {
     AddCircle(CPlacement("a1", 0, 2), 2, "7", 0);
     NextStep();
     HideObject(0);

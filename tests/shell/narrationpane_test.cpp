@@ -18,7 +18,7 @@ namespace {
 
 /// "Container types" told: the first box before its overlay, the second box before its own
 /// (a sentence inside a counted call), one box per later step.
-void BuildToldBoxes() {
+void BuildToldBoxes(CRecording&) {
     Narrate("box a appears");
     AddRectangle(CPlacement("b5", 0, 2), 2, "a", 0);
     OpenCall("fill");

@@ -23,7 +23,7 @@ inline int g_testBuilds = 0;
 
 /// A small storyboard for "Container types" (case 1, six steps) made through the scene
 /// operations: step 0 adds two boxes (base and two overlays), every later step one more.
-inline void BuildBoxes() {
+inline void BuildBoxes(CRecording&) {
     ++g_testBuilds;
     AddRectangle(CPlacement("b5", 0, 2), 2, "a", 0);
     AddRectangle(CPlacement("e5", 0, 2), 2, "b", 0);

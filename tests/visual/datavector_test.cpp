@@ -36,7 +36,7 @@ protected:
             char kind = '.';
             if (frame.Count() > 0 && frame[0].GetKind() == CDrawObject::Circle &&
                 frame[0].GetState() == CDrawObject::Visible &&
-                frame[0].m_rect.Height() == g_cellSize)
+                frame[0].m_rect.Height() == kDefaultCellSize)
                 kind = 'd';
             else
                 for (const auto& o : frame.m_objects)

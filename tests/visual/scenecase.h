@@ -21,7 +21,7 @@
 namespace lumo_test {
 
 constexpr int kSteps = 40;
-constexpr int kDotSize = 16; // travel dots: g_cellSize / 3 on each side of the centre
+constexpr int kDotSize = 16; // travel dots: a third of the cell on each side of the centre
 
 /// The script of a case with kSteps one-line steps.
 inline const char* const* TinyScript() {
@@ -44,8 +44,6 @@ inline const char* const* TinyScript() {
 /// A test that builds pictures into a fresh case, at step 0 like a builder finds it.
 class SceneCase : public testing::Test {
 protected:
-    void SetUp() override { g_cellSize = 24; }
-
     CCaseStep& Step() { return m_recording.Step(); }
     int FrameCount() { return Step().FrameCount(); }
     const CDrawObject& Base(int index) { return Step().m_frames[0][index]; }
