@@ -22,8 +22,8 @@ public:
     virtual void InvalidateRect(const RECT& rect) = 0;
     /// Marks the whole client area for the next paint.
     virtual void Invalidate() = 0;
-    /// Paints the marked region at once, through CDataView::OnDraw clipped to it; nothing
-    /// happens when nothing is marked.
+    /// Paints the marked region at once, through CDataView::OnDraw clipped to it, then tells
+    /// the view with CDataView::OnPainted; nothing happens when nothing is marked.
     virtual void UpdateWindow() = 0;
     /// Runs the About box modally.
     virtual void ShowAboutBox() = 0;

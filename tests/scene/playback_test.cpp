@@ -12,7 +12,7 @@ namespace {
 CUseCase MakeCase(int steps) {
     std::vector<CCaseStep> list(static_cast<std::size_t>(steps));
     for (int k = 0; k < steps; ++k)
-        list[std::size_t(k)].m_frames.resize(std::size_t(k + 1));
+        list[std::size_t(k)].m_frames.resize(std::size_t(k) + 1);
     return CUseCase("case", "Case", std::move(list), nullptr);
 }
 
