@@ -31,7 +31,7 @@ void BM_ExportCaseAsGif(benchmark::State& state) {
         QString error;
         frames = 0;
         const bool written = ExportAnimation(
-            doc, 0, last, CPlaySpeed::Normal, size, buffer,
+            doc.GetCurrentUseCase(), 0, last, ESpeed::Normal, size, buffer,
             [&](int, int) {
                 ++frames;
                 return true;

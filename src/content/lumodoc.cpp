@@ -21,8 +21,6 @@ long CLumoDoc::SelectUseCase(const CString& name) {
     CUseCase& useCase = GetCurrentUseCase();
     const auto builder = m_builders.find(name);
     useCase.Build(builder == m_builders.end() ? nullptr : builder->second);
-    useCase.m_currentStep = -1;
-    useCase.m_previousStep = -1;
     return HINT_CASE_SELECTED;
 }
 

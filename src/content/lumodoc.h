@@ -26,8 +26,9 @@ public:
     /// Registers a parsed case under its name; a name already there keeps its record.
     void Register(const CUseCase& useCase);
 
-    /// Makes the named case current, builds it on its first selection and puts it at its
-    /// opening state. Returns HINT_CASE_SELECTED, or HINT_NO_CASE for an unregistered name.
+    /// Makes the named case current and builds it on its first selection; where the learner
+    /// stands in it is the playback's. Returns HINT_CASE_SELECTED, or HINT_NO_CASE for an
+    /// unregistered name.
     long SelectUseCase(const CString& name);
     bool HasCurrentUseCase() const;
     /// Precondition: HasCurrentUseCase().

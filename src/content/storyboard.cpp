@@ -10,8 +10,6 @@ bool CUseCase::IsBuilt() const {
 }
 
 void CUseCase::Build(const CaseBuilder& builder) {
-    m_currentStep = 0;
-    m_previousStep = 0;
     const CaseBuilder& layout = m_builder ? m_builder : builder;
     if (IsBuilt() || !layout)
         return;

@@ -56,6 +56,5 @@ CUseCase::CUseCase(const CString& name, const CString& title, std::vector<CCaseS
       m_title(title), m_caseIndex(-1), m_name(name), m_builder(std::move(builder)) {}
 
 CUseCase::CUseCase(const CUseCase& other)
-    : m_currentStep(other.m_currentStep), m_previousStep(other.m_previousStep),
-      m_background(other.m_background), m_steps(other.m_steps), m_title(other.m_title),
+    : m_background(other.m_background), m_steps(other.m_steps), m_title(other.m_title),
       m_caseIndex(other.m_caseIndex), m_name(other.m_name), m_builder(other.m_builder) {}

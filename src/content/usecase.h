@@ -31,14 +31,12 @@ public:
     CUseCase& operator=(const CUseCase&) = delete;
     virtual ~CUseCase() = default;
 
-    /// Puts the case at step 0 and, unless a step has frames already, records its storyboard
-    /// by handing a new CRecording of this case to its builder: its own (m_builder) if it has
-    /// one, else the one given; without either it records nothing.
+    /// Unless a step has frames already, records the case's storyboard by handing a new
+    /// CRecording of this case to its builder: its own (m_builder) if it has one, else the one
+    /// given; without either it records nothing.
     void Build(const CaseBuilder& builder = nullptr);
     bool IsBuilt() const;
 
-    int m_currentStep = 0;
-    int m_previousStep = 0;
     CDrawBitmap m_background;
     std::vector<CCaseStep> m_steps;
     CString m_title;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "content/lumodoc.h"
 #include "listing/textlistctrl.h"
-#include "platform/document.h"
+#include "scene/playback.h"
 
 /// What the widget hosting the code list hears, so that it shows the model's state. Every
 /// call comes from inside one of the model's operations.
@@ -13,18 +12,21 @@ public:
     virtual void ItemsAboutToReset() {}
     /// The items were cleared or refilled; nothing is selected.
     virtual void ItemsReset() {}
-    /// The model selected index itself (-1: none); the widget shows it, scrolled into view.
-    /// Selections the widget reports through OnUserSelect are not echoed back.
+    /// The current step moved to item index (-1: none); the widget shows it selected,
+    /// scrolled into view.
     virtual void SelectionChanged(int /*index*/) {}
 };
 
-/// The code view without its widget: the list of steps and the answers to the document's
-/// hints. The list's selection is the current step. The hosting view forwards its document
-/// updates and the user's selections here, and broadcasts go out with that view as sender.
-class CCodeListModel {
+/// The code view without its widget: one item per step of the current case, the current step
+/// selected. It follows the playback and hands it the user's choices; the steps and the wrap
+/// past either end are the playback's.
+class CCodeListModel : private CPlaybackObserver {
 public:
-    /// Neither the document nor the sender is owned; both outlive the model.
-    CCodeListModel(CLumoDoc& document, CView& sender) : m_document(document), m_sender(sender) {}
+    /// The playback is not owned and outlives the model.
+    explicit CCodeListModel(CPlayback& playback);
+    ~CCodeListModel() override;
+    CCodeListModel(const CCodeListModel&) = delete;
+    CCodeListModel& operator=(const CCodeListModel&) = delete;
 
     /// Not owned; nullptr for none.
     void SetObserver(CCodeListObserver* observer) { m_observer = observer; }
@@ -32,27 +34,18 @@ public:
     CTextListCtrl& List() { return m_list; }
     const CTextListCtrl& List() const { return m_list; }
 
-    /// The view's first update: the list starts empty.
+    /// The view's first update: the list shows the current case's steps, if any.
     void OnInitialUpdate();
-    /// A document broadcast: a case selected refills the list, next/previous step move the
-    /// selection (wrapping past either end), any other hint empties the list.
-    void OnUpdate(long hint);
-    /// The user chose item index with the mouse or the keyboard (-1: nothing chosen).
+    /// The user chose item index with the mouse or the keyboard: it becomes the current step,
+    /// or plays again if it is the current one. Nothing for an index outside the list.
     void OnUserSelect(int index);
-    /// Makes the selected item the current step of the current case and announces it;
-    /// nothing when no item is selected.
-    void OnStepSelChange();
 
 private:
-    void ClearSteps();
+    void CaseChanged() override;
+    void StepChanged(int previousStep) override;
     void FillSteps();
-    void Select(int index);
-    void NextStep();
-    void PrevStep();
-    void Wrap();
 
-    CLumoDoc& m_document;
-    CView& m_sender;
+    CPlayback& m_playback;
     CCodeListObserver* m_observer = nullptr;
     CTextListCtrl m_list;
 };

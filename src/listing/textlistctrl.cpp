@@ -74,6 +74,7 @@ CTextListCtrl::CTextListCtrl()
 
 void CTextListCtrl::ClearSteps() {
     m_widestLine = 0;
+    m_measured = 0;
     m_items.clear();
     m_strings.clear();
     m_curSel = -1;
@@ -99,7 +100,7 @@ int CTextListCtrl::LineHeight() const {
     return int(m_dictionary.front().m_size * m_lineScale + 3.0);
 }
 
-void CTextListCtrl::DrawItem(CDC& dc, int index, const RECT& rect, CItemState state) {
+void CTextListCtrl::DrawItem(CDC& dc, int index, const RECT& rect, CItemState state) const {
     const COLORREF fill = state.selected ? kSelectedColour : kSystemWindowColour;
     dc.FillSolidRect(rect, fill);
     dc.SetBkColor(fill);
@@ -107,14 +108,26 @@ void CTextListCtrl::DrawItem(CDC& dc, int index, const RECT& rect, CItemState st
         return;
     if (state.focused)
         dc.DrawFocusRect(rect);
+    DrawRuns(dc, index, rect);
+}
 
+void CTextListCtrl::MeasureNewItems(CDC& dc) {
+    for (; m_measured < GetCount(); ++m_measured) {
+        const int right = DrawRuns(dc, m_measured, {0, 0, 0, MeasureItem(m_measured)});
+        m_widestLine = std::max(m_widestLine, right);
+        m_horizontalExtent = std::max(m_horizontalExtent, right);
+    }
+}
+
+int CTextListCtrl::DrawRuns(CDC& dc, int index, const RECT& rect) const {
     dc.SelectFont(m_listFont);
+    int widest = 0;
     int x = 1;
     int y = 1;
     int lineHeight = 0;
     for (const CTextChunk& chunk : m_items[std::size_t(index)]) {
         if (IsLineBreak(chunk)) {
-            m_widestLine = std::max(m_widestLine, x);
+            widest = std::max(widest, x);
             x = 1;
             y += lineHeight + 1;
             continue;
@@ -126,6 +139,5 @@ void CTextListCtrl::DrawItem(CDC& dc, int index, const RECT& rect, CItemState st
         x += extent.cx + 1;
         lineHeight = extent.cy;
     }
-    m_widestLine = std::max(m_widestLine, x);
-    m_horizontalExtent = std::max(m_horizontalExtent, m_widestLine);
+    return std::max(widest, x);
 }

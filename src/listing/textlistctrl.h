@@ -13,9 +13,9 @@ struct CItemState {
 };
 
 /// The code list without its window: one item per step, each a list of coloured runs, the
-/// selection, and the measuring and drawing of items. The hosting widget asks MeasureItem
-/// for heights, calls DrawItem to paint, and reads GetHorizontalExtent afterwards to size
-/// its horizontal scroll range.
+/// selection, and the measuring and drawing of items. The hosting widget has new items
+/// measured (MeasureNewItems) before it lays them out, asks MeasureItem for heights and
+/// GetHorizontalExtent for its horizontal scroll range, and calls DrawItem to paint.
 class CTextListCtrl {
 public:
     static constexpr COLORREF kSelectedColour = 0x00B4FFFF;
@@ -50,17 +50,26 @@ public:
     /// top-left corner, tab stops counted from rect.left. A negative index (an empty list
     /// drawing its focus) paints only the background. Leaves the context's background
     /// colour at the item's fill colour and the list font selected.
-    void DrawItem(CDC& dc, int index, const RECT& rect, CItemState state);
+    void DrawItem(CDC& dc, int index, const RECT& rect, CItemState state) const;
+    /// Measures the widths of the items added since the last measuring, by laying them out
+    /// in dc (a scratch context with the list's metrics; what lands in it is of no use).
+    void MeasureNewItems(CDC& dc);
 
-    /// The greatest right end of a line drawn since the last clear, relative to the item.
+    /// The greatest right end of a line measured since the last clear, relative to the item.
     int GetWidestLine() const { return m_widestLine; }
-    /// The horizontal scroll extent: the widest line ever drawn; it only grows.
+    /// The horizontal scroll extent: the widest line ever measured; it only grows.
     int GetHorizontalExtent() const { return m_horizontalExtent; }
     const CFont& GetListFont() const { return m_listFont; }
     const std::vector<CTextChunk>& GetDictionary() const { return m_dictionary; }
 
 private:
+    /// Draws the runs of item index from one pixel inside rect; returns the right end of its
+    /// widest line, relative to rect.left.
+    int DrawRuns(CDC& dc, int index, const RECT& rect) const;
+
     int m_widestLine = 0;
+    /// How many items, from the first, have been measured.
+    int m_measured = 0;
     std::vector<CTextChunk> m_dictionary;
     CFont m_listFont;
     std::vector<std::vector<CTextChunk>> m_items;

@@ -67,15 +67,11 @@ void CDrawObject::SetState(State state) {
     m_state = state;
 }
 
-void CDrawObject::Draw(CDC& dc) {
+void CDrawObject::Draw(CDC& dc) const {
     if (m_eraseBackground != EraseBackground || m_state != Visible)
         return;
     dc.FillSolidRect(m_rect, dc.GetCanvasColour());
     DrawLabel(dc);
-}
-
-bool CDrawObject::Advance(int) {
-    return false;
 }
 
 std::shared_ptr<CDrawObject> CDrawObject::Clone() const {
@@ -107,7 +103,7 @@ void CDrawObject::DrawLabel(CDC& dc) const {
     dc.TextOut(cx - extent.cx / 2, cy - extent.cy / 2, m_label);
 }
 
-void CDrawCircle::Draw(CDC& dc) {
+void CDrawCircle::Draw(CDC& dc) const {
     if (m_state != Visible)
         return;
     dc.Ellipse(m_rect);
@@ -118,7 +114,7 @@ std::shared_ptr<CDrawObject> CDrawCircle::Clone() const {
     return MakeDrawObject<CDrawCircle>(*this);
 }
 
-void CDrawRectangle::Draw(CDC& dc) {
+void CDrawRectangle::Draw(CDC& dc) const {
     if (m_state != Visible)
         return;
     dc.Rectangle(m_rect);
@@ -150,7 +146,7 @@ void CDrawLine::SetState(State state) {
     m_colour = state == Visible ? kBlack : BackgroundColour();
 }
 
-void CDrawLine::Draw(CDC& dc) {
+void CDrawLine::Draw(CDC& dc) const {
     const CPen previous = dc.SelectPen(CPen{1, m_colour});
     dc.Line(m_start, m_end);
     dc.SelectPen(previous);
@@ -185,7 +181,7 @@ CDrawText::CDrawText(const CDrawText& other)
       m_canvasFont(other.m_canvasFont), m_brush{other.m_fillColour}, m_pen{1, other.m_colour},
       m_margin(other.m_margin) {}
 
-void CDrawText::Draw(CDC& dc) {
+void CDrawText::Draw(CDC& dc) const {
     if (m_state != Visible)
         return;
     dc.SetTextColor(m_colour);
@@ -251,47 +247,21 @@ void CDrawBitmap::MoveTo(const CPlacement& p) {
     m_path.push_back(p.Point());
 }
 
-void CDrawBitmap::MoveCornerTo(POINT p) {
-    m_rect = m_rect.Offset(p.x - m_rect.left, p.y - m_rect.top);
-}
-
-void CDrawBitmap::Draw(CDC& dc) {
+void CDrawBitmap::Draw(CDC& dc) const {
+    POINT corner{m_rect.left, m_rect.top};
     if (!m_path.empty() && m_pathIndex >= 0 && std::size_t(m_pathIndex) < m_path.size())
-        MoveCornerTo(m_path[std::size_t(m_pathIndex)]);
-    if (m_state != Visible || m_bitmapId == 0)
-        return;
-    const auto size = dc.DrawBitmap({m_rect.left, m_rect.top}, m_bitmapId, m_rasterOp);
-    if (!size)
-        return;
-    m_rect.right = m_rect.left + size->cx;
-    m_rect.bottom = m_rect.top + size->cy;
+        corner = m_path[std::size_t(m_pathIndex)];
+    DrawAt(dc, corner);
 }
 
-bool CDrawBitmap::Advance(int direction) {
-    const int length = int(m_path.size());
-    if (direction < 0 && length > 0) {
-        // Going back shows the step's end state: jump to the last point, or to the first
-        // when the path had already been walked to its end.
-        if (m_pathIndex < length) {
-            m_pathIndex = length;
-            MoveCornerTo(m_path.back());
-        } else {
-            m_pathIndex = 0;
-            MoveCornerTo(m_path.front());
-        }
-        return false;
-    }
-    if (m_pathIndex >= 0 && m_pathIndex < length) {
-        MoveCornerTo(m_path[std::size_t(m_pathIndex)]);
-        ++m_pathIndex;
-        return true;
-    }
-    if (m_pathIndex == length) {
-        m_pathIndex = 0;
-        if (length > 0)
-            MoveCornerTo(m_path.front());
-    }
-    return false;
+RECT CDrawBitmap::DrawAt(CDC& dc, POINT corner) const {
+    const RECT placed = m_rect.Offset(corner.x - m_rect.left, corner.y - m_rect.top);
+    if (m_state != Visible || m_bitmapId == 0)
+        return placed;
+    const auto size = dc.DrawBitmap(corner, m_bitmapId, m_rasterOp);
+    if (!size)
+        return placed;
+    return {corner.x, corner.y, corner.x + size->cx, corner.y + size->cy};
 }
 
 std::shared_ptr<CDrawObject> CDrawBitmap::Clone() const {

@@ -42,10 +42,8 @@ public:
     /// A line also turns black (Visible) or into the background colour (otherwise).
     virtual void SetState(State state);
     virtual State GetState() const { return m_state; }
-    virtual void Draw(CDC& dc);
+    virtual void Draw(CDC& dc) const;
     virtual Kind GetKind() const { return Plain; }
-    /// Steps a bitmap along its path; true when it moved to a point of its path going forward.
-    virtual bool Advance(int direction);
     /// A new object of this one's class, made by that class's copy constructor (in the
     /// current recording's arena, during a build).
     virtual std::shared_ptr<CDrawObject> Clone() const;
@@ -79,7 +77,7 @@ protected:
 class CDrawCircle : public CDrawObject {
 public:
     using CDrawObject::CDrawObject;
-    void Draw(CDC& dc) override;
+    void Draw(CDC& dc) const override;
     Kind GetKind() const override { return Circle; }
     std::shared_ptr<CDrawObject> Clone() const override;
 
@@ -90,7 +88,7 @@ protected:
 class CDrawRectangle : public CDrawObject {
 public:
     using CDrawObject::CDrawObject;
-    void Draw(CDC& dc) override;
+    void Draw(CDC& dc) const override;
     Kind GetKind() const override { return Rectangle; }
     std::shared_ptr<CDrawObject> Clone() const override;
 
@@ -110,7 +108,7 @@ public:
     CPlacement GetTopLeft() const override;
     void SetState(State state) override;
     /// Paints whatever its state, in m_colour; the label is not drawn.
-    void Draw(CDC& dc) override;
+    void Draw(CDC& dc) const override;
     Kind GetKind() const override { return Line; }
     std::shared_ptr<CDrawObject> Clone() const override;
     /// Re-places both ends; the rectangle is not widened for a horizontal line.
@@ -133,7 +131,7 @@ public:
     CDrawText(const CDrawText& other);
     CDrawText& operator=(const CDrawText&) = delete;
 
-    void Draw(CDC& dc) override;
+    void Draw(CDC& dc) const override;
     Kind GetKind() const override { return Text; }
     std::shared_ptr<CDrawObject> Clone() const override;
     /// False: a copy makes its pen and brush anew from the colours.
@@ -163,15 +161,15 @@ public:
     CDrawBitmap& operator=(const CDrawBitmap& other);
 
     void MoveTo(const CPlacement& p) override;
-    /// Shows the picture at the path's current point and takes the picture's size.
-    void Draw(CDC& dc) override;
+    /// Shows the picture at the path's current point.
+    void Draw(CDC& dc) const override;
+    /// Shows the picture with its top-left corner at `corner`; returns the rectangle it
+    /// covers, as large as the picture (the object's own rectangle where nothing was drawn).
+    RECT DrawAt(CDC& dc, POINT corner) const;
     Kind GetKind() const override { return Bitmap; }
     std::shared_ptr<CDrawObject> Clone() const override;
-    /// False: a copy starts with an empty path, and painting moves the original.
+    /// False: a copy starts with an empty path.
     bool CopiesExactly() const override { return false; }
-    /// direction < 0 jumps to one end of the path and returns false; otherwise moves to the
-    /// next point (true) or, past the end, back to the first point (false).
-    bool Advance(int direction) override;
 
     UINT m_bitmapId;
     DWORD m_rasterOp;
@@ -182,9 +180,6 @@ protected:
     std::string KindName() const override { return "bitmap"; }
     void DescribeOwnFields(std::ostream& os) const override;
     bool SameOwnFields(const CDrawObject& other) const override;
-
-private:
-    void MoveCornerTo(POINT p);
 };
 
 /// A new object of the same kind made by that kind's copy; null when GetKind reports a code

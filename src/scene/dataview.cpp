@@ -45,63 +45,48 @@ void FillAround(CDC& dc, const RECT& area, const RECT& hole, COLORREF colour) {
 
 } // namespace
 
-CDataView::CDataView(CLumoDoc& doc, CCanvasWindow& window) : m_doc(doc), m_window(window) {
-    m_doc.AddView(this);
+CDataView::CDataView(CPlayback& playback, CCanvasWindow& window)
+    : m_playback(playback), m_window(window) {
+    m_playback.AddObserver(this);
 }
 
 CDataView::~CDataView() {
-    m_doc.RemoveView(this);
+    m_playback.RemoveObserver(this);
 }
 
-void CDataView::OnInitialUpdate() {
-    OnUpdate(nullptr, 0);
+void CDataView::Rest() {
+    StopAutoplay();
     StopAnimation();
-    ReportPosition();
+    m_window.Invalidate();
 }
 
-void CDataView::OnUpdate(CView*, long hint) {
-    // A hint that answers none of the canvas's own requests is the user's doing in another
-    // view (a topic chosen, a list item clicked): autoplay gives way to it.
-    if (m_requesting == 0)
-        m_playback.SetPlaying(false);
-    // A step change waits for its first paint (painted 0) before the tick may advance.
-    if (hint == HINT_STEP_CHANGED && m_playback.Animates()) {
-        m_shownFrame = 1;
-        m_paintedFrame = 0;
-    } else {
-        StopAnimation();
-    }
-    m_playback.RestartPause();
+void CDataView::CaseChanged() {
+    StopAnimation();
+    m_walked = false;
     m_window.Invalidate();
-    ReportPosition();
+}
+
+void CDataView::StepChanged(int) {
+    // A step entered with its overlays waits for its first paint (painted 0) before the tick
+    // may advance; a jump lands complete.
+    m_paintedFrame = IsIdle() ? 1 : 0;
+    m_pathPoint = 0;
+    m_walked = false;
+    m_window.Invalidate();
 }
 
 void CDataView::OnSize() {
     StopAnimation();
-    ReportPosition();
 }
 
-CCaseStep* CDataView::CurrentStep() {
-    if (!m_doc.HasCurrentUseCase())
-        return nullptr;
-    CUseCase& useCase = m_doc.GetCurrentUseCase();
-    const int s = useCase.m_currentStep;
-    if (s < 0 || s >= int(useCase.m_steps.size()))
-        return nullptr;
-    return &useCase.m_steps[std::size_t(s)];
+void CDataView::StopAnimation() {
+    m_paintedFrame = 1;
+    m_playback.SetFrame(0);
 }
 
-int CDataView::StepCount() {
-    return m_doc.HasCurrentUseCase() ? int(m_doc.GetCurrentUseCase().m_steps.size()) : 0;
-}
-
-bool CDataView::HasNextStep() {
-    return m_doc.HasCurrentUseCase() && m_doc.GetCurrentUseCase().m_currentStep + 1 < StepCount();
-}
-
-void CDataView::OnDraw(CDC& target) {
+void CDataView::OnDraw(CDC& target) const {
     CMemDC dc(target);
-    CUseCase* useCase = m_doc.HasCurrentUseCase() ? &m_doc.GetCurrentUseCase() : nullptr;
+    const CUseCase* useCase = m_playback.Case();
     PaintBackground(dc, useCase);
     const CFont previousFont = dc.SelectFont(m_titleFont);
     if (!useCase) {
@@ -114,67 +99,113 @@ void CDataView::OnDraw(CDC& target) {
     dc.TextOut(kTitlePosition.x, kTitlePosition.y, useCase->m_title);
     // Steps are drawn in the buffer's default font.
     dc.SelectFont(previousFont);
-    CCaseStep* step = CurrentStep();
+    const CCaseStep* step = m_playback.CurrentStep();
     if (!step)
         return;
-    if (useCase->m_background.m_bitmapId != 0)
-        StopAnimation(); // a case over a background picture is never animated
-    const int s = useCase->m_currentStep;
+    // A case over a background picture is never animated: it shows its whole picture.
+    const unsigned frame = useCase->m_background.m_bitmapId != 0 ? 0 : ShownFrame();
+    const int s = m_playback.Step();
     // The first overlay of a step is laid over the base picture of the step before it; later
     // overlays are laid over what the screen already shows.
-    if (m_shownFrame == 1 && s > 0)
+    if (frame == 1 && s > 0)
         DrawStepFrame(dc, useCase->m_steps[std::size_t(s - 1)], 0, 0);
-    DrawStepFrame(dc, *step, m_shownFrame, useCase->m_currentStep - useCase->m_previousStep);
-    if (m_shownFrame != 0)
-        m_paintedFrame = m_shownFrame;
+    DrawStepFrame(dc, *step, frame, s - m_playback.PreviousStep());
 }
 
-void CDataView::PaintBackground(CDC& dc, CUseCase* useCase) {
+void CDataView::OnPainted() {
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!step)
+        return;
+    m_walked = WalkingBitmap() != nullptr;
+    if (IsIdle())
+        return;
+    // Past its overlays, or over a background picture, the step is complete at its first
+    // paint: the base picture is the whole truth.
+    if (m_playback.Case()->m_background.m_bitmapId != 0 ||
+        ShownFrame() >= unsigned(step->FrameCount())) {
+        StopAnimation();
+        return;
+    }
+    m_paintedFrame = ShownFrame();
+}
+
+void CDataView::PaintBackground(CDC& dc, const CUseCase* useCase) const {
     const RECT clip = dc.GetClipBox();
     if (!useCase) {
         dc.FillSolidRect(clip, kSystemWindowColour);
         return;
     }
-    CDrawBitmap& background = useCase->m_background;
+    const CDrawBitmap& background = useCase->m_background;
     if (background.m_bitmapId == 0) {
         dc.FillSolidRect(clip, background.m_colour);
         return;
     }
-    // A picture that is hidden or cannot be loaded leaves its old rectangle unfilled, and an
+    // A picture that is hidden or cannot be loaded leaves its rectangle unfilled, and an
     // ANDed one needs a blank page under it: the page is cleared first in this case only.
     dc.FillSolidRect(clip, dc.GetBkColor());
-    // Drawing the picture gives its rectangle the picture's size; the rest is filled around.
-    background.Draw(dc);
-    FillAround(dc, clip, background.m_rect, background.m_colour);
+    // The picture covers its own size; the rest is filled around it.
+    const RECT picture = background.DrawAt(dc, {background.m_rect.left, background.m_rect.top});
+    FillAround(dc, clip, picture, background.m_colour);
 }
 
-void CDataView::DrawWelcomePage(CDC& dc) {
+void CDataView::DrawWelcomePage(CDC& dc) const {
     for (const CWelcomeLine& line : kWelcomePage) {
         dc.SelectFont(line.title ? m_titleFont : m_bodyFont);
         dc.TextOut(kWelcomeLeft, line.y, line.text);
     }
 }
 
-void CDataView::DrawStepFrame(CDC& dc, CCaseStep& step, unsigned frame, int direction) {
-    if (step.FrameCount() == 0) {
-        StopAnimation();
+namespace {
+
+/// The bitmap an object is, when it walks a path; null otherwise.
+const CDrawBitmap* PathBitmap(const CDrawObject& object) {
+    if (object.GetKind() != CDrawObject::Bitmap)
+        return nullptr;
+    const auto& bitmap = static_cast<const CDrawBitmap&>(object);
+    return bitmap.m_path.empty() ? nullptr : &bitmap;
+}
+
+} // namespace
+
+void CDataView::DrawStepFrame(CDC& dc, const CCaseStep& step, unsigned frame, int direction) const {
+    if (step.FrameCount() == 0)
         return;
-    }
-    if (frame >= unsigned(step.FrameCount())) {
-        // The overlays are exhausted: the base picture is the whole truth again.
+    // The overlays are exhausted: the base picture is the whole truth again.
+    if (frame >= unsigned(step.FrameCount()))
         frame = 0;
-        StopAnimation();
-    }
     for (const auto& object : step.m_frames[frame].m_objects) {
-        // Going back, a bitmap first jumps to its path's end, so it is drawn where it stood.
-        if (direction < 0)
-            object->Advance(direction);
-        object->Draw(dc);
-        if (object->Advance(direction)) {
-            m_movingObject = object.get();
-            break;
+        const CDrawBitmap* walker = PathBitmap(*object);
+        if (!walker) {
+            object->Draw(dc);
+            continue;
         }
+        // Going back, a bitmap stands where its path ends. Going forward it walks one point
+        // a tick, and what follows it in the frame waits until it has arrived.
+        const std::size_t length = walker->m_path.size();
+        if (direction < 0) {
+            walker->DrawAt(dc, walker->m_path.back());
+            continue;
+        }
+        walker->DrawAt(dc, walker->m_path[std::min(std::size_t(m_pathPoint), length - 1)]);
+        if (std::size_t(m_pathPoint) < length)
+            break;
     }
+}
+
+const CDrawBitmap* CDataView::WalkingBitmap() const {
+    const CCaseStep* step = m_playback.CurrentStep();
+    const int direction = m_playback.Step() - m_playback.PreviousStep();
+    if (!step || step->FrameCount() == 0 || direction < 0)
+        return nullptr;
+    unsigned frame = m_playback.Case()->m_background.m_bitmapId != 0 ? 0 : ShownFrame();
+    if (frame >= unsigned(step->FrameCount()))
+        frame = 0;
+    for (const auto& object : step->m_frames[frame].m_objects) {
+        const CDrawBitmap* walker = PathBitmap(*object);
+        if (walker && std::size_t(m_pathPoint) < walker->m_path.size())
+            return walker;
+    }
+    return nullptr;
 }
 
 void CDataView::OnTimer() {
@@ -182,16 +213,17 @@ void CDataView::OnTimer() {
     // length after the last overlay.
     const bool wasComplete = IsIdle();
     bool repaintAll = false;
-    if (m_shownFrame == m_paintedFrame) {
-        ++m_shownFrame;
-        CCaseStep* step = CurrentStep();
-        if (step && m_shownFrame < unsigned(step->FrameCount())) {
+    if (ShownFrame() == m_paintedFrame) {
+        const unsigned next = ShownFrame() + 1;
+        const CCaseStep* step = m_playback.CurrentStep();
+        if (step && next < unsigned(step->FrameCount())) {
+            m_playback.SetFrame(next);
             const RECT client = m_window.GetClientRect();
-            for (const auto& object : step->m_frames[m_shownFrame].m_objects) {
+            for (const auto& object : step->m_frames[next].m_objects) {
                 // An object outside the window produces no paint; the animation must not
                 // wait for one.
                 if (!Intersects(object->m_rect, client))
-                    m_paintedFrame = m_shownFrame;
+                    m_paintedFrame = next;
                 m_window.InvalidateRect(object->m_rect);
             }
             m_window.UpdateWindow();
@@ -203,8 +235,9 @@ void CDataView::OnTimer() {
             repaintAll = true;
         }
     }
-    if (m_movingObject) {
-        m_movingObject = nullptr;
+    if (m_walked) {
+        m_walked = false;
+        ++m_pathPoint;
         repaintAll = true;
     }
     if (repaintAll) {
@@ -212,23 +245,11 @@ void CDataView::OnTimer() {
         m_window.UpdateWindow();
     }
     if (wasComplete && IsIdle())
-        AutoplayTick();
-    ReportPosition();
-}
-
-void CDataView::AutoplayTick() {
-    if (!m_playback.IsPlaying())
-        return;
-    if (!HasNextStep()) {
-        m_playback.SetPlaying(false);
-        return;
-    }
-    if (m_playback.PauseOver())
-        Request(HINT_NEXT_STEP);
+        m_playback.AutoplayTick();
 }
 
 void CDataView::OnLButtonUp() {
-    if (!m_doc.HasCurrentUseCase()) {
+    if (!m_playback.Case()) {
         m_window.ShowAboutBox();
         return;
     }
@@ -236,27 +257,27 @@ void CDataView::OnLButtonUp() {
     if (StopAutoplay())
         return;
     if (AcceptStepInput())
-        Request(HINT_NEXT_STEP);
-    ReportPosition();
+        m_playback.Next();
 }
 
 void CDataView::OnRButtonUp() {
-    if (!m_doc.HasCurrentUseCase() || StopAutoplay())
+    if (!m_playback.Case() || StopAutoplay())
         return;
     if (AcceptStepInput())
-        Request(HINT_PREV_STEP);
-    ReportPosition();
+        m_playback.Previous();
 }
 
 void CDataView::OnKeyDown(UINT virtualKey) {
-    if (!m_doc.HasCurrentUseCase() || StopAutoplay())
+    if (!m_playback.Case() || StopAutoplay())
         return;
     const bool back = virtualKey == VK_LEFT || virtualKey == VK_UP;
     const bool forward = virtualKey == VK_RIGHT || virtualKey == VK_DOWN;
     if ((!back && !forward) || !AcceptStepInput())
         return;
-    Request(back ? HINT_PREV_STEP : HINT_NEXT_STEP);
-    ReportPosition();
+    if (back)
+        m_playback.Previous();
+    else
+        m_playback.Next();
 }
 
 bool CDataView::AcceptStepInput() {
@@ -268,52 +289,12 @@ bool CDataView::AcceptStepInput() {
     return true;
 }
 
-void CDataView::Request(long hint) {
-    ++m_requesting;
-    m_doc.UpdateAllViews(this, hint);
-    --m_requesting;
-}
-
 void CDataView::FinishAnimation() {
-    if (IsIdle() && !m_movingObject)
+    if (IsIdle() && !m_walked)
         return;
     StopAnimation();
-    m_movingObject = nullptr;
+    m_walked = false;
     m_window.Invalidate();
-}
-
-void CDataView::ReportPosition() {
-    if (m_requesting > 0)
-        return;
-    CPlaybackPosition position;
-    if (m_doc.HasCurrentUseCase()) {
-        position.hasCase = true;
-        position.stepCount = StepCount();
-        position.step = m_doc.GetCurrentUseCase().m_currentStep;
-        if (const CCaseStep* step = CurrentStep()) {
-            position.frameCount = unsigned(std::max(step->FrameCount() - 1, 0));
-            position.frame = std::min(m_shownFrame, position.frameCount);
-        }
-    }
-    m_playback.SetPosition(position);
-}
-
-void CDataView::Play() {
-    if (StepCount() == 0)
-        return;
-    m_playback.SetPlaying(true);
-    if (IsIdle()) {
-        // At the last step the request wraps around to the opening picture, and the second
-        // one starts the first step.
-        if (!HasNextStep())
-            Request(HINT_NEXT_STEP);
-        Request(HINT_NEXT_STEP);
-    }
-    ReportPosition();
-}
-
-void CDataView::Pause() {
-    m_playback.SetPlaying(false);
 }
 
 void CDataView::TogglePlay() {
@@ -330,44 +311,21 @@ bool CDataView::StopAutoplay() {
 }
 
 void CDataView::StepForward() {
-    if (!HasNextStep())
+    if (!m_playback.HasNextStep())
         return;
     FinishAnimation();
-    Request(HINT_NEXT_STEP);
-    ReportPosition();
+    m_playback.Next();
 }
 
 void CDataView::StepBack() {
-    if (StepCount() == 0 || m_doc.GetCurrentUseCase().m_currentStep < 0)
+    if (m_playback.StepCount() == 0 || m_playback.Step() < 0)
         return;
     FinishAnimation();
-    Request(HINT_PREV_STEP);
-    ReportPosition();
-}
-
-void CDataView::GoToStep(int target) {
-    if (StepCount() == 0)
-        return;
-    CUseCase& useCase = m_doc.GetCurrentUseCase();
-    target = std::clamp(target, -1, StepCount() - 1);
-    FinishAnimation();
-    // The code list owns the current step, so the canvas asks for one step at a time, each
-    // answered at once; a request nobody answers ends the walk.
-    while (useCase.m_currentStep != target) {
-        const int before = useCase.m_currentStep;
-        Request(target > before ? HINT_NEXT_STEP : HINT_PREV_STEP);
-        if (useCase.m_currentStep == before)
-            break;
-    }
-    // A jump shows where it lands, not the overlays on the way there.
-    StopAnimation();
-    m_window.Invalidate();
-    ReportPosition();
+    m_playback.Previous();
 }
 
 void CDataView::SetSpeed(ESpeed speed) {
     m_playback.SetSpeed(speed);
     if (!m_playback.Animates())
         FinishAnimation();
-    ReportPosition();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "content/usecase.h"
+
 #include <optional>
 #include <ostream>
 #include <string_view>
 #include <vector>
 
 /// How fast the canvas plays a step's overlays; Normal is the 100 ms tick, Instant shows each
-/// step's complete picture at once.
+/// step's complete picture at once. The window, the settings and the command line share it.
 enum class ESpeed { Quarter, Half, Normal, Double, Quadruple, Instant };
 
 /// Every speed, slowest first, as the speed chooser lists them.
@@ -29,20 +31,27 @@ struct CPlaybackPosition {
 
 std::ostream& operator<<(std::ostream& os, const CPlaybackPosition& position);
 
-/// Hears the playback of the canvas. Every call comes from inside one of the canvas's
-/// operations, once that operation is done.
+/// Hears where the learner is. Each call comes once the change is complete, so the playback
+/// already holds the new state; an observer never answers with a command of its own.
 class CPlaybackObserver {
 public:
     virtual ~CPlaybackObserver() = default;
-    /// The position, the speed or autoplay changed; the playback holds the new state.
-    virtual void PlaybackChanged() {}
-    /// The canvas's tick should run with this period from now on.
-    virtual void TimerPeriodRequested(int /*milliseconds*/) {}
+    /// Another case was chosen (or none); it stands at its opening picture.
+    virtual void CaseChanged() {}
+    /// The current step changed, or the same step was chosen again to be played once more.
+    virtual void StepChanged(int /*previousStep*/) {}
+    /// The overlay shown within the current step moved (0: the step's picture is complete).
+    virtual void FrameChanged() {}
+    /// Autoplay started or stopped.
+    virtual void PlayingChanged() {}
+    /// The speed changed, and with it perhaps the tick period.
+    virtual void SpeedChanged() {}
 };
 
-/// The playback state of the canvas, without the canvas: the speed and the tick period it
-/// asks for, whether autoplay runs and how long it has waited on a complete step, and the
-/// last position told to the observers. The canvas (CDataView) acts on it.
+/// Where the learner is, in one place: the current case, its step and the overlay shown,
+/// autoplay and the speed. The tree, the canvas, the code list, the playback bar and the
+/// narration send it commands and hear its notifications; none of them keeps a copy. It knows
+/// no widget and no document: the case is handed to it, and it does not own the case.
 class CPlayback {
 public:
     /// Ticks autoplay waits on a complete step: a second at 1x, in proportion at other speeds.
@@ -56,8 +65,57 @@ public:
     /// The speed of a name SpeedName gives; nothing for any other text.
     static std::optional<ESpeed> SpeedNamed(std::string_view name);
 
+    CPlayback() = default;
+    /// A playback standing at the opening picture of `useCase`, which must outlive it.
+    explicit CPlayback(const CUseCase& useCase) : m_case(&useCase) {}
+    CPlayback(const CPlayback&) = delete;
+    CPlayback& operator=(const CPlayback&) = delete;
+
+    // Where the learner is.
+    /// The current case; null before a case is chosen.
+    const CUseCase* Case() const { return m_case; }
+    int StepCount() const { return m_case ? int(m_case->m_steps.size()) : 0; }
+    /// The current step, -1 for the opening picture.
+    int Step() const { return m_step; }
+    /// The step shown before the current one: with it the canvas knows the direction.
+    int PreviousStep() const { return m_previousStep; }
+    /// The current step of the case; null at the opening picture or without a case.
+    const CCaseStep* CurrentStep() const;
+    /// The overlay the canvas shows, from 1; 0 while the step's picture is complete.
+    unsigned Frame() const { return m_frame; }
+    bool HasNextStep() const { return m_step + 1 < StepCount(); }
+    /// The position as the controls show it: the frame within the step's overlays.
+    CPlaybackPosition Position() const;
+
+    // Commands. Each tells the observers once it is done, and only what changed.
+    /// Makes `useCase` current (null: none) at its opening picture, with autoplay stopped.
+    void ChooseCase(const CUseCase* useCase);
+    /// The next step with its overlays; past the last one the case returns to its opening
+    /// picture, and a case of one step plays that step again. Nothing without steps.
+    void Next();
+    /// The step before with its overlays; from the first one the case returns to its opening
+    /// picture. Nothing at the opening picture.
+    void Previous();
+    /// The user chose step `step` in the code list: it plays (again, if it is the current
+    /// one) and autoplay stops. Nothing for an index outside the case.
+    void ChooseStep(int step);
+    /// Goes into `step` (-1 .. StepCount() - 1) from the step before it, with its overlays.
+    void EnterStep(int step);
+    /// Shows step `step` complete (-1: the opening picture; clamped to the case). Autoplay,
+    /// if running, goes on from there.
+    void GoToStep(int step);
+    /// The canvas moved to another overlay of the current step (0: the step is complete).
+    void SetFrame(unsigned frame);
+    /// Starts autoplay: from a complete step or the opening picture the next step starts at
+    /// once, and from the last step the case starts again at its first; a running step plays
+    /// on. Nothing without steps.
+    void Play();
+    /// What autoplay does on a tick that finds the shown step complete: after the pause the
+    /// next step; at the last step autoplay ends.
+    void AutoplayTick();
+
+    // Autoplay and speed.
     ESpeed Speed() const { return m_speed; }
-    /// The observers hear the new tick period and the change.
     void SetSpeed(ESpeed speed);
     int TimerPeriod() const { return TickPeriod(m_speed); }
     /// False at Instant: steps show their complete picture without overlays.
@@ -71,11 +129,6 @@ public:
     /// One tick spent on a complete step while playing; true when the pause is over, which
     /// also starts the next pause.
     bool PauseOver();
-    void RestartPause() { m_pauseTicks = 0; }
-
-    const CPlaybackPosition& Position() const { return m_position; }
-    /// Records where the canvas stands; the observers hear of it only when it differs.
-    void SetPosition(const CPlaybackPosition& position);
 
     /// Not owned; an observer removes itself before it goes away, and never while it hears
     /// from the playback.
@@ -83,11 +136,21 @@ public:
     void RemoveObserver(CPlaybackObserver* observer);
 
 private:
-    void NotifyChanged();
+    /// Moves to `step`, coming from `previous`, showing `frame`, and tells the observers.
+    void MoveTo(int step, int previous, unsigned frame);
+    /// The frame a step entered with its overlays starts at.
+    unsigned EntryFrame() const { return Animates() ? 1 : 0; }
+    template <typename Call> void Notify(Call call) {
+        for (CPlaybackObserver* observer : std::vector<CPlaybackObserver*>(m_observers))
+            call(*observer);
+    }
 
+    const CUseCase* m_case = nullptr;
+    int m_step = -1;
+    int m_previousStep = -1;
+    unsigned m_frame = 0;
     ESpeed m_speed = ESpeed::Normal;
     bool m_playing = false;
     int m_pauseTicks = 0;
-    CPlaybackPosition m_position;
     std::vector<CPlaybackObserver*> m_observers;
 };

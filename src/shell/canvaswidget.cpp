@@ -37,16 +37,26 @@ bool IsModifierKey(int qtKey) {
            qtKey == Qt::Key_Meta || qtKey == Qt::Key_AltGr;
 }
 
-CCanvasWidget::CCanvasWidget(CLumoDoc& doc, QWidget* parent) : QWidget(parent), m_view(doc, *this) {
+CCanvasWidget::CCanvasWidget(CPlayback& playback, QWidget* parent)
+    : QWidget(parent), m_playback(playback), m_view(playback, *this) {
     // Every paint covers each pixel of its region from the buffer: no erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);
-    m_timer.setInterval(CDataView::kTimerPeriod);
+    m_timer.setInterval(m_playback.TimerPeriod());
     connect(&m_timer, &QTimer::timeout, this, &CCanvasWidget::Tick);
     m_timer.start();
-    // The view, and the playback with it, goes before this widget: no need to leave.
-    m_view.Playback().AddObserver(this);
+    m_playback.AddObserver(this);
+}
+
+CCanvasWidget::~CCanvasWidget() {
+    m_playback.RemoveObserver(this);
+}
+
+void CCanvasWidget::SpeedChanged() {
+    // Setting the interval restarts the timer: only a different period may do that.
+    if (m_timer.interval() != m_playback.TimerPeriod())
+        m_timer.setInterval(m_playback.TimerPeriod());
 }
 
 RECT CCanvasWidget::GetClientRect() const {
@@ -98,10 +108,13 @@ void CCanvasWidget::paintEvent(QPaintEvent* event) {
     // device pixels, so text and pictures come out at full resolution. The canvas draws
     // everything it has; the clip keeps the paint to the region, so an overlay touches only
     // its own objects' rectangles.
-    QPainter painter(this);
-    painter.setClipRegion(region);
-    CQtDC dc(painter);
-    m_view.OnDraw(dc);
+    {
+        QPainter painter(this);
+        painter.setClipRegion(region);
+        CQtDC dc(painter);
+        m_view.OnDraw(dc);
+    }
+    m_view.OnPainted();
     emit Painted();
 }
 

@@ -12,13 +12,15 @@ bool IsModifierKey(int qtKey);
 
 /// The demo canvas on screen: the window of a CDataView. It paints straight into the window's
 /// backing store (Qt's double buffer, which keeps every paint until a later one covers it),
-/// clipped to the invalidated region, and drives the canvas's tick at the period the playback
-/// asks for (100 ms at 1x).
+/// clipped to the invalidated region, and drives the canvas's tick at the playback's period
+/// (100 ms at 1x).
 class CCanvasWidget : public QWidget, public CCanvasWindow, private CPlaybackObserver {
     Q_OBJECT
 
 public:
-    CCanvasWidget(CLumoDoc& doc, QWidget* parent = nullptr);
+    /// The playback is not owned and outlives the widget.
+    explicit CCanvasWidget(CPlayback& playback, QWidget* parent = nullptr);
+    ~CCanvasWidget() override;
 
     CDataView& View() { return m_view; }
     void OnInitialUpdate() { m_view.OnInitialUpdate(); }
@@ -51,10 +53,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void TimerPeriodRequested(int milliseconds) override { m_timer.setInterval(milliseconds); }
+    void SpeedChanged() override;
 
     /// What the canvas invalidated and is not painted yet.
     QRegion m_dirty;
     QTimer m_timer;
+    CPlayback& m_playback;
     CDataView m_view;
 };

@@ -3,21 +3,18 @@
 #include "platform/qt/qtdc.h"
 
 #include <QPainter>
-#include <QWidget>
-
-#include <algorithm>
+#include <QStyle>
 
 void CCodeListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    const int row = index.row();
-    const int selected = m_list.GetCurSel();
-    const bool viewHasFocus = option.widget != nullptr && option.widget->hasFocus();
-    const CItemState state{row == selected, viewHasFocus && row == std::max(selected, 0)};
+    // The view says what the item is: selected, and current while the view has the focus.
+    const CItemState state{option.state.testFlag(QStyle::State_Selected),
+                           option.state.testFlag(QStyle::State_HasFocus)};
     const QRect& r = option.rect;
     painter->save();
     {
         CQtDC dc(*painter);
-        m_list.DrawItem(dc, row, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, state);
+        m_list.DrawItem(dc, index.row(), {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, state);
     }
     painter->restore();
 }

@@ -1,13 +1,17 @@
 #include "shell/codeview.h"
 
+#include "platform/qt/qtdc.h"
+
+#include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
+#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 
-CCodeView::CCodeView(CLumoDoc& doc, QWidget* parent)
-    : QListView(parent), m_doc(doc), m_model(doc, *this), m_items(m_model),
+CCodeView::CCodeView(CPlayback& playback, QWidget* parent)
+    : QListView(parent), m_playback(playback), m_model(playback), m_items(m_model),
       m_delegate(m_model.List()) {
     setModel(&m_items);
     setItemDelegate(&m_delegate);
@@ -24,20 +28,16 @@ CCodeView::CCodeView(CLumoDoc& doc, QWidget* parent)
     colours.setColor(QPalette::Base, Qt::white);
     setPalette(colours);
     connect(&m_items, &CCodeListItemModel::StepSelected, this, &CCodeView::ShowStep);
-    connect(&m_items, &QAbstractItemModel::modelReset, this,
-            [this] { verticalScrollBar()->setValue(0); });
-    m_doc.AddView(this);
+    connect(&m_items, &QAbstractItemModel::modelReset, this, [this] {
+        MeasureNewItems();
+        ShowStep(-1);
+        verticalScrollBar()->setValue(0);
+    });
 }
 
 CCodeView::~CCodeView() {
-    m_doc.RemoveView(this);
     // The item model and the delegate are members, gone before the view's base class.
-    m_showingModelSelection = true;
     setModel(nullptr);
-}
-
-void CCodeView::OnUpdate(CView* /*sender*/, long hint) {
-    m_model.OnUpdate(hint);
 }
 
 int CCodeView::ItemAt(QPoint point) const {
@@ -48,11 +48,23 @@ QRect CCodeView::ItemRect(int index) const {
     return visualRect(m_items.index(index));
 }
 
+void CCodeView::MeasureNewItems() {
+    // A scratch picture at the view's resolution gives the fonts the sizes they paint at.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    scratch.setDotsPerMeterX(qRound(logicalDpiX() * kInchesPerMetre));
+    scratch.setDotsPerMeterY(qRound(logicalDpiY() * kInchesPerMetre));
+    QPainter painter(&scratch);
+    CQtDC dc(painter);
+    m_model.List().MeasureNewItems(dc);
+}
+
 void CCodeView::ShowStep(int row) {
-    const QScopedValueRollback echo(m_showingModelSelection, true);
     if (row < 0) {
-        // Without a current index the next arrow key starts again at the first item.
-        selectionModel()->clear();
+        // Without a selection the focus, and the next arrow key, start again at the first
+        // item.
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(m_items.index(0), QItemSelectionModel::NoUpdate);
     } else {
         const QModelIndex index = m_items.index(row);
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -63,10 +75,12 @@ void CCodeView::ShowStep(int row) {
 
 void CCodeView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListView::selectionChanged(selected, deselected);
-    if (m_showingModelSelection || selected.isEmpty())
+    if (selected.isEmpty())
         return;
-    m_model.OnUserSelect(selected.indexes().constFirst().row());
-    viewport()->update();
+    // The playback's own moves arrive here too, as the step they already made current.
+    const int row = selected.indexes().constFirst().row();
+    if (row != m_playback.Step())
+        m_model.OnUserSelect(row);
 }
 
 QItemSelectionModel::SelectionFlags CCodeView::selectionCommand(const QModelIndex& index,
@@ -83,12 +97,34 @@ QModelIndex CCodeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifie
         cursorAction = MoveUp;
     if (cursorAction == MoveRight)
         cursorAction = MoveDown;
-    // With nothing selected the keys start at the first item (End at the last), wherever the
-    // focus put the current index.
-    const int rows = m_items.rowCount();
-    if (List().GetCurSel() < 0 && rows > 0 && cursorAction != MovePageDown)
-        return m_items.index(cursorAction == MoveEnd ? rows - 1 : 0);
     return QListView::moveCursor(cursorAction, modifiers);
+}
+
+void CCodeView::keyPressEvent(QKeyEvent* event) {
+    // With nothing selected the keys start at the first item (End at the last), where the
+    // focus rectangle already stands, so the view itself would see no move.
+    const int rows = m_items.rowCount();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (List().GetCurSel() < 0 && rows > 0 && plain) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_PageUp:
+            m_model.OnUserSelect(0);
+            event->accept();
+            return;
+        case Qt::Key_End:
+            m_model.OnUserSelect(rows - 1);
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QListView::keyPressEvent(event);
 }
 
 void CCodeView::mousePressEvent(QMouseEvent* event) {
@@ -99,10 +135,8 @@ void CCodeView::mousePressEvent(QMouseEvent* event) {
     const bool again = row >= 0 && row == List().GetCurSel();
     QListView::mousePressEvent(event);
     // Choosing the selected step again replays it, though the selection stays as it was.
-    if (again) {
+    if (again)
         m_model.OnUserSelect(row);
-        viewport()->update();
-    }
 }
 
 void CCodeView::updateGeometries() {
@@ -110,14 +144,6 @@ void CCodeView::updateGeometries() {
     // The sideways range is the widest line ever drawn, even once the list is emptied.
     horizontalScrollBar()->setRange(
         0, std::max(0, List().GetHorizontalExtent() - viewport()->width()));
-}
-
-void CCodeView::paintEvent(QPaintEvent* event) {
-    const int extentBefore = List().GetHorizontalExtent();
-    QListView::paintEvent(event);
-    // Drawing measures the lines: a wider one widens every item and the sideways range.
-    if (List().GetHorizontalExtent() != extentBefore)
-        doItemsLayout();
 }
 
 // The focused item wears the focus rectangle only while the list has the focus.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "listing/codelistmodel.h"
-#include "platform/document.h"
 #include "shell/codelistdelegate.h"
 #include "shell/codelistitemmodel.h"
 
@@ -9,19 +8,19 @@
 
 /// The code list on screen: a list view of one owner-drawn item per step, measured and drawn
 /// by CTextListCtrl, 18 pixels per source line. A click or the list keys (arrows, Page Up/Down,
-/// Home, End) select an item, which makes it the current step; the document's hints move the
-/// selection too. It scrolls sideways as far as the widest line ever drawn.
-class CCodeView : public QListView, public CView {
+/// Home, End) select an item, which makes it the current step; the playback's step moves the
+/// selection too. It scrolls sideways as far as the widest line of any case shown so far.
+class CCodeView : public QListView {
     Q_OBJECT
 
 public:
-    explicit CCodeView(CLumoDoc& doc, QWidget* parent = nullptr);
+    /// The playback is not owned and outlives the view.
+    explicit CCodeView(CPlayback& playback, QWidget* parent = nullptr);
     ~CCodeView() override;
     CCodeView(const CCodeView&) = delete;
     CCodeView& operator=(const CCodeView&) = delete;
 
     void OnInitialUpdate() { m_model.OnInitialUpdate(); }
-    void OnUpdate(CView* sender, long hint) override;
 
     const CTextListCtrl& List() const { return m_model.List(); }
     /// The item under a point of the viewport; -1 below the last item.
@@ -30,8 +29,8 @@ public:
     QRect ItemRect(int index) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
@@ -43,11 +42,11 @@ protected:
 
 private:
     void ShowStep(int row);
+    /// Measures the items just added, with the fonts as the view paints them.
+    void MeasureNewItems();
 
-    CLumoDoc& m_doc;
+    CPlayback& m_playback;
     CCodeListModel m_model;
     CCodeListItemModel m_items;
     CCodeListDelegate m_delegate;
-    /// True while the view copies a selection the model made, which it must not echo back.
-    bool m_showingModelSelection = false;
 };

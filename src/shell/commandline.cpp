@@ -144,21 +144,13 @@ bool ReadOutput(const QString& value, CCommandLine& line, QString& error) {
 }
 
 bool ReadSpeed(const QString& value, CCommandLine& line, QString& error) {
-    struct CSpeedName {
-        const char* name;
-        CPlaySpeed speed;
-    };
-    static constexpr CSpeedName kSpeeds[] = {
-        {"0.25", CPlaySpeed::Quarter}, {"0.5", CPlaySpeed::Half},
-        {"1", CPlaySpeed::Normal},     {"2", CPlaySpeed::Double},
-        {"4", CPlaySpeed::Quadruple},  {"instant", CPlaySpeed::Instant},
-    };
+    // The window's names ("0.25x", "instant"), with the "x" optional and in either case.
     QString name = value.toLower();
     if (name.endsWith('x'))
         name.chop(1);
-    for (const CSpeedName& speed : kSpeeds) {
-        if (name == speed.name) {
-            line.m_speed = speed.speed;
+    for (const QString& candidate : {name + 'x', name}) {
+        if (const auto speed = CPlayback::SpeedNamed(candidate.toStdString())) {
+            line.m_speed = *speed;
             return true;
         }
     }
@@ -518,7 +510,7 @@ int RunRender(const CRun& run) {
                                    .arg(line.m_frame)
                                    .arg(line.m_step)
                                    .arg(std::max(frames - 1, 0)));
-    const QImage picture = RenderStep(tutorial.Doc(), line.m_step, line.m_frame, PictureSize(line));
+    const QImage picture = RenderStep(useCase, line.m_step, line.m_frame, PictureSize(line));
     return Write(
         run, [&](QIODevice& device, QString& error) { return WritePng(picture, device, error); });
 }
@@ -539,7 +531,7 @@ int RunExport(const CRun& run) {
         return UsageError(run, QString("--to %1 comes before --from %2").arg(to).arg(line.m_from));
     const QSize size = PictureSize(line);
     return Write(run, [&](QIODevice& device, QString& error) {
-        return ExportAnimation(tutorial.Doc(), line.m_from, to, line.m_speed, size, device,
+        return ExportAnimation(useCase, line.m_from, to, line.m_speed, size, device,
                                StepProgress(run), error);
     });
 }

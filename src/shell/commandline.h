@@ -56,7 +56,7 @@ struct CCommandLine {
     int m_from = 0;
     /// The last step exported; none for the case's last.
     std::optional<int> m_to;
-    CPlaySpeed m_speed = CPlaySpeed::Normal;
+    ESpeed m_speed = ESpeed::Normal;
     /// Replaces the clock as the seed of the random source; none keeps the clock.
     std::optional<std::uint32_t> m_seed;
     /// Why the arguments are not understood, as one line; empty when they are.

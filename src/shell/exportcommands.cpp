@@ -154,12 +154,12 @@ void CExportCommands::ExportWithProgress(
 void CExportCommands::PauseCanvas() {
     CCanvasWidget& canvas = *m_frame.Canvas();
     canvas.AnimationTimer().stop();
-    canvas.View().OnUpdate(nullptr, 0);
+    canvas.View().Rest();
 }
 
 void CExportCommands::ResumeCanvas() {
     CCanvasWidget& canvas = *m_frame.Canvas();
-    canvas.View().OnUpdate(nullptr, 0);
+    canvas.View().Rest();
     canvas.AnimationTimer().start();
 }
 
@@ -169,12 +169,13 @@ void CExportCommands::OnExportAnimation() {
     const CUseCase& useCase = m_doc.GetCurrentUseCase();
     int from = 0;
     int to = int(useCase.m_steps.size()) - 1;
-    if (useCase.m_currentStep >= 0) {
+    const int current = m_frame.Playback().Step();
+    if (current >= 0) {
         const std::optional<CAnimationScope> scope = m_dialogs.animationScope(&m_frame);
         if (!scope)
             return;
         if (*scope == CAnimationScope::CurrentStep)
-            from = to = useCase.m_currentStep;
+            from = to = current;
     }
     if (to < from)
         return;
@@ -184,7 +185,7 @@ void CExportCommands::OnExportAnimation() {
     const QSize size = m_frame.Canvas()->size();
     ExportWithProgress(path, "Exporting the animation...",
                        [&](QIODevice& device, QString& error, const auto& progress) {
-                           return ExportAnimation(m_doc, from, to, CPlaySpeed::Normal, size, device,
+                           return ExportAnimation(useCase, from, to, ESpeed::Normal, size, device,
                                                   progress, error);
                        });
 }
@@ -207,10 +208,8 @@ void CExportCommands::PaintPrintPage(QPrinter& printer) {
     QString heading = kAppTitle;
     const CCaseStep* step = nullptr;
     if (m_doc.HasCurrentUseCase()) {
-        const CUseCase& useCase = m_doc.GetCurrentUseCase();
-        heading = StepHeading(useCase, useCase.m_currentStep);
-        if (useCase.m_currentStep >= 0 && useCase.m_currentStep < int(useCase.m_steps.size()))
-            step = &useCase.m_steps[std::size_t(useCase.m_currentStep)];
+        heading = StepHeading(m_doc.GetCurrentUseCase(), m_frame.Playback().Step());
+        step = m_frame.Playback().CurrentStep();
     }
     PaintStepPage(painter, printer, heading, m_frame.Canvas()->Shown(), step);
 }

@@ -104,7 +104,7 @@ bool WriteHandout(CLumoDoc& doc, QSize size, QIODevice& device, const CExportPro
         error = "cannot start the PDF";
         return false;
     }
-    CStepRenderer renderer(doc, size);
+    CStepRenderer renderer(useCase, size);
     const int total = int(useCase.m_steps.size());
     for (int step = 0; step < total; ++step) {
         if (progress && !progress(step, total))

@@ -15,7 +15,8 @@ constexpr int kExampleNameRole = Qt::UserRole + 1;
 
 } // namespace
 
-CLumoView::CLumoView(CLumoDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(doc) {
+CLumoView::CLumoView(CLumoDoc& doc, CPlayback& playback, QWidget* parent)
+    : QTreeWidget(parent), m_doc(doc), m_playback(playback) {
     setHeaderHidden(true);
     setRootIsDecorated(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -24,11 +25,6 @@ CLumoView::CLumoView(CLumoDoc& doc, QWidget* parent) : QTreeWidget(parent), m_do
     connect(this, &QTreeWidget::currentItemChanged, this, &CLumoView::OnSelectionChanged);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &CLumoView::OnContextMenu);
-    m_doc.AddView(this);
-}
-
-CLumoView::~CLumoView() {
-    m_doc.RemoveView(this);
 }
 
 void CLumoView::CreateImages() {
@@ -43,8 +39,8 @@ void CLumoView::CreateImages() {
 }
 
 void CLumoView::OnInitialUpdate() {
-    // Filling the tree moves its current item; those moves must not select cases.
-    m_loading = true;
+    // Clearing leaves no current item, and adding items sets none: only the user's choices
+    // move it.
     if (!m_imagesReady)
         CreateImages();
     clear();
@@ -77,21 +73,18 @@ void CLumoView::OnInitialUpdate() {
     m_examplesChapter = new QTreeWidgetItem(root, QStringList(kExamplesTitle));
     m_examplesChapter->setIcon(0, m_folderIcon);
     root->setExpanded(true);
-    m_loading = false;
     ShowExamples();
     m_doc.SetModifiedFlag(false);
 }
 
-void CLumoView::OnUpdate(CView*, long) {}
-
 void CLumoView::OnSelectionChanged(QTreeWidgetItem* current) {
-    if (m_loading || !current)
+    if (!current)
         return;
     const QString example = ExampleName(current);
     const CString name(example.isEmpty() ? current->text(0).toLatin1().toStdString()
                                          : example.toStdString());
-    const long hint = m_doc.SelectUseCase(name);
-    m_doc.UpdateAllViews(this, hint);
+    const bool found = m_doc.SelectUseCase(name) == HINT_CASE_SELECTED;
+    m_playback.ChooseCase(found ? &m_doc.GetCurrentUseCase() : nullptr);
 }
 
 QString CLumoView::ExampleName(const QTreeWidgetItem* item) {
@@ -101,7 +94,10 @@ QString CLumoView::ExampleName(const QTreeWidgetItem* item) {
 void CLumoView::ShowExamples() {
     if (!m_examplesChapter)
         return;
-    m_loading = true;
+    // Removing the current item would move the current item onto a neighbour, as if the user
+    // had chosen it: the current item leaves the examples first.
+    if (currentItem() && currentItem()->parent() == m_examplesChapter)
+        setCurrentItem(nullptr);
     qDeleteAll(m_examplesChapter->takeChildren());
     for (const CExample& example : m_doc.Examples()) {
         const QString name = QString::fromStdString(example.m_name);
@@ -110,7 +106,6 @@ void CLumoView::ShowExamples() {
         item->setIcon(0, m_caseIcon);
     }
     m_examplesChapter->setExpanded(true);
-    m_loading = false;
 }
 
 void CLumoView::SelectExample(const QString& name) {

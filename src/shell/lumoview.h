@@ -1,14 +1,14 @@
 #pragma once
 
 #include "content/lumodoc.h"
-#include "platform/document.h"
+#include "scene/playback.h"
 
 #include <QTreeWidget>
 
 /// The topic tree: the root, one item per chapter and under it one item per use case. Its
 /// initial update reads the script and registers every case in the document; choosing an
-/// item selects the case of that name and tells the other views.
-class CLumoView : public QTreeWidget, public CView {
+/// item builds the case of that name and makes it the playback's current case.
+class CLumoView : public QTreeWidget {
     Q_OBJECT
 
 public:
@@ -16,15 +16,11 @@ public:
     /// The last chapter: the user's examples, in the order they were made.
     static constexpr const char* kExamplesTitle = "Your Examples";
 
-    explicit CLumoView(CLumoDoc& doc, QWidget* parent = nullptr);
-    ~CLumoView() override;
+    /// Neither the document nor the playback is owned; both outlive the tree.
+    CLumoView(CLumoDoc& doc, CPlayback& playback, QWidget* parent = nullptr);
 
     /// Rebuilds the items and the registry from the script; selects no case.
     void OnInitialUpdate();
-    /// The tree only speaks; it has nothing to show for the others' hints.
-    void OnUpdate(CView* sender, long hint) override;
-
-    bool IsLoading() const { return m_loading; }
 
     /// Lists the document's examples again under their chapter; selects no case.
     void ShowExamples();
@@ -49,9 +45,9 @@ private:
     void CreateImages();
 
     CLumoDoc& m_doc;
+    CPlayback& m_playback;
     bool m_imagesReady = false;
     QIcon m_folderIcon;
     QIcon m_caseIcon;
-    bool m_loading = false;
     QTreeWidgetItem* m_examplesChapter = nullptr;
 };

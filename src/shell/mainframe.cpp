@@ -43,12 +43,16 @@ CMainFrame::CMainFrame(CLumoDoc& doc, QWidget* parent) : QMainWindow(parent), m_
     m_recentFiles.Load();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The panes observe the playback, a member: they must go before it does, not with the
+    // window's children after it.
+    delete takeCentralWidget();
+}
 
 void CMainFrame::CreatePanes() {
     m_outer = new QSplitter(Qt::Horizontal, this);
     m_outer->setChildrenCollapsible(false);
-    m_tree = new CLumoView(m_doc, m_outer);
+    m_tree = new CLumoView(m_doc, m_playback, m_outer);
     m_inner = new QSplitter(Qt::Vertical, m_outer);
     m_inner->setChildrenCollapsible(false);
     // The canvas and its playback bar share the upper pane.
@@ -56,14 +60,14 @@ void CMainFrame::CreatePanes() {
     auto* canvasLayout = new QVBoxLayout(canvasPane);
     canvasLayout->setContentsMargins(0, 0, 0, 0);
     canvasLayout->setSpacing(0);
-    m_canvas = new CCanvasWidget(m_doc, canvasPane);
+    m_canvas = new CCanvasWidget(m_playback, canvasPane);
     m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
     canvasLayout->addWidget(m_canvas, 1);
     canvasLayout->addWidget(m_playbackBar);
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);
-    m_codeView = new CCodeView(m_doc, m_lower);
-    m_narration = new CNarrationPane(m_doc, *m_canvas, m_lower);
+    m_codeView = new CCodeView(m_playback, m_lower);
+    m_narration = new CNarrationPane(*m_canvas, m_lower);
     m_lower->setStretchFactor(0, 1);
     m_lower->setStretchFactor(1, 1);
     m_playbackBar->StopAutoplayOnKeysIn(m_codeView);
@@ -173,7 +177,11 @@ void CMainFrame::InitialUpdateViews() {
 }
 
 bool CMainFrame::OnNewDocument() {
-    if (!MaybeSave() || !m_doc.OnNewDocument())
+    if (!MaybeSave())
+        return false;
+    // The registry is about to be emptied: no pane may stand in one of its cases.
+    m_playback.ChooseCase(nullptr);
+    if (!m_doc.OnNewDocument())
         return false;
     m_pathName.clear();
     InitialUpdateViews();
@@ -194,6 +202,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     // changed until it is saved under it.
     const QString renamed = RenameTakenExamples(document.m_examples, IsBuiltInCaseName);
     // The built-in cases stay built: only the examples are replaced, then the views restart.
+    m_playback.ChooseCase(nullptr);
     for (const CExample& example : std::vector<CExample>(m_doc.Examples()))
         m_doc.RemoveExample(CString(example.m_name));
     for (const CExample& example : document.m_examples)
@@ -318,12 +327,11 @@ void CMainFrame::OnDeleteExample(const QString& name) {
         this, kAppTitle, QString("Delete the example \"%1\"? This cannot be undone.").arg(name));
     if (answer != QMessageBox::Yes)
         return;
-    const bool wasCurrent = m_doc.GetCurrentName() == CString(name.toStdString());
+    if (m_doc.GetCurrentName() == CString(name.toStdString()))
+        m_playback.ChooseCase(nullptr);
     m_doc.RemoveExample(CString(name.toStdString()));
     m_tree->ShowExamples();
     UpdateModifiedMark();
-    if (wasCurrent)
-        m_doc.UpdateAllViews(m_tree, HINT_NO_CASE);
 }
 
 void CMainFrame::OnFileOpen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/lumodoc.h"
+#include "scene/playback.h"
 #include "shell/recentfilelist.h"
 
 #include <QMainWindow>
@@ -34,6 +35,8 @@ public:
     explicit CMainFrame(CLumoDoc& doc, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
+    /// Where the learner is: every pane follows it.
+    CPlayback& Playback() { return m_playback; }
     CLumoView* TreeView() const { return m_tree; }
     CCanvasWidget* Canvas() const { return m_canvas; }
     CCodeView* CodeView() const { return m_codeView; }
@@ -106,6 +109,8 @@ private:
     QAction* AddCommand(const QString& text, const QList<QKeySequence>& keys, const QString& tip);
 
     CLumoDoc& m_doc;
+    /// Before the panes, which observe it; they go first (see the destructor).
+    CPlayback m_playback;
     QSplitter* m_outer = nullptr;
     QSplitter* m_inner = nullptr;
     /// Below the canvas: the code list beside the narration pane.

@@ -68,8 +68,8 @@ QString CounterStripText(const CStepEvent& event) {
                                  parts.join(QString(" \u00B7 ")));
 }
 
-CNarrationPane::CNarrationPane(CLumoDoc& doc, CCanvasWidget& canvas, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_canvas(canvas) {
+CNarrationPane::CNarrationPane(CCanvasWidget& canvas, QWidget* parent)
+    : QWidget(parent), m_canvas(canvas) {
     m_strip = new QLabel(this);
     m_strip->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_strip->setAccessibleName("Operation counts");
@@ -100,14 +100,8 @@ CNarrationPane::CNarrationPane(CLumoDoc& doc, CCanvasWidget& canvas, QWidget* pa
 }
 
 void CNarrationPane::Follow() {
-    const CCaseStep* step = nullptr;
-    if (m_doc.HasCurrentUseCase()) {
-        CUseCase& useCase = m_doc.GetCurrentUseCase();
-        if (useCase.m_currentStep >= 0 &&
-            std::size_t(useCase.m_currentStep) < useCase.m_steps.size())
-            step = &useCase.m_steps[std::size_t(useCase.m_currentStep)];
-    }
     const CDataView& view = m_canvas.View();
+    const CCaseStep* step = view.Playback().CurrentStep();
     const int frame = view.IsIdle() ? -1 : int(view.PaintedFrame());
     const int shown = step ? step->SentencesShown(frame) : 0;
     if (step != m_model.Step())

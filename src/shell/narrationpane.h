@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/lumodoc.h"
+#include "content/casestep.h"
 
 #include <QAbstractListModel>
 #include <QWidget>
@@ -41,7 +41,8 @@ class CNarrationPane : public QWidget {
     Q_OBJECT
 
 public:
-    CNarrationPane(CLumoDoc& doc, CCanvasWidget& canvas, QWidget* parent = nullptr);
+    /// The canvas is not owned and outlives the pane.
+    explicit CNarrationPane(CCanvasWidget& canvas, QWidget* parent = nullptr);
 
     QListView* List() const { return m_list; }
     QLabel* CounterStrip() const { return m_strip; }
@@ -52,7 +53,7 @@ public:
     QString SelectedText() const;
 
 public slots:
-    /// Reads the current step and the canvas's painted frame, and follows them.
+    /// Reads the playback's step and the canvas's painted frame, and follows them.
     void Follow();
 
 signals:
@@ -63,7 +64,6 @@ private:
     void Highlight(int row);
     void CopySelection() const;
 
-    CLumoDoc& m_doc;
     CCanvasWidget& m_canvas;
     CNarrationModel m_model;
     QListView* m_list = nullptr;

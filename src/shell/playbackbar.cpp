@@ -25,7 +25,7 @@ QString CounterText(const CPlaybackPosition& position) {
 } // namespace
 
 CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
-    : QWidget(parent), m_canvas(&canvas) {
+    : QWidget(parent), m_canvas(&canvas), m_playback(canvas.View().Playback()) {
     m_toolBar = new QToolBar(this);
     m_toolBar->setIconSize(QSize(16, 16));
     const auto scoped = Qt::WidgetWithChildrenShortcut;
@@ -46,9 +46,8 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
     connect(m_previous, &QAction::triggered, this, [this] { m_canvas->View().StepBack(); });
     connect(m_play, &QAction::triggered, this, [this] { m_canvas->View().TogglePlay(); });
     connect(m_next, &QAction::triggered, this, [this] { m_canvas->View().StepForward(); });
-    connect(m_last, &QAction::triggered, this, [this] {
-        m_canvas->View().GoToStep(m_canvas->View().Playback().Position().stepCount - 1);
-    });
+    connect(m_last, &QAction::triggered, this,
+            [this] { m_canvas->View().GoToStep(m_playback.StepCount() - 1); });
 
     m_counter = new QLabel(this);
     m_counter->setMinimumWidth(m_counter->fontMetrics().horizontalAdvance("Step 8888 of 8888"));
@@ -73,16 +72,15 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
     layout->addWidget(m_speed);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    view.Playback().AddObserver(this);
+    m_playback.AddObserver(this);
     if (const auto saved =
             CPlayback::SpeedNamed(QSettings().value(kSpeedKey).toString().toStdString()))
         view.SetSpeed(*saved);
-    PlaybackChanged();
+    Refresh();
 }
 
 CPlaybackBar::~CPlaybackBar() {
-    if (m_canvas)
-        m_canvas->View().Playback().RemoveObserver(this);
+    m_playback.RemoveObserver(this);
 }
 
 QAction* CPlaybackBar::AddCommand(const QString& text, const QString& icon,
@@ -114,9 +112,9 @@ bool CPlaybackBar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CPlaybackBar::PlaybackChanged() {
-    const CPlayback& playback = m_canvas->View().Playback();
-    const CPlaybackPosition& position = playback.Position();
+void CPlaybackBar::Refresh() {
+    const CPlayback& playback = m_playback;
+    const CPlaybackPosition position = playback.Position();
     const bool active = position.hasCase && position.stepCount > 0;
     setEnabled(active);
     m_first->setEnabled(active && position.step != 0);
@@ -139,7 +137,7 @@ void CPlaybackBar::PlaybackChanged() {
     const QString counter = CounterText(position);
     if (m_counter->text() != counter) {
         m_counter->setText(counter);
-        // The bar shows the canvas's position; only the user's moves of the timeline act.
+        // The bar shows the playback's position; only the user's moves of the timeline act.
         const QSignalBlocker blocker(m_timeline);
         m_timeline->setRange(0, position.stepCount);
         m_timeline->setValue(position.step + 1);

@@ -17,8 +17,8 @@ class QToolBar;
 /// (Space), Next (Ctrl+Right), Last (End), the step counter, the timeline over the case's
 /// positions (0: the opening picture) and the speed, which the settings keep. Space works
 /// anywhere in the window; the other keys while the canvas or the bar has the focus. The
-/// bar only forwards to the canvas's logic and shows what it reports; it is greyed out while
-/// no case is chosen.
+/// bar only forwards to the canvas's logic and shows the playback's state; it is greyed out
+/// while no case is chosen.
 class CPlaybackBar : public QWidget, private CPlaybackObserver {
     Q_OBJECT
 
@@ -47,7 +47,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void PlaybackChanged() override;
+    void CaseChanged() override { Refresh(); }
+    void StepChanged(int /*previousStep*/) override { Refresh(); }
+    void FrameChanged() override { Refresh(); }
+    void PlayingChanged() override { Refresh(); }
+    void SpeedChanged() override { Refresh(); }
+    /// Shows the playback's state.
+    void Refresh();
     QAction* AddCommand(const QString& text, const QString& icon,
                         QStyle::StandardPixmap fallbackIcon, const QKeySequence& key,
                         Qt::ShortcutContext context);
@@ -55,6 +61,8 @@ private:
     void OnTimelineMoved(int value);
 
     QPointer<CCanvasWidget> m_canvas;
+    /// The canvas's playback, which outlives the bar.
+    CPlayback& m_playback;
     QToolBar* m_toolBar = nullptr;
     QAction* m_first = nullptr;
     QAction* m_previous = nullptr;

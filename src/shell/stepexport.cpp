@@ -5,23 +5,11 @@
 
 #include <QBuffer>
 
-CPlayTiming TimingOf(CPlaySpeed speed) {
-    // The pause is about a second at 1x and scales with the speed, as the playback's does.
-    switch (speed) {
-    case CPlaySpeed::Quarter:
-        return {40, 400};
-    case CPlaySpeed::Half:
-        return {20, 200};
-    case CPlaySpeed::Normal:
-        return {10, 100};
-    case CPlaySpeed::Double:
-        return {5, 50};
-    case CPlaySpeed::Quadruple:
-        return {3, 25};
-    case CPlaySpeed::Instant:
-        return {0, 100};
-    }
-    return {};
+CPlayTiming TimingOf(ESpeed speed) {
+    // The tick in hundredths, rounded; the pause is autoplay's, about a second at 1x.
+    const int period = CPlayback::TickPeriod(speed);
+    const int tick = speed == ESpeed::Instant ? 0 : (period + 5) / 10;
+    return {tick, period * CPlayback::kPauseTicks / 10};
 }
 
 bool WritePng(const QImage& picture, QIODevice& device, QString& error) {
@@ -40,8 +28,8 @@ bool WritePng(const QImage& picture, QIODevice& device, QString& error) {
     return true;
 }
 
-QImage RenderStep(CLumoDoc& doc, int step, int frame, QSize size) {
-    CStepRenderer renderer(doc, size);
+QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size) {
+    CStepRenderer renderer(useCase, size);
     if (frame == 0) {
         renderer.ShowFinal(step);
         return renderer.Image();
@@ -52,16 +40,16 @@ QImage RenderStep(CLumoDoc& doc, int step, int frame, QSize size) {
     return renderer.Image();
 }
 
-bool ExportAnimation(CLumoDoc& doc, int from, int to, CPlaySpeed speed, QSize size,
+bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QSize size,
                      QIODevice& device, const CExportProgress& progress, QString& error) {
     const CPlayTiming timing = TimingOf(speed);
     CGifWriter gif(device, size);
-    CStepRenderer renderer(doc, size);
+    CStepRenderer renderer(useCase, size);
     const int total = to - from + 1;
     for (int step = from; step <= to; ++step) {
         if (progress && !progress(step - from, total))
             return false;
-        if (speed == CPlaySpeed::Instant) {
+        if (speed == ESpeed::Instant) {
             renderer.ShowFinal(step);
             gif.AddFrame(renderer.Image(), timing.pause, renderer.TakePaintedArea());
             continue;
@@ -69,7 +57,7 @@ bool ExportAnimation(CLumoDoc& doc, int from, int to, CPlaySpeed speed, QSize si
         renderer.StartStep(step);
         // Each tick paints one overlay; the tick that finds the overlays over paints the
         // whole step, and that last picture is held for the pause.
-        const int ticks = doc.GetCurrentUseCase().m_steps[std::size_t(step)].FrameCount();
+        const int ticks = useCase.m_steps[std::size_t(step)].FrameCount();
         for (int tick = 0;; ++tick) {
             const bool last = renderer.IsIdle() || tick > ticks;
             gif.AddFrame(renderer.Image(), last ? timing.pause : timing.tick,

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "content/lumodoc.h"
+#include "content/usecase.h"
 #include "platform/qt/filelayer.h"
+#include "scene/playback.h"
 
 #include <QImage>
 #include <QString>
@@ -10,16 +11,14 @@
 
 class QIODevice;
 
-/// The speeds an animation can be exported at; 1x is the canvas's 100 ms tick, and Instant
-/// shows each step's final picture alone.
-enum class CPlaySpeed { Quarter, Half, Normal, Double, Quadruple, Instant };
-
 /// How long, in hundredths of a second, an overlay stays and a finished step pauses.
 struct CPlayTiming {
     int tick = 10;
     int pause = 100;
 };
-CPlayTiming TimingOf(CPlaySpeed speed);
+/// The timing of a speed as the canvas plays it: an overlay a tick (none at Instant), and
+/// autoplay's pause after a step.
+CPlayTiming TimingOf(ESpeed speed);
 
 /// Told the work done and the whole as an export goes on; returns false to cancel it.
 using CExportProgress = std::function<bool(int done, int total)>;
@@ -29,13 +28,13 @@ using CExportProgress = std::function<bool(int done, int total)>;
 /// False with error set when it cannot be encoded or written.
 bool WritePng(const QImage& picture, QIODevice& device, QString& error);
 
-/// The picture of step `step` of the current case at `size`, as the canvas paints it: its
-/// final picture for frame 0, the picture after overlay `frame` otherwise. Preconditions:
-/// the document has a current case, the step and the frame exist.
-QImage RenderStep(CLumoDoc& doc, int step, int frame, QSize size);
+/// The picture of step `step` of a case at `size`, as the canvas paints it: its final
+/// picture for frame 0, the picture after overlay `frame` otherwise. Preconditions: the step
+/// and the frame exist.
+QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size);
 
-/// Writes an animated GIF of steps from to `to` (inclusive, existing) of the current case as
-/// the canvas plays them at `speed`: one GIF frame per overlay, the last of each step held
-/// for the pause, looping. False when cancelled or a write fails (error says which).
-bool ExportAnimation(CLumoDoc& doc, int from, int to, CPlaySpeed speed, QSize size,
+/// Writes an animated GIF of steps from to `to` (inclusive, existing) of a case as the canvas
+/// plays them at `speed`: one GIF frame per overlay, the last of each step held for the
+/// pause, looping. False when cancelled or a write fails (error says which).
+bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QSize size,
                      QIODevice& device, const CExportProgress& progress, QString& error);

@@ -8,32 +8,20 @@
 
 #include <utility>
 
-CStepRenderer::CStepRenderer(CLumoDoc& doc, QSize size)
-    : m_case(doc.GetCurrentUseCase()), m_savedStep(m_case.m_currentStep),
-      m_savedPrevious(m_case.m_previousStep), m_image(size, QImage::Format_RGB32),
-      m_view(doc, *this) {
+CStepRenderer::CStepRenderer(const CUseCase& useCase, QSize size)
+    : m_playback(useCase), m_image(size, QImage::Format_RGB32), m_view(m_playback, *this) {
     m_image.fill(Qt::white);
 }
 
-CStepRenderer::~CStepRenderer() {
-    m_case.m_currentStep = m_savedStep;
-    m_case.m_previousStep = m_savedPrevious;
-}
-
-void CStepRenderer::MoveTo(int step) {
-    m_case.m_previousStep = step - 1;
-    m_case.m_currentStep = step;
-}
-
 void CStepRenderer::ShowFinal(int step) {
-    MoveTo(step);
-    m_view.OnUpdate(nullptr, 0);
+    m_playback.GoToStep(step);
+    Invalidate();
     UpdateWindow();
 }
 
 void CStepRenderer::StartStep(int step) {
-    MoveTo(step);
-    m_view.OnUpdate(nullptr, HINT_STEP_CHANGED);
+    m_playback.EnterStep(step);
+    Invalidate();
     UpdateWindow();
 }
 
@@ -61,8 +49,11 @@ void CStepRenderer::UpdateWindow() {
     // The same paint as the canvas widget's: everything, clipped to the invalidated region.
     QPainter painter(&m_image);
     painter.setClipRegion(region);
-    CQtDC dc(painter);
-    m_view.OnDraw(dc);
+    {
+        CQtDC dc(painter);
+        m_view.OnDraw(dc);
+    }
+    m_view.OnPainted();
 }
 
 QSize DefaultPictureSize() {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "content/lumodoc.h"
 #include "scene/dataview.h"
 
 #include <QImage>
 #include <QRegion>
 
-/// The canvas without a widget: a CDataView that paints the document's current case into an
-/// image through the Qt device context, region by region as the canvas widget paints its
-/// buffer, so that pictures and animations come out as the window shows them. While it
-/// lives it is a view of the document and moves the current case's step; it puts the step
-/// back when destroyed. Precondition: the document has a current case.
+/// The canvas without a widget: a CDataView over a playback of its own that paints a case
+/// into an image through the Qt device context, region by region as the canvas widget paints
+/// its buffer, so that pictures and animations come out as the window shows them. It reads
+/// the case and never moves where the window's learner stands.
 class CStepRenderer : public CCanvasWindow {
 public:
-    CStepRenderer(CLumoDoc& doc, QSize size);
-    ~CStepRenderer() override;
+    /// The case is not owned and outlives the renderer.
+    CStepRenderer(const CUseCase& useCase, QSize size);
     CStepRenderer(const CStepRenderer&) = delete;
     CStepRenderer& operator=(const CStepRenderer&) = delete;
 
@@ -42,11 +40,7 @@ public:
     void ShowAboutBox() override {}
 
 private:
-    void MoveTo(int step);
-
-    CUseCase& m_case;
-    const int m_savedStep;
-    const int m_savedPrevious;
+    CPlayback m_playback;
     QImage m_image;
     QRegion m_dirty;
     QRect m_painted;

@@ -66,7 +66,7 @@ TEST_F(Document, BuildersAreFoundByCaseName) {
     EXPECT_EQ(s_log, "build second 1; ");
 }
 
-TEST_F(Document, SelectingBuildsOnceAndResetsThePosition) {
+TEST_F(Document, SelectingBuildsOnce) {
     m_doc.SetWaitCursorHook([](bool busy) { s_log += busy ? "busy; " : "idle; "; });
 
     EXPECT_EQ(m_doc.SelectUseCase("first"), HINT_CASE_SELECTED);
@@ -74,16 +74,10 @@ TEST_F(Document, SelectingBuildsOnceAndResetsThePosition) {
     ASSERT_TRUE(m_doc.HasCurrentUseCase());
     CUseCase& useCase = m_doc.GetCurrentUseCase();
     EXPECT_EQ(&useCase, &m_doc.Registry().at("first"));
-    EXPECT_EQ(useCase.m_currentStep, -1);
-    EXPECT_EQ(useCase.m_previousStep, -1);
     EXPECT_EQ(m_doc.GetCurrentName(), "first");
 
-    useCase.m_currentStep = 0;
-    useCase.m_previousStep = 0;
     EXPECT_EQ(m_doc.SelectUseCase("first"), HINT_CASE_SELECTED);
     EXPECT_EQ(s_log, "busy; build first 0; idle; busy; idle; ") << "not built again";
-    EXPECT_EQ(useCase.m_currentStep, -1);
-    EXPECT_EQ(useCase.m_previousStep, -1);
     EXPECT_EQ(useCase.m_steps[0].FrameCount(), 1);
 }
 

@@ -239,8 +239,6 @@ protected:
 
 TEST_F(Build, RunsTheBuilderOnceInARecordingThenPrunes) {
     CUseCase useCase = MakeCase(2);
-    useCase.m_currentStep = 5;
-    useCase.m_previousStep = 4;
     EXPECT_FALSE(useCase.IsBuilt());
 
     useCase.Build(DrawingBuilder);
@@ -250,10 +248,8 @@ TEST_F(Build, RunsTheBuilderOnceInARecordingThenPrunes) {
     ASSERT_EQ(useCase.m_steps[0].FrameCount(), 2);
     EXPECT_EQ(Labels(useCase.m_steps[0].m_frames[1]), "o0 new");
 
-    useCase.m_currentStep = 3;
     useCase.Build(DrawingBuilder);
     EXPECT_EQ(s_log, "build(index 1, step 0, background 65280) ") << "built once";
-    EXPECT_EQ(useCase.m_currentStep, 0);
     EXPECT_EQ(useCase.m_steps[0].FrameCount(), 2);
 }
 
@@ -267,10 +263,8 @@ TEST_F(Build, BasePictureKeepsAVisibleArrowWhoseHiddenTwinCameLater) {
 
 TEST_F(Build, WithoutABuilderTheCaseStaysUnbuilt) {
     CUseCase useCase = MakeCase(1);
-    useCase.m_currentStep = 3;
     useCase.Build(nullptr);
     EXPECT_FALSE(useCase.IsBuilt());
-    EXPECT_EQ(useCase.m_currentStep, 0);
 }
 
 TEST_F(Build, ARecordingIsCurrentForItsScopeOnlyAndNests) {

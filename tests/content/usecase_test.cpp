@@ -100,14 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "[a|b]"}));
 
-TEST(UseCase, StartsAtStepZeroOnAGreenBackgroundWithTheIndexItIsGiven) {
+TEST(UseCase, StartsOnAGreenBackgroundWithTheIndexItIsGiven) {
     const char* script[] = {"BEGIN_CASE", "NAME = n", "END_CASE", nullptr};
     const CUseCase first(script, 0, 7);
     const CUseCase second(script, 0, 8);
     EXPECT_EQ(first.m_caseIndex, 7);
     EXPECT_EQ(second.m_caseIndex, 8);
-    EXPECT_EQ(first.m_currentStep, 0);
-    EXPECT_EQ(first.m_previousStep, 0);
     EXPECT_EQ(first.m_background.m_rect, RECT{});
     EXPECT_EQ(first.m_background.m_bitmapId, 0u);
     EXPECT_EQ(first.m_background.m_rasterOp, SRCCOPY);

@@ -148,6 +148,9 @@ TEST_F(TextListCtrlTest, DrawsRunsOnePixelApartOnTheSelectionColour) {
                            "TabbedTextOut (148,19) \"> v1;\" text=000000 bk=B4FFFF "
                            "font=Courier New/100/400\n";
     EXPECT_EQ(m_dc.Text(), expected);
+    EXPECT_EQ(m_list.GetHorizontalExtent(), 0) << "drawing measures nothing";
+    CRecordingDC scratch;
+    m_list.MeasureNewItems(scratch);
     EXPECT_EQ(m_list.GetWidestLine(), 189);
     EXPECT_EQ(m_list.GetHorizontalExtent(), 189);
 }
@@ -163,6 +166,8 @@ TEST_F(TextListCtrlTest, FurtherLinesStartAtTheLeftBelowThePreviousLine) {
                            "TabbedTextOut (1,52) \"abc\" text=000000 bk=FFFFFF "
                            "font=Courier New/100/400\n";
     EXPECT_EQ(m_dc.Text(), expected);
+    CRecordingDC scratch;
+    m_list.MeasureNewItems(scratch);
     EXPECT_EQ(m_list.GetWidestLine(), 50);
 }
 
@@ -177,17 +182,13 @@ TEST_F(TextListCtrlTest, EmptyStepAndEmptyListDrawOnlyTheBackground) {
 
 TEST_F(TextListCtrlTest, TabStopsStayWithTheItemWhenScrolledSideways) {
     m_list.AddStep(Step({"\tint a;"}));
-    m_list.DrawItem(m_dc, 0, {0, 0, 300, 18}, {});
-    const int unscrolled = m_list.GetWidestLine();
-    m_dc.Clear();
     m_list.DrawItem(m_dc, 0, {-30, 0, 270, 18}, {});
-    EXPECT_EQ(m_list.GetWidestLine(), unscrolled);
     EXPECT_NE(m_dc.Text().find("TabbedTextOut (35,1) \"int\""), std::string::npos) << m_dc.Text();
 }
 
 TEST_F(TextListCtrlTest, HorizontalExtentOnlyGrows) {
     m_list.AddStep(Step({"a rather wide line of code;"}));
-    m_list.DrawItem(m_dc, 0, {0, 0, 300, 18}, {});
+    m_list.MeasureNewItems(m_dc);
     const int longExtent = m_list.GetHorizontalExtent();
     EXPECT_EQ(longExtent, 1 + 27 * 8 + 1);
 
@@ -198,7 +199,11 @@ TEST_F(TextListCtrlTest, HorizontalExtentOnlyGrows) {
     EXPECT_EQ(m_list.GetWidestLine(), 0);
 
     m_list.AddStep(Step({"x;"}));
-    m_list.DrawItem(m_dc, 0, {0, 0, 300, 18}, {});
+    m_list.AddStep(Step({"y;"}));
+    m_list.MeasureNewItems(m_dc);
+    m_dc.Clear();
+    m_list.MeasureNewItems(m_dc);
+    EXPECT_EQ(m_dc.Text(), "") << "an item is measured once";
     EXPECT_EQ(m_list.GetWidestLine(), 1 + 2 * 8 + 1);
     EXPECT_EQ(m_list.GetHorizontalExtent(), longExtent);
 }

@@ -16,7 +16,7 @@ CPlacement At(int x, int y, int mode = 0) {
     return CPlacement(POINT{x, y}, mode, 2);
 }
 
-std::string Drawn(CDrawObject& object, CRecordingDC dc = CRecordingDC()) {
+std::string Drawn(const CDrawObject& object, CRecordingDC dc = CRecordingDC()) {
     object.Draw(dc);
     return dc.Text();
 }
@@ -117,49 +117,37 @@ TEST_F(DrawObjectOnCase, UnframedTextBoxFillsAndMayUseTheCanvasFont) {
                            "DrawText (0,0,96,48) \"x\" text=000000 bk=FFFF00 font=default\n");
 }
 
-TEST(DrawBitmap, FirstPaintTakesThePictureSize) {
-    CDrawBitmap bitmap(RECT{10, 20, 10, 20}, 144, SRCAND, kGreen);
+TEST(DrawBitmap, PaintingReportsThePictureRectAndLeavesTheObjectAlone) {
+    const CDrawBitmap bitmap(RECT{10, 20, 10, 20}, 144, SRCAND, kGreen);
     CRecordingDC dc;
     dc.AddBitmap(144, {300, 200});
+    EXPECT_EQ(bitmap.DrawAt(dc, {10, 20}), (RECT{10, 20, 310, 220}));
     bitmap.Draw(dc);
-    EXPECT_EQ(dc.Text(), "Bitmap 144 at (10,20) rop=8800C6\n");
-    EXPECT_EQ(bitmap.m_rect, (RECT{10, 20, 310, 220}));
+    EXPECT_EQ(dc.Text(), "Bitmap 144 at (10,20) rop=8800C6\n"
+                         "Bitmap 144 at (10,20) rop=8800C6\n");
+    EXPECT_EQ(bitmap.m_rect, (RECT{10, 20, 10, 20})) << "a paint changes nothing";
 
-    CDrawBitmap missing(RECT{10, 20, 10, 20}, 999, SRCCOPY, kGreen);
+    const CDrawBitmap missing(RECT{10, 20, 10, 20}, 999, SRCCOPY, kGreen);
     EXPECT_EQ(Drawn(missing), "");
-    EXPECT_EQ(missing.m_rect, (RECT{10, 20, 10, 20}));
+    EXPECT_EQ(missing.DrawAt(dc, {30, 40}), (RECT{30, 40, 30, 40}));
 }
 
-TEST(DrawBitmap, MoveRecordsAPathThatAdvanceAndDrawWalk) {
-    CDrawBitmap bitmap(RECT{0, 0, 10, 10}, 0, SRCCOPY, 0);
-    EXPECT_FALSE(bitmap.Advance(1));
+TEST(DrawBitmap, MoveRecordsAPathThatDrawingFollows) {
+    CDrawBitmap bitmap(RECT{0, 0, 10, 10}, 5, SRCCOPY, 0);
     bitmap.MoveTo(At(100, 0));
     bitmap.MoveTo(At(200, 0));
     EXPECT_EQ(bitmap.m_rect, (RECT{0, 0, 10, 10})) << "moving only records the point";
+    ASSERT_EQ(bitmap.m_path.size(), 2u);
 
-    EXPECT_TRUE(bitmap.Advance(1));
-    EXPECT_EQ(bitmap.m_rect.left, 100);
-    EXPECT_TRUE(bitmap.Advance(1));
-    EXPECT_EQ(bitmap.m_rect.left, 200);
-    EXPECT_FALSE(bitmap.Advance(1)) << "past the end it starts over";
-    EXPECT_EQ(bitmap.m_pathIndex, 0);
-    EXPECT_EQ(bitmap.m_rect.left, 100);
-
-    // Going back jumps to the last point, and from the end to the first.
-    EXPECT_FALSE(bitmap.Advance(-1));
-    EXPECT_EQ(bitmap.m_pathIndex, 2);
-    EXPECT_EQ(bitmap.m_rect.left, 200);
-    EXPECT_FALSE(bitmap.Advance(-1));
-    EXPECT_EQ(bitmap.m_pathIndex, 0);
-    EXPECT_EQ(bitmap.m_rect.left, 100);
-
-    bitmap.m_pathIndex = 1;
     CRecordingDC dc;
+    dc.AddBitmap(5, {10, 10});
+    bitmap.m_pathIndex = 1;
     bitmap.Draw(dc);
-    EXPECT_EQ(bitmap.m_rect, (RECT{200, 0, 210, 10})) << "drawing shows the current point";
     bitmap.m_pathIndex = 7;
-    EXPECT_FALSE(bitmap.Advance(1));
-    EXPECT_EQ(bitmap.m_pathIndex, 7);
+    bitmap.Draw(dc);
+    EXPECT_EQ(dc.Text(), "Bitmap 5 at (200,0) rop=CC0020\n"
+                         "Bitmap 5 at (0,0) rop=CC0020\n")
+        << "the current point of the path, or the rectangle's corner past its end";
 }
 
 TEST(DrawBitmap, CopiesStartWithoutAPath) {

@@ -1,5 +1,6 @@
 #include "scene/dataview.h"
 
+#include "content/lumodoc.h"
 #include "content/scriptreader.h"
 #include "platform/recordingdc.h"
 
@@ -51,6 +52,7 @@ public:
         dc.AddBitmap(5, {10, 10});
         m_view->OnDraw(dc);
         m_dirty = {};
+        m_view->OnPainted();
         m_journal.push_back("paint " + Text(clip));
         m_lastPaint = dc.Text();
         return m_lastPaint;
@@ -73,11 +75,19 @@ public:
     std::string m_lastPaint;
 };
 
-/// Stands for the code list: hears the canvas's requests and announces step changes.
-class CHintSpy : public CView {
+/// Keeps the steps the playback moved to, as the code list hears them.
+class CStepSpy : public CPlaybackObserver {
 public:
-    void OnUpdate(CView*, long hint) override { m_hints.push_back(hint); }
-    std::vector<long> m_hints;
+    explicit CStepSpy(CPlayback& playback) : m_playback(playback) { m_playback.AddObserver(this); }
+    ~CStepSpy() override { m_playback.RemoveObserver(this); }
+    CStepSpy(const CStepSpy&) = delete;
+    CStepSpy& operator=(const CStepSpy&) = delete;
+    void StepChanged(int) override { m_steps.push_back(m_playback.Step()); }
+
+    std::vector<int> m_steps;
+
+private:
+    CPlayback& m_playback;
 };
 
 std::unique_ptr<CDrawObject> Box(int left, const char* label) {
@@ -101,17 +111,16 @@ class DataViewTest : public ::testing::Test {
 protected:
     DataViewTest() {
         RegisterScript(m_doc, kScript);
-        m_doc.AddView(&m_codeList);
         m_window.m_view = &m_view;
         m_view.OnInitialUpdate();
         m_window.PendingPaint();
         m_window.m_journal.clear();
     }
-    ~DataViewTest() override { m_doc.RemoveView(&m_codeList); }
 
+    /// What the tree does when the user picks the case.
     CUseCase& SelectDemo() {
         EXPECT_EQ(m_doc.SelectUseCase("Demo"), HINT_CASE_SELECTED);
-        m_doc.UpdateAllViews(&m_codeList, HINT_CASE_SELECTED);
+        m_playback.ChooseCase(&m_doc.GetCurrentUseCase());
         return m_doc.GetCurrentUseCase();
     }
 
@@ -130,13 +139,8 @@ protected:
         return useCase;
     }
 
-    /// What the code list does when it selects a step.
-    void GoToStep(int step) {
-        CUseCase& useCase = m_doc.GetCurrentUseCase();
-        useCase.m_previousStep = useCase.m_currentStep;
-        useCase.m_currentStep = step;
-        m_doc.UpdateAllViews(&m_codeList, HINT_STEP_CHANGED);
-    }
+    /// What the code list does when the user chooses a step.
+    void GoToStep(int step) { m_playback.ChooseStep(step); }
 
     std::string Journal() {
         std::string text;
@@ -147,9 +151,10 @@ protected:
     }
 
     CLumoDoc m_doc;
+    CPlayback m_playback;
     CFakeWindow m_window;
-    CDataView m_view{m_doc, m_window};
-    CHintSpy m_codeList;
+    CDataView m_view{m_playback, m_window};
+    CStepSpy m_codeList{m_playback};
 };
 
 TEST_F(DataViewTest, WelcomePageWithoutCase) {
@@ -179,7 +184,7 @@ TEST_F(DataViewTest, WithoutCaseOnlyTheLeftClickActsAndOpensTheAboutBox) {
     EXPECT_EQ(Journal(), "");
     m_view.OnLButtonUp();
     EXPECT_EQ(Journal(), "about\n");
-    EXPECT_TRUE(m_codeList.m_hints.empty());
+    EXPECT_TRUE(m_codeList.m_steps.empty());
 }
 
 TEST_F(DataViewTest, OpeningStateShowsOnlyTheTitleOnTheCaseBackground) {
@@ -244,36 +249,40 @@ TEST_F(DataViewTest, InputDuringAnAnimationIsIgnoredAndActsOnceIdle) {
     m_view.OnLButtonUp();
     m_view.OnRButtonUp();
     m_view.OnKeyDown(VK_RIGHT);
-    EXPECT_EQ(m_codeList.m_hints, (std::vector<long>{}));
+    EXPECT_EQ(m_codeList.m_steps, (std::vector<int>{0}));
     m_view.OnTimer();
     m_view.OnTimer();
     ASSERT_TRUE(m_view.IsIdle());
     m_view.OnLButtonUp();
+    m_window.PendingPaint();
+    m_view.OnTimer();
+    m_view.OnTimer();
+    ASSERT_TRUE(m_view.IsIdle());
     m_view.OnRButtonUp();
-    EXPECT_EQ(m_codeList.m_hints, (std::vector<long>{HINT_NEXT_STEP, HINT_PREV_STEP}));
+    EXPECT_EQ(m_codeList.m_steps, (std::vector<int>{0, 1, 0}));
 }
 
 struct KeyCase {
     UINT key;
-    long hint; ///< 0: none
+    int step; ///< where the key leaves the case, from step 1
 };
 
 class DataViewKeyTest : public DataViewTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(DataViewKeyTest, ArrowKeysAskForTheNextOrPreviousStep) {
     SelectAnimatedDemo();
+    m_playback.GoToStep(1);
+    m_codeList.m_steps.clear();
     m_view.OnKeyDown(GetParam().key);
-    const std::vector<long> expected =
-        GetParam().hint ? std::vector<long>{GetParam().hint} : std::vector<long>{};
-    EXPECT_EQ(m_codeList.m_hints, expected);
+    const std::vector<int> expected =
+        GetParam().step != 1 ? std::vector<int>{GetParam().step} : std::vector<int>{};
+    EXPECT_EQ(m_codeList.m_steps, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DataViewKeyTest,
-                         ::testing::Values(KeyCase{VK_LEFT, HINT_PREV_STEP},
-                                           KeyCase{VK_UP, HINT_PREV_STEP},
-                                           KeyCase{VK_RIGHT, HINT_NEXT_STEP},
-                                           KeyCase{VK_DOWN, HINT_NEXT_STEP}, KeyCase{13, 0},
-                                           KeyCase{36, 0}));
+                         ::testing::Values(KeyCase{VK_LEFT, 0}, KeyCase{VK_UP, 0},
+                                           KeyCase{VK_RIGHT, 2}, KeyCase{VK_DOWN, 2},
+                                           KeyCase{13, 1}, KeyCase{36, 1}));
 
 TEST_F(DataViewTest, StepWithOnlyItsBaseIsDrawnOverThePreviousBaseAndEndsIdle) {
     CUseCase& useCase = SelectAnimatedDemo();
@@ -376,48 +385,22 @@ TEST_F(DataViewBitmapPathTest, MovingBitmapMakesTheNextTickRepaintEverything) {
 
 TEST_F(DataViewBitmapPathTest, GoingBackShowsTheBitmapAtTheEndOfItsPath) {
     SetUpWalkingBitmap();
-    m_doc.GetCurrentUseCase().m_currentStep = 2;
+    m_playback.GoToStep(2);
+    m_window.PendingPaint();
     GoToStep(1);
     const std::string paint = m_window.PendingPaint();
     EXPECT_NE(paint.find("Bitmap 5 at (30,200)"), std::string::npos);
     EXPECT_NE(paint.find("Rectangle (70,100,90,120)"), std::string::npos);
 }
 
-/// Answers the canvas's requests as the code list does: a request moves the current step
-/// and announces it; past the last step, or before the first, the case returns to its opening
-/// picture; before the first step there is nothing to go back to.
-class CAnsweringList : public CView {
-public:
-    explicit CAnsweringList(CLumoDoc& doc) : m_doc(doc) { m_doc.AddView(this); }
-    ~CAnsweringList() override { m_doc.RemoveView(this); }
-    CAnsweringList(const CAnsweringList&) = delete;
-    CAnsweringList& operator=(const CAnsweringList&) = delete;
-
-    void OnUpdate(CView*, long hint) override {
-        if (hint != HINT_NEXT_STEP && hint != HINT_PREV_STEP)
-            return;
-        CUseCase& useCase = m_doc.GetCurrentUseCase();
-        if (hint == HINT_PREV_STEP && useCase.m_currentStep < 0)
-            return;
-        const int target = useCase.m_currentStep + (hint == HINT_NEXT_STEP ? 1 : -1);
-        if (target < 0 || target >= int(useCase.m_steps.size())) {
-            m_doc.UpdateAllViews(this, m_doc.SelectUseCase(m_doc.GetCurrentName()));
-            return;
-        }
-        useCase.m_previousStep = useCase.m_currentStep;
-        useCase.m_currentStep = target;
-        m_doc.UpdateAllViews(this, HINT_STEP_CHANGED);
-    }
-
-private:
-    CLumoDoc& m_doc;
-};
-
-/// Keeps the positions the canvas reports, one line each.
+/// Keeps the positions the playback tells of, one line each.
 class CPositionJournal : public CPlaybackObserver {
 public:
     explicit CPositionJournal(const CPlayback& playback) : m_playback(playback) {}
-    void PlaybackChanged() override {
+    void StepChanged(int) override { Line(); }
+    void FrameChanged() override { Line(); }
+    void PlayingChanged() override { Line(); }
+    void Line() {
         std::ostringstream os;
         os << m_playback.Position() << (m_playback.IsPlaying() ? ", playing" : "") << '\n';
         m_text += os.str();
@@ -433,19 +416,18 @@ class CanvasPlaybackTest : public DataViewTest {
 protected:
     CanvasPlaybackTest() {
         SelectAnimatedDemo();
-        m_view.Playback().AddObserver(&m_positions);
+        m_playback.AddObserver(&m_positions);
     }
-    ~CanvasPlaybackTest() override { m_view.Playback().RemoveObserver(&m_positions); }
+    ~CanvasPlaybackTest() override { m_playback.RemoveObserver(&m_positions); }
 
-    int CurrentStep() { return m_doc.GetCurrentUseCase().m_currentStep; }
+    int CurrentStep() const { return m_playback.Step(); }
     /// One tick of the timer and the paint the window system then delivers.
     void Tick() {
         m_view.OnTimer();
         m_window.PendingPaint();
     }
 
-    CAnsweringList m_list{m_doc};
-    CPositionJournal m_positions{m_view.Playback()};
+    CPositionJournal m_positions{m_playback};
 };
 
 TEST_F(CanvasPlaybackTest, AutoplayPausesASecondOnEachCompleteStepAndStopsAtTheLast) {
@@ -483,7 +465,7 @@ TEST_F(CanvasPlaybackTest, PlayAtTheLastStepStartsAgainFromTheFirst) {
 }
 
 TEST_F(CanvasPlaybackTest, PlayDuringAStepLetsItFinishBeforeThePause) {
-    m_list.OnUpdate(nullptr, HINT_NEXT_STEP); // the user's own step: not autoplay's
+    m_playback.Next(); // the user's own step: not autoplay's
     m_window.PendingPaint();
     m_view.Play();
     EXPECT_EQ(CurrentStep(), 0);
@@ -500,7 +482,7 @@ TEST_F(CanvasPlaybackTest, PlayDuringAStepLetsItFinishBeforeThePause) {
 
 struct StopCase {
     const char* name;
-    std::function<void(CDataView&, CHintSpy&, CLumoDoc&)> act;
+    std::function<void(CDataView&, CPlayback&, CLumoDoc&)> act;
     int expectedStep;
 };
 
@@ -513,7 +495,7 @@ TEST_P(AutoplayStopTest, UserInputStopsAutoplay) {
     Tick();
     Tick(); // step 0 complete, in the pause
     ASSERT_TRUE(m_view.IsIdle());
-    GetParam().act(m_view, m_codeList, m_doc);
+    GetParam().act(m_view, m_playback, m_doc);
     EXPECT_FALSE(m_view.Playback().IsPlaying());
     EXPECT_EQ(CurrentStep(), GetParam().expectedStep);
     for (int tick = 0; tick < 3 * CPlayback::kPauseTicks; ++tick)
@@ -525,26 +507,23 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, AutoplayStopTest,
     ::testing::Values(
         // The click, the key that stops autoplay does nothing else.
-        StopCase{"LeftClick", [](CDataView& view, CHintSpy&, CLumoDoc&) { view.OnLButtonUp(); }, 0},
-        StopCase{"RightClick", [](CDataView& view, CHintSpy&, CLumoDoc&) { view.OnRButtonUp(); },
+        StopCase{"LeftClick", [](CDataView& view, CPlayback&, CLumoDoc&) { view.OnLButtonUp(); },
+                 0},
+        StopCase{"RightClick", [](CDataView& view, CPlayback&, CLumoDoc&) { view.OnRButtonUp(); },
                  0},
         StopCase{"ArrowKey",
-                 [](CDataView& view, CHintSpy&, CLumoDoc&) { view.OnKeyDown(VK_RIGHT); }, 0},
+                 [](CDataView& view, CPlayback&, CLumoDoc&) { view.OnKeyDown(VK_RIGHT); }, 0},
         StopCase{
             "OtherKey",
-            [](CDataView& view, CHintSpy&, CLumoDoc&) { view.OnKeyDown(CDataView::kOtherKey); }, 0},
-        StopCase{"Pause", [](CDataView& view, CHintSpy&, CLumoDoc&) { view.Pause(); }, 0},
+            [](CDataView& view, CPlayback&, CLumoDoc&) { view.OnKeyDown(CDataView::kOtherKey); },
+            0},
+        StopCase{"Pause", [](CDataView& view, CPlayback&, CLumoDoc&) { view.Pause(); }, 0},
         StopCase{"ListChoosesAStep",
-                 [](CDataView&, CHintSpy& list, CLumoDoc& doc) {
-                     CUseCase& useCase = doc.GetCurrentUseCase();
-                     useCase.m_previousStep = useCase.m_currentStep;
-                     useCase.m_currentStep = 2;
-                     doc.UpdateAllViews(&list, HINT_STEP_CHANGED);
-                 },
-                 2},
+                 [](CDataView&, CPlayback& playback, CLumoDoc&) { playback.ChooseStep(2); }, 2},
         StopCase{"TopicChosen",
-                 [](CDataView&, CHintSpy& tree, CLumoDoc& doc) {
-                     doc.UpdateAllViews(&tree, doc.SelectUseCase("Demo"));
+                 [](CDataView&, CPlayback& playback, CLumoDoc& doc) {
+                     doc.SelectUseCase("Demo");
+                     playback.ChooseCase(&doc.GetCurrentUseCase());
                  },
                  -1}),
     [](const auto& info) { return std::string(info.param.name); });

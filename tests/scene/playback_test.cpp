@@ -2,28 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
 
-/// Keeps what the playback told, one line per call.
+/// A case of `steps` steps; step k has k + 1 frames (its base and k overlays).
+CUseCase MakeCase(int steps) {
+    std::vector<CCaseStep> list(static_cast<std::size_t>(steps));
+    for (int k = 0; k < steps; ++k)
+        list[std::size_t(k)].m_frames.resize(std::size_t(k) + 1);
+    return CUseCase("case", "Case", std::move(list), nullptr);
+}
+
+/// Keeps every notification of the playback, with the state it then holds, one line each.
 class CPlaybackJournal : public CPlaybackObserver {
 public:
-    explicit CPlaybackJournal(const CPlayback& playback) : m_playback(playback) {}
-    void PlaybackChanged() override {
-        std::ostringstream os;
-        os << "changed: " << m_playback.Position() << (m_playback.IsPlaying() ? ", playing" : "")
-           << ", " << CPlayback::SpeedName(m_playback.Speed()) << '\n';
-        m_text += os.str();
+    explicit CPlaybackJournal(CPlayback& playback) : m_playback(playback) {
+        m_playback.AddObserver(this);
     }
-    void TimerPeriodRequested(int milliseconds) override {
-        m_text += "period " + std::to_string(milliseconds) + '\n';
+    ~CPlaybackJournal() override { m_playback.RemoveObserver(this); }
+    CPlaybackJournal(const CPlaybackJournal&) = delete;
+    CPlaybackJournal& operator=(const CPlaybackJournal&) = delete;
+
+    void CaseChanged() override { Line("case"); }
+    void StepChanged(int previousStep) override {
+        Line("step from " + std::to_string(previousStep));
+    }
+    void FrameChanged() override { Line("frame"); }
+    void PlayingChanged() override { Line("playing"); }
+    void SpeedChanged() override {
+        Line(std::string("speed ") + CPlayback::SpeedName(m_playback.Speed()) + " period " +
+             std::to_string(m_playback.TimerPeriod()));
     }
     std::string Take() { return std::exchange(m_text, std::string()); }
 
 private:
-    const CPlayback& m_playback;
+    void Line(const std::string& what) {
+        std::ostringstream os;
+        os << what << ": " << m_playback.Position() << (m_playback.IsPlaying() ? ", playing" : "")
+           << '\n';
+        m_text += os.str();
+    }
+
+    CPlayback& m_playback;
     std::string m_text;
 };
 
@@ -44,19 +67,13 @@ TEST_P(SpeedTest, NameTickPeriodAndBehaviour) {
     EXPECT_EQ(CPlayback::SpeedNamed(c.name), c.speed);
     CPlayback playback;
     CPlaybackJournal journal(playback);
-    playback.AddObserver(&journal);
     playback.SetSpeed(c.speed);
     EXPECT_EQ(playback.TimerPeriod(), c.period);
     EXPECT_EQ(playback.Animates(), c.animates);
     EXPECT_EQ(playback.InputWaitsForOverlays(), c.inputWaits);
-    // Only a different period is requested; 1x and instant share the 100 ms tick.
-    const std::string change = std::string("changed: no case, ") + c.name + '\n';
-    if (c.speed == ESpeed::Normal)
-        EXPECT_EQ(journal.Take(), "");
-    else if (c.period == 100)
-        EXPECT_EQ(journal.Take(), change);
-    else
-        EXPECT_EQ(journal.Take(), "period " + std::to_string(c.period) + '\n' + change);
+    const std::string change =
+        std::string("speed ") + c.name + " period " + std::to_string(c.period) + ": no case\n";
+    EXPECT_EQ(journal.Take(), c.speed == ESpeed::Normal ? "" : change);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,29 +101,189 @@ TEST(PlaybackTest, PauseLastsItsTicksAndStartsAfreshWhenPlayingChanges) {
     playback.SetPlaying(true);
     for (int tick = 1; tick < CPlayback::kPauseTicks; ++tick)
         ASSERT_FALSE(playback.PauseOver()) << tick;
-    playback.RestartPause();
+    playback.SetPlaying(true);
     EXPECT_FALSE(playback.PauseOver());
+}
+
+struct CNavigationCase {
+    const char* name;
+    int steps;
+    const char* actions;  ///< space-separated: next, prev, choose<N>, go<N>, enter<N>, nocase
+    const char* expected; ///< what the observers heard, action by action
+};
+
+void PrintTo(const CNavigationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NavigationTest : public testing::TestWithParam<CNavigationCase> {};
+
+TEST_P(NavigationTest, CommandsMoveTheStepAndTellTheObserversOnce) {
+    const CUseCase useCase = MakeCase(GetParam().steps);
+    CPlayback playback;
+    CPlaybackJournal journal(playback);
+    playback.ChooseCase(&useCase);
+    EXPECT_EQ(journal.Take(),
+              "case: step -1 of " + std::to_string(GetParam().steps) + ", frame 0 of 0\n");
+
+    std::istringstream actions(GetParam().actions);
+    std::string log;
+    for (std::string action; actions >> action;) {
+        if (action == "next")
+            playback.Next();
+        else if (action == "prev")
+            playback.Previous();
+        else if (action == "nocase")
+            playback.ChooseCase(nullptr);
+        else if (action.starts_with("choose"))
+            playback.ChooseStep(std::stoi(action.substr(6)));
+        else if (action.starts_with("go"))
+            playback.GoToStep(std::stoi(action.substr(2)));
+        else if (action.starts_with("enter"))
+            playback.EnterStep(std::stoi(action.substr(5)));
+        log += action + ": " + journal.Take();
+    }
+    EXPECT_EQ(log, GetParam().expected);
+}
+
+// Entered steps show their first overlay; a jump lands on the complete picture.
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NavigationTest,
+    testing::Values(CNavigationCase{"NextFromTheOpeningPictureStartsAtTheFirstStep", 3, "next next",
+                                    "next: step from -1: step 0 of 3, frame 0 of 0\n"
+                                    "next: step from 0: step 1 of 3, frame 1 of 1\n"},
+                    CNavigationCase{"PrevAtTheOpeningPictureDoesNothing", 3, "prev", "prev: "},
+                    CNavigationCase{"NextFromTheLastStepWrapsAndStartsAgain", 3,
+                                    "choose2 next next",
+                                    "choose2: step from -1: step 2 of 3, frame 1 of 2\n"
+                                    "next: step from -1: step -1 of 3, frame 0 of 0\n"
+                                    "next: step from -1: step 0 of 3, frame 0 of 0\n"},
+                    CNavigationCase{"PrevFromTheFirstStepWraps", 3, "next prev next prev prev",
+                                    "next: step from -1: step 0 of 3, frame 0 of 0\n"
+                                    "prev: step from -1: step -1 of 3, frame 0 of 0\n"
+                                    "next: step from -1: step 0 of 3, frame 0 of 0\n"
+                                    "prev: step from -1: step -1 of 3, frame 0 of 0\n"
+                                    "prev: "},
+                    CNavigationCase{"PrevGoesBackWithTheStepsOverlays", 3, "go2 prev",
+                                    "go2: step from -1: step 2 of 3, frame 0 of 2\n"
+                                    "prev: step from 2: step 1 of 3, frame 1 of 1\n"},
+                    CNavigationCase{"OneStepCasePlaysItsStepAgain", 1, "next next prev",
+                                    "next: step from -1: step 0 of 1, frame 0 of 0\n"
+                                    "next: step from 0: step 0 of 1, frame 0 of 0\n"
+                                    "prev: step from -1: step -1 of 1, frame 0 of 0\n"},
+                    CNavigationCase{"ChoosingAStepPlaysItAgainButOnlyInsideTheCase", 3,
+                                    "choose1 choose1 choose-1 choose3",
+                                    "choose1: step from -1: step 1 of 3, frame 1 of 1\n"
+                                    "choose1: step from 1: step 1 of 3, frame 1 of 1\n"
+                                    "choose-1: choose3: "},
+                    CNavigationCase{"GoToStepIsOneMoveClampedToTheCase", 3, "go2 go99 go-5 enter2",
+                                    "go2: step from -1: step 2 of 3, frame 0 of 2\n"
+                                    "go99: step from 2: step 2 of 3, frame 0 of 2\n"
+                                    "go-5: step from 2: step -1 of 3, frame 0 of 0\n"
+                                    "enter2: step from 1: step 2 of 3, frame 1 of 2\n"},
+                    CNavigationCase{"NoCaseStopsNavigation", 3, "next nocase next prev go1",
+                                    "next: step from -1: step 0 of 3, frame 0 of 0\n"
+                                    "nocase: case: no case\n"
+                                    "next: prev: go1: "}),
+    [](const testing::TestParamInfo<CNavigationCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(PlaybackTest, FrameChangesAreToldOnlyWhenTheShownPositionMoves) {
+    const CUseCase useCase = MakeCase(3);
+    CPlayback playback(useCase);
+    CPlaybackJournal journal(playback);
+    playback.EnterStep(0);
+    // Step 0 has its base alone: the canvas's first overlay there is its complete picture.
+    EXPECT_EQ(playback.Frame(), 1u);
+    playback.SetFrame(0);
+    playback.EnterStep(2);
+    playback.SetFrame(2);
+    playback.SetFrame(2);
+    playback.SetFrame(0);
+    EXPECT_EQ(journal.Take(), "step from -1: step 0 of 3, frame 0 of 0\n"
+                              "step from 1: step 2 of 3, frame 1 of 2\n"
+                              "frame: step 2 of 3, frame 2 of 2\n"
+                              "frame: step 2 of 3, frame 0 of 2\n");
+}
+
+TEST(PlaybackTest, InstantEntersStepsComplete) {
+    const CUseCase useCase = MakeCase(3);
+    CPlayback playback(useCase);
+    playback.SetSpeed(ESpeed::Instant);
+    playback.Next();
+    playback.Next();
+    EXPECT_EQ(playback.Step(), 1);
+    EXPECT_EQ(playback.Frame(), 0u);
+}
+
+TEST(PlaybackTest, AutoplayWaitsItsPauseOnEachCompleteStepAndEndsAtTheLast) {
+    const CUseCase useCase = MakeCase(3);
+    CPlayback playback(useCase);
+    CPlaybackJournal journal(playback);
+    playback.Play();
+    EXPECT_EQ(journal.Take(), "playing: step -1 of 3, frame 0 of 0, playing\n"
+                              "step from -1: step 0 of 3, frame 0 of 0, playing\n");
+    playback.SetFrame(0);
+    std::string ticks;
+    for (int tick = 1; tick <= 3 * CPlayback::kPauseTicks && playback.IsPlaying(); ++tick) {
+        const int step = playback.Step();
+        playback.AutoplayTick();
+        playback.SetFrame(0); // the canvas plays each step to its end at once
+        if (playback.Step() != step || !playback.IsPlaying())
+            ticks += std::to_string(tick) + ":" + std::to_string(playback.Step()) + " ";
+    }
+    EXPECT_EQ(ticks, "10:1 20:2 21:2 ") << "a step each pause, then the end at the last";
+    EXPECT_FALSE(playback.IsPlaying());
+    EXPECT_EQ(journal.Take(), "step from 0: step 1 of 3, frame 1 of 1, playing\n"
+                              "frame: step 1 of 3, frame 0 of 1, playing\n"
+                              "step from 1: step 2 of 3, frame 1 of 2, playing\n"
+                              "frame: step 2 of 3, frame 0 of 2, playing\n"
+                              "playing: step 2 of 3, frame 0 of 2\n");
+}
+
+TEST(PlaybackTest, PlayStartsOverFromTheLastStepAndLetsARunningStepFinish) {
+    const CUseCase useCase = MakeCase(3);
+    CPlayback playback(useCase);
+    playback.GoToStep(2);
+    playback.Play();
+    EXPECT_EQ(playback.Step(), 0);
+    EXPECT_EQ(playback.PreviousStep(), -1);
+    EXPECT_TRUE(playback.IsPlaying());
+
+    playback.SetPlaying(false);
+    playback.EnterStep(2);
+    ASSERT_EQ(playback.Frame(), 1u);
+    playback.Play();
+    EXPECT_EQ(playback.Step(), 2) << "the running step plays on";
+    EXPECT_TRUE(playback.IsPlaying());
+}
+
+TEST(PlaybackTest, TheUsersChoicesStopAutoplayItsOwnStepsDoNot) {
+    const CUseCase useCase = MakeCase(3);
+    CPlayback playback(useCase);
+    playback.Play();
+    playback.Next();
+    playback.GoToStep(0);
+    EXPECT_TRUE(playback.IsPlaying()) << "steps and jumps keep autoplay";
+    playback.ChooseStep(1);
+    EXPECT_FALSE(playback.IsPlaying()) << "a step chosen in the code list";
+    playback.Play();
+    playback.ChooseCase(&useCase);
+    EXPECT_FALSE(playback.IsPlaying()) << "a topic chosen";
+    EXPECT_EQ(playback.Step(), -1);
 }
 
 TEST(PlaybackTest, ObserversHearChangesOnlyUntilTheyLeave) {
     CPlayback playback;
-    CPlaybackJournal first(playback);
+    auto first = std::make_unique<CPlaybackJournal>(playback);
     CPlaybackJournal second(playback);
-    playback.AddObserver(&first);
-    playback.AddObserver(&second);
-    const CPlaybackPosition position{true, 3, 1, 2, 4};
-    playback.SetPosition(position);
-    playback.SetPosition(position);
     playback.SetPlaying(true);
     playback.SetPlaying(true);
-    EXPECT_EQ(first.Take(), "changed: step 1 of 3, frame 2 of 4, 1x\n"
-                            "changed: step 1 of 3, frame 2 of 4, playing, 1x\n");
-    playback.RemoveObserver(&first);
+    EXPECT_EQ(first->Take(), "playing: no case, playing\n");
+    first.reset();
     playback.SetPlaying(false);
-    EXPECT_EQ(first.Take(), "");
-    EXPECT_EQ(second.Take(), "changed: step 1 of 3, frame 2 of 4, 1x\n"
-                             "changed: step 1 of 3, frame 2 of 4, playing, 1x\n"
-                             "changed: step 1 of 3, frame 2 of 4, 1x\n");
+    EXPECT_EQ(second.Take(), "playing: no case, playing\nplaying: no case\n");
 }
 
 } // namespace

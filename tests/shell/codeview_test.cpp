@@ -18,7 +18,7 @@ protected:
         QTest::keyClick(&CodeView(), key, modifiers);
         Settle();
     }
-    int CurrentStep() { return Doc().GetCurrentUseCase().m_currentStep; }
+    int CurrentStep() { return Playback().Step(); }
     /// True when the top edge of item 0, above its text, shows the dotted focus rectangle.
     bool FirstItemWearsTheFocus() {
         const QImage image = CodeView().viewport()->grab().toImage();
@@ -108,7 +108,7 @@ TEST_F(CodeViewTest, ChoosingTheSelectedStepAgainReplaysItAndNothingDeselectsIt)
     ClickListItem(2);
     ASSERT_TRUE(FinishAnimation());
     ClickListItem(2);
-    EXPECT_EQ(Doc().GetCurrentUseCase().m_previousStep, 2);
+    EXPECT_EQ(Playback().PreviousStep(), 2);
     EXPECT_EQ(CanvasView().ShownFrame(), 1u) << "the step's animation starts again";
     ASSERT_TRUE(FinishAnimation());
 

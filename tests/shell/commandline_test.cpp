@@ -397,7 +397,7 @@ TEST(CommandLineParser, ReadsEveryValueOfACommand) {
     EXPECT_EQ(line.m_caseName, "sort, binary_search");
     EXPECT_EQ(line.m_from, 2);
     EXPECT_EQ(line.m_to, 5);
-    EXPECT_EQ(line.m_speed, CPlaySpeed::Quadruple);
+    EXPECT_EQ(line.m_speed, ESpeed::Quadruple);
     EXPECT_EQ(line.m_size, QSize(320, 200));
     EXPECT_EQ(line.m_seed, 9u);
     EXPECT_EQ(line.m_output, "a.gif");

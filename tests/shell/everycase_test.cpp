@@ -47,16 +47,16 @@ TEST_P(EveryCase, StepsFromTheOpeningPictureToTheEndAndBack) {
     for (int step = 0; step < steps; ++step) {
         Press(Qt::Key_Right);
         ASSERT_EQ(List().GetCurSel(), step);
-        ASSERT_EQ(useCase.m_currentStep, step);
+        ASSERT_EQ(Playback().Step(), step);
     }
     for (int step = steps - 2; step >= 0; --step) {
         Press(Qt::Key_Left);
         ASSERT_EQ(List().GetCurSel(), step);
-        ASSERT_EQ(useCase.m_previousStep, step + 1);
+        ASSERT_EQ(Playback().PreviousStep(), step + 1);
     }
     Press(Qt::Key_Up);
     EXPECT_EQ(List().GetCurSel(), -1) << "stepping back past the start returns to the opening";
-    EXPECT_EQ(useCase.m_currentStep, -1);
+    EXPECT_EQ(Playback().Step(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, EveryCase, ::testing::ValuesIn(CaseNames()),

@@ -186,28 +186,27 @@ TEST_F(ExportTest, RenderedOverlayIsWhatTheWidgetShowsAfterIt) {
     }
     ASSERT_EQ(CanvasView().PaintedFrame(), unsigned(frame))
         << "step " << step << " of " << FramesOf(step) << " frames, idle " << CanvasView().IsIdle();
-    const QImage rendered = RenderStep(Doc(), step, frame, Canvas().size());
+    const QImage rendered = RenderStep(Case(), step, frame, Canvas().size());
     EXPECT_TRUE(rendered == Canvas().Shown()) << "step " << step << " frame " << frame;
-    EXPECT_EQ(Case().m_currentStep, step) << "the case stays at its step";
+    EXPECT_EQ(Playback().Step(), step) << "the case stays at its step";
     PlayOut();
-    EXPECT_TRUE(Canvas().Shown() == RenderStep(Doc(), step, 0, Canvas().size()));
+    EXPECT_TRUE(Canvas().Shown() == RenderStep(Case(), step, 0, Canvas().size()));
 }
 
 TEST_F(ExportTest, AnimationHasOneFramePerOverlayAndEndsOnTheLastPicture) {
     ShowStep("copy", 0);
     const int last = int(Case().m_steps.size()) - 1;
     struct {
-        CPlaySpeed speed;
+        ESpeed speed;
         int tick;
-    } const speeds[] = {
-        {CPlaySpeed::Normal, 10}, {CPlaySpeed::Quarter, 40}, {CPlaySpeed::Instant, 0}};
+    } const speeds[] = {{ESpeed::Normal, 10}, {ESpeed::Quarter, 40}, {ESpeed::Instant, 0}};
     const QSize size(640, 360);
     for (const auto& [speed, tick] : speeds) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QString error;
-        ASSERT_TRUE(ExportAnimation(Doc(), 0, last, speed, size, buffer, {}, error))
+        ASSERT_TRUE(ExportAnimation(Case(), 0, last, speed, size, buffer, {}, error))
             << error.toStdString();
         const std::optional<CDecodedGif> gif = DecodeGif(bytes);
         ASSERT_TRUE(gif);
@@ -215,14 +214,14 @@ TEST_F(ExportTest, AnimationHasOneFramePerOverlayAndEndsOnTheLastPicture) {
         EXPECT_TRUE(gif->loops);
         std::vector<int> expected;
         for (int step = 0; step <= last; ++step) {
-            if (speed != CPlaySpeed::Instant)
+            if (speed != ESpeed::Instant)
                 expected.insert(expected.end(), std::max(1, FramesOf(step)) - 1, tick);
             expected.push_back(TimingOf(speed).pause);
         }
         EXPECT_EQ(gif->delays, expected) << "one frame per overlay, the pause on each step's last";
         // Played to its end, the GIF shows the last step's picture: exact where the colours
         // fit a table, within the quantiser's five-bit step where a frame had to reduce them.
-        const QImage final = RenderStep(Doc(), last, 0, size);
+        const QImage final = RenderStep(Case(), last, 0, size);
         int exact = 0;
         int worst = 0;
         for (int y = 0; y < size.height(); ++y) {
@@ -267,7 +266,7 @@ TEST_F(ExportTest, ExportAnimationOfTheCurrentStepOnly) {
     ASSERT_TRUE(gif);
     EXPECT_EQ(gif->size, Canvas().size());
     EXPECT_EQ(int(gif->delays.size()), std::max(1, FramesOf(2)));
-    EXPECT_EQ(Case().m_currentStep, 2);
+    EXPECT_EQ(Playback().Step(), 2);
     EXPECT_TRUE(CanvasView().IsIdle());
     EXPECT_TRUE(Canvas().AnimationTimer().isActive());
 }

@@ -39,8 +39,8 @@ QScreen* ScreenWithRatio(qreal ratio) {
 
 /// The welcome page, as the backing store holds it and as the canvas paints it afresh.
 CShownCanvas WelcomePageOn(QScreen* screen) {
-    CLumoDoc doc;
-    CCanvasWidget canvas(doc);
+    CPlayback playback;
+    CCanvasWidget canvas(playback);
     canvas.AnimationTimer().stop();
     canvas.setScreen(screen);
     canvas.setGeometry(QRect(screen->geometry().topLeft() + QPoint(20, 20), kCanvasSize));

@@ -19,7 +19,7 @@ protected:
     CPlaybackBar& Bar() { return *Frame().PlaybackBar(); }
     CTimelineSlider& Timeline() { return *Bar().Timeline(); }
     std::string Counter() { return Bar().Counter()->text().toStdString(); }
-    int CurrentStep() { return Doc().GetCurrentUseCase().m_currentStep; }
+    int CurrentStep() { return Playback().Step(); }
     bool Playing() { return CanvasView().Playback().IsPlaying(); }
 
     void ClickButton(QAction* action) {

@@ -69,6 +69,8 @@ protected:
     CCodeView& CodeView() { return *Frame().CodeView(); }
     const CTextListCtrl& List() { return CodeView().List(); }
     CDataView& CanvasView() { return Canvas().View(); }
+    /// Where the learner is.
+    CPlayback& Playback() { return Frame().Playback(); }
 
     /// Delivers pending events, the paints among them.
     static void Settle() {

@@ -39,7 +39,7 @@ TEST_F(ShellTest, ChoosingACaseListsItsStepsAndShowsItsTitleOnGreen) {
     EXPECT_EQ(List().GetText(0), Doc().GetCurrentUseCase().m_steps[0].m_lines[0]);
     EXPECT_EQ(CodeView().ItemRect(0).height(),
               18 * int(Doc().GetCurrentUseCase().m_steps[0].m_lines.size()));
-    EXPECT_EQ(Doc().GetCurrentUseCase().m_currentStep, -1);
+    EXPECT_EQ(Playback().Step(), -1);
     EXPECT_TRUE(ShowsTitleOnGreen());
 }
 
@@ -62,7 +62,7 @@ TEST_F(ShellTest, ChoosingACaseAgainResetsItWithoutRebuildingIt) {
     Choose("Sum");
     Choose("Container types");
     EXPECT_EQ(g_testBuilds, 1);
-    EXPECT_EQ(Doc().GetCurrentUseCase().m_currentStep, -1);
+    EXPECT_EQ(Playback().Step(), -1);
     EXPECT_EQ(List().GetCount(), 6);
     EXPECT_EQ(List().GetCurSel(), -1);
     EXPECT_TRUE(ShowsTitleOnGreen());
@@ -99,10 +99,9 @@ TEST_P(StepInputTest, MovesTheListAndTheCanvasTogether) {
     ClickListItem(2);
     ASSERT_TRUE(FinishAnimation());
     GetParam().act(*this);
-    const CUseCase& useCase = Doc().GetCurrentUseCase();
     EXPECT_EQ(List().GetCurSel(), GetParam().expectedStep);
-    EXPECT_EQ(useCase.m_currentStep, GetParam().expectedStep);
-    EXPECT_EQ(useCase.m_previousStep, 2);
+    EXPECT_EQ(Playback().Step(), GetParam().expectedStep);
+    EXPECT_EQ(Playback().PreviousStep(), 2);
     // The step change starts the canvas's animation with its first paint done.
     EXPECT_EQ(CanvasView().ShownFrame(), 1u);
     EXPECT_EQ(CanvasView().PaintedFrame(), 1u);
@@ -157,7 +156,7 @@ TEST_F(ShellTest, SteppingPastEitherEndReturnsToTheOpeningPicture) {
     ASSERT_TRUE(FinishAnimation());
     ClickCanvas(Qt::LeftButton);
     EXPECT_EQ(List().GetCurSel(), -1);
-    EXPECT_EQ(Doc().GetCurrentUseCase().m_currentStep, -1);
+    EXPECT_EQ(Playback().Step(), -1);
     EXPECT_TRUE(ShowsTitleOnGreen());
 
     ClickCanvas(Qt::LeftButton); // starts again at the first step
@@ -165,7 +164,7 @@ TEST_F(ShellTest, SteppingPastEitherEndReturnsToTheOpeningPicture) {
     ASSERT_TRUE(FinishAnimation());
     ClickCanvas(Qt::RightButton);
     EXPECT_EQ(List().GetCurSel(), -1);
-    EXPECT_EQ(Doc().GetCurrentUseCase().m_currentStep, -1);
+    EXPECT_EQ(Playback().Step(), -1);
     EXPECT_TRUE(ShowsTitleOnGreen());
 }
 
