@@ -37,7 +37,7 @@ lint: build
 
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target lumo_bench lumo_startup_bench
+	@cmake --build --preset release --target lumo_benchmarks
 	@build/release/bench/lumo_bench
 	@build/release/bench/lumo_startup_bench
 

@@ -19,12 +19,20 @@ function(lumo_library name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    lumo_pch(${name})
     if(ARG_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
     else()
         set_property(GLOBAL APPEND PROPERTY LUMO_QT_FREE ${name})
     endif()
 endfunction()
+
+# The slow tests and the benchmarks run in the optimised build only, so the dev and asan presets
+# turn this off: their programs are then left out of the default build and the slow tests out
+# of ctest, but stay in the compile database, so that clang-tidy still reads them there.
+option(LUMO_SLOW "Build the slow tests and the benchmarks by default and register the slow tests" ON)
+# What the release checks need: the slow test programs (and the benchmarks, target lumo_benchmarks).
+add_custom_target(lumo_slow_tests)
 
 # lumo_test(NAME DIR LABEL DEPS ...): one test program per layer, its cases registered with its
 # label (core or gui) so that `ctest -L core` runs what a change to the model touched. Sources
@@ -55,6 +63,14 @@ function(lumo_test_program name sources label)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    lumo_pch(${name} TEST)
+    if(label STREQUAL "slow")
+        add_dependencies(lumo_slow_tests ${name})
+        if(NOT LUMO_SLOW)
+            set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+            return()
+        endif()
+    endif()
     set(environment "QT_QPA_PLATFORM=offscreen;${LUMO_SANITIZER_ENV}")
     if(LUMO_TEST_SHARDS LESS_EQUAL 0)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES

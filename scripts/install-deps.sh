@@ -9,7 +9,7 @@ packages=(
     fonts-liberation2 fonts-liberation fontconfig poppler-utils
     dpkg-dev desktop-file-utils appstream shared-mime-info
     clang libclang-rt-14-dev
-    clang-format clang-tidy python3
+    clang-format clang-tidy python3 ccache
 )
 missing=()
 for p in "${packages[@]}"; do
