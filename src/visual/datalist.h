@@ -50,7 +50,7 @@ private:
     /// The top-left of the k-th slot of the row (the end box takes the slot after the last).
     CPlacement Slot(std::size_t k) const {
         CPlacement at = m_place;
-        at.SetX(m_place.m_x + int(k + 1) * kListNodeStep * g_cellSize);
+        at.SetX(m_place.m_x + int(k + 1) * kListNodeStep * CellSize());
         return at;
     }
 };
@@ -70,8 +70,8 @@ CDataList<T>::CDataList(const std::vector<CDataValue<T>>& values)
         node.m_position = Name() + CString::Formatted("[%zu]", k);
         node.Draw(at);
         // The link leaves the node's right side for the next slot's left side.
-        const int y = at.m_y + g_cellSize / 2;
-        const int right = at.m_x + m_place.m_widthCells * g_cellSize;
+        const int y = at.m_y + CellSize() / 2;
+        const int right = at.m_x + m_place.m_widthCells * CellSize();
         m_links.push_back(AddLine(CPlacement(POINT{right, y}, 0, 2),
                                   CPlacement(POINT{Slot(k + 1).m_x, y}, 0, 2), CString(), 0));
         ++k;
@@ -92,7 +92,7 @@ template <class T> CDataList<T>::~CDataList() {
 template <class T>
 CListIterator<T> CDataList<T>::IteratorAt(node_type node, const CPlacement& label) {
     const std::size_t k = std::size_t(std::distance(m_nodes.begin(), node));
-    const int x = Slot(k).m_x + m_place.m_widthCells * g_cellSize / 2;
+    const int x = Slot(k).m_x + m_place.m_widthCells * CellSize() / 2;
     CPlacement labelEnd = label;
     labelEnd.SetX(x);
     iterator it(this, node);

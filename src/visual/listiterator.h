@@ -129,7 +129,7 @@ template <class T> CString CListIterator<T>::Position() const {
 template <class T> CListIterator<T>& CListIterator<T>::Step(difference_type n) {
     CountOperation(EOperation::IteratorMove);
     std::advance(m_node, n);
-    const int dx = int(n) * kListNodeStep * g_cellSize;
+    const int dx = int(n) * kListNodeStep * CellSize();
     m_elemEnd.SetX(m_elemEnd.m_x + dx);
     m_labelEnd.SetX(m_labelEnd.m_x + dx);
     Narrate(MoveSentence(n, Position()));

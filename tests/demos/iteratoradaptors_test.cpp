@@ -158,7 +158,7 @@ std::multiset<int> RowsShownFrom(const CStepFrame& base, const char* box) {
 
 TEST_F(ReverseIterator, AfterTheLoopRfirstHasOneArrowAtTheFirstElement) {
     // V.end( ) was a temporary argument: no arrow of it may stay at the end row.
-    const int firstRow = EndRow(6) - 5 * g_cellSize;
+    const int firstRow = EndRow(6) - 5 * kDefaultCellSize;
     EXPECT_EQ(RowsShownFrom(BaseOf(Case(), 6), "rfirst"), std::multiset<int>{firstRow});
     EXPECT_EQ(RowsShownFrom(BaseOf(Case(), 6), "rlast"), std::multiset<int>{firstRow});
 }
