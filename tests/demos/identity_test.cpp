@@ -49,7 +49,7 @@ TEST_F(FindCase, EveryVisibleObjectOfTheCallStepKnowsWhatItStandsFor) {
                                                          "label box \"find\"\n"
                                                          "label box \" vect.begin()\"\n"
                                                          "label box \" vect.end()\"\n"
-                                                         "label box \"7\"\n"
+                                                         "label box \"( 6, 1 )\"\n"
                                                          "iterator over vect \"\"\n");
 }
 
