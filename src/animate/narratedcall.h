@@ -88,7 +88,8 @@ private:
             SetObjectIdentity(it.m_arrow, CObjectIdentity::Iterator(it.m_range, name));
     }
     /// The arrows of other pictures are not named yet.
-    template <InstrumentedIterator It> static void NameArrow(const It& /*it*/, const char* /*name*/) {}
+    template <InstrumentedIterator It>
+    static void NameArrow(const It& /*it*/, const char* /*name*/) {}
 
     EAlgorithm m_algorithm;
     int m_n = 0;
