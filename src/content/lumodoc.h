@@ -10,11 +10,6 @@
 
 constexpr long HINT_NO_CASE = 1965;
 constexpr long HINT_CASE_SELECTED = 1966;
-constexpr long HINT_STEP_CHANGED = 1967;
-constexpr long HINT_NEXT_STEP = 1968;
-constexpr long HINT_PREV_STEP = 1969;
-/// The user's examples were added, renamed or removed.
-constexpr long HINT_EXAMPLES_CHANGED = 1970;
 
 /// The single document: the registry of use cases by name and the current name.
 class CLumoDoc : public CDocument {

@@ -2,31 +2,12 @@
 
 #include <functional>
 #include <utility>
-#include <vector>
 
-class CDocument;
-
-/// A view of a document: it hears the document's broadcasts.
-class CView {
-public:
-    virtual ~CView() = default;
-    /// Called for every broadcast the view did not send itself; hint 0 is the initial update.
-    virtual void OnUpdate(CView* sender, long hint) = 0;
-};
-
-/// A document that keeps its views and broadcasts numbered hints to them. It does not own
-/// the views; a view removes itself before it goes away.
+/// A document: whether it holds unsaved changes, and how a long operation on it shows the
+/// user that it is busy. Views follow the playback model instead of document broadcasts.
 class CDocument {
 public:
     virtual ~CDocument() = default;
-
-    void AddView(CView* view);
-    void RemoveView(CView* view);
-    const std::vector<CView*>& Views() const { return m_views; }
-
-    /// Tells every view but the sender. A view added or removed meanwhile takes effect for
-    /// the next broadcast.
-    void UpdateAllViews(CView* sender, long hint);
 
     /// Called with true when a long operation on the document starts and false when it ends.
     using WaitCursorHook = std::function<void(bool busy)>;
@@ -37,7 +18,6 @@ public:
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
 private:
-    std::vector<CView*> m_views;
     bool m_modified = false;
     WaitCursorHook m_waitCursorHook;
 };

@@ -22,7 +22,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 signals:
-    /// The model moved the selection itself, on a document hint (-1: nothing selected).
+    /// The model moved the selection itself, following the playback (-1: nothing selected).
     void StepSelected(int row);
 
 private:
