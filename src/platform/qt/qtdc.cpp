@@ -95,8 +95,9 @@ void InstallFontSubstitutions() {
 
 std::string FontFallbackNotice() {
     std::string notice;
+    const QStringList families = QFontDatabase::families();
     for (const char* face : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
-        if (QFontDatabase::hasFamily(face))
+        if (families.contains(face, Qt::CaseInsensitive))
             continue;
         const std::string fallback = QFontInfo(QFont(face)).family().toStdString();
         notice += std::string("lumo: the font \"") + face + "\" is not installed; using \"" +
