@@ -3,6 +3,7 @@
 #include "model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/datavalue.h"
+#include "visual/iteratorassign.h"
 #include "visual/iteratorconcepts.h"
 
 #include <compare>
@@ -147,24 +148,14 @@ CDataIterator<T>::CDataIterator(CDataIterator&& other) noexcept
 // NOLINTEND(performance-move-constructor-init)
 
 template <class T> CDataIterator<T>& CDataIterator<T>::operator=(const CDataIterator& other) {
-    if (!IsDrawn()) {
-        const CPlacement elemEnd = m_elemEnd;
-        const CPlacement labelEnd = m_labelEnd;
-        Draw(elemEnd, labelEnd);
-    }
-    if (&other == this)
-        return *this;
-    m_pElem = other.m_pElem;
-    m_mode = other.m_mode;
-    m_side = other.m_side;
-    m_elemEnd = other.m_elemEnd;
-    m_labelEnd = other.m_labelEnd;
-    m_range = other.m_range;
-    m_rangeFirst = other.m_rangeFirst;
-    m_rangeSize = other.m_rangeSize;
-    Narrate("iterator set to " + Position());
-    MoveLine(m_arrow, m_elemEnd, m_labelEnd);
-    return *this;
+    return AssignDrawnIterator(*this, other, [&] {
+        m_pElem = other.m_pElem;
+        m_mode = other.m_mode;
+        m_side = other.m_side;
+        m_range = other.m_range;
+        m_rangeFirst = other.m_rangeFirst;
+        m_rangeSize = other.m_rangeSize;
+    });
 }
 
 template <class T> CDataIterator<T>::~CDataIterator() {

@@ -4,6 +4,7 @@
 #include "scene/narration.h"
 #include "scene/scenebuilder.h"
 #include "visual/datavalue.h"
+#include "visual/iteratorassign.h"
 #include "visual/iteratorconcepts.h"
 
 #include <cstddef>
@@ -53,17 +54,10 @@ public:
     /// Draws this iterator first when it is undrawn; then takes the other's position and
     /// moves its own arrow there.
     CListIterator& operator=(const CListIterator& other) {
-        if (!IsDrawn())
-            Draw(CPlacement(m_elemEnd), CPlacement(m_labelEnd));
-        if (&other == this)
-            return *this;
-        m_list = other.m_list;
-        m_node = other.m_node;
-        m_elemEnd = other.m_elemEnd;
-        m_labelEnd = other.m_labelEnd;
-        Narrate("iterator set to " + Position());
-        MoveLine(m_arrow, m_elemEnd, m_labelEnd);
-        return *this;
+        return AssignDrawnIterator(*this, other, [&] {
+            m_list = other.m_list;
+            m_node = other.m_node;
+        });
     }
     ~CListIterator() {
         if (IsDrawn())
