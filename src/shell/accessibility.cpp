@@ -6,7 +6,16 @@
 #include "shell/mainframe.h"
 #include "shell/narrationpane.h"
 
+#include <QAccessible>
+
+#include <utility>
+
 namespace {
+
+CAccessibilityListener& Listener() {
+    static CAccessibilityListener listener;
+    return listener;
+}
 
 QAccessibleInterface* OwnInterface(const QString& /*className*/, QObject* object) {
     if (auto* canvas = qobject_cast<CCanvasWidget*>(object))
@@ -19,11 +28,10 @@ QAccessibleInterface* OwnInterface(const QString& /*className*/, QObject* object
 } // namespace
 
 void InstallAccessibleInterfaces() {
-    static const bool installed = [] {
+    [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(OwnInterface);
         return true;
     }();
-    (void)installed;
 }
 
 void AttachAccessibility(CMainFrame& frame) {
@@ -32,4 +40,18 @@ void AttachAccessibility(CMainFrame& frame) {
     // while the pane is hidden.
     new CNarrationLiveRegion(frame.NarrationPane()->Model(), frame.Playback(), &frame);
     new CCanvasDescriptionNotifier(*frame.Canvas());
+}
+
+void SetAccessibilityListener(CAccessibilityListener listener) {
+    Listener() = std::move(listener);
+}
+
+bool AccessibilityHeard() {
+    return QAccessible::isActive() || Listener();
+}
+
+void SendAccessibilityEvent(QAccessibleEvent& event) {
+    if (Listener())
+        Listener()(event);
+    QAccessible::updateAccessibility(&event);
 }

@@ -2,6 +2,7 @@
 
 #include "scene/dataview.h"
 #include "scene/picturedescription.h"
+#include "shell/accessibility.h"
 #include "shell/canvaswidget.h"
 
 QString CanvasAccessibleName(const CPlayback& playback) {
@@ -46,12 +47,12 @@ CCanvasDescriptionNotifier::~CCanvasDescriptionNotifier() {
 
 void CCanvasDescriptionNotifier::CaseChanged() {
     QAccessibleEvent name(&m_canvas, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
+    SendAccessibilityEvent(name);
     QAccessibleEvent description(&m_canvas, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    SendAccessibilityEvent(description);
 }
 
 void CCanvasDescriptionNotifier::StepChanged(int) {
     QAccessibleEvent description(&m_canvas, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    SendAccessibilityEvent(description);
 }

@@ -1,5 +1,6 @@
 #include "shell/accessiblenarration.h"
 
+#include "shell/accessibility.h"
 #include "shell/narrationpane.h"
 
 #include <QAccessible>
@@ -44,9 +45,9 @@ void CNarrationLiveRegion::StartStep(const CCaseStep* step) {
     // The region starts empty with every step; readers ignore what is taken away.
     const QString old = m_text;
     m_text.clear();
-    if (QAccessible::isActive()) {
+    if (AccessibilityHeard()) {
         QAccessibleTextRemoveEvent removed(this, 0, old);
-        QAccessible::updateAccessibility(&removed);
+        SendAccessibilityEvent(removed);
     }
 }
 
@@ -84,7 +85,7 @@ void CNarrationLiveRegion::FollowRows() {
 void CNarrationLiveRegion::Announce(const QString& sentence) {
     // Without assistive technology listening nothing is kept or sent: a sort of a thousand
     // values tells some sixty thousand sentences.
-    if (!QAccessible::isActive())
+    if (!AccessibilityHeard())
         return;
     KeepShort();
     const QString line = sentence + '\n';
@@ -92,11 +93,11 @@ void CNarrationLiveRegion::Announce(const QString& sentence) {
     m_text += line;
     QAccessibleAnnouncementEvent announcement(this, sentence);
     announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&announcement);
+    SendAccessibilityEvent(announcement);
 #else
     QAccessibleTextInsertEvent inserted(this, int(m_text.size()), line);
     m_text += line;
-    QAccessible::updateAccessibility(&inserted);
+    SendAccessibilityEvent(inserted);
 #endif
 }
 
@@ -109,7 +110,7 @@ void CNarrationLiveRegion::KeepShort() {
     const QString old = m_text.left(cut);
     m_text.remove(0, cut);
     QAccessibleTextRemoveEvent removed(this, 0, old);
-    QAccessible::updateAccessibility(&removed);
+    SendAccessibilityEvent(removed);
 }
 
 CNarrationLiveRegionAccessible::CNarrationLiveRegionAccessible(CNarrationLiveRegion* region)
