@@ -170,7 +170,7 @@ private:
     /// The name an arrow carries: the call's name for it, its own label, or the label box its
     /// far end reaches.
     std::string IteratorName(const CDrawLine& arrow) const {
-        const std::string own = arrow.m_identity.IteratorName().str();
+        std::string own = arrow.m_identity.IteratorName().str();
         if (!own.empty())
             return own;
         if (!arrow.m_label.IsEmpty())
