@@ -141,7 +141,8 @@ requires RandomAccessRange<I1, I2> IterPair<I1> anim_equal_range(I1&& firstArg, 
     anim_detail::ThrowAwayCopy(first);
     IterPair<I1> range = anim_detail::EqualRangeLoop(first, last, value);
     Narrate("equal_range returns the iterators to " + range.first.Position() + " and " +
-            range.second.Position());
+                range.second.Position(),
+            ESentence::Call);
     return range;
 }
 

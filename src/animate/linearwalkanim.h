@@ -421,7 +421,7 @@ anim_transform_to_back(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg,
         CDataValue<T>& b = *first2;
         CDataValue<T>& a = *first1;
         CountOperation(EOperation::Comparison);
-        Narrate("function called on " + a.Spoken() + " and " + b.Spoken());
+        Narrate("function called on " + a.Spoken() + " and " + b.Spoken(), ESentence::Predicate);
         const CDataValue<T> product(op(a.m_value, b.m_value));
         back.Append(product);
     }

@@ -49,14 +49,16 @@ public:
                   const CString& what = CString())
         : m_algorithm(algorithm), m_n(int(SilentDistance(first, last))) {
         m_outermost = OpenCall(Algorithm(algorithm).m_name);
-        Narrate(CString(Algorithm(algorithm).m_name) + " on " + RangeText(first, last) + what);
+        Narrate(CString(Algorithm(algorithm).m_name) + " on " + RangeText(first, last) + what,
+                ESentence::Call);
         NameArrow(first, "first");
         NameArrow(last, "last");
     }
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
         if (m_outermost)
-            Narrate(CallSummary(m_algorithm, m_n, CallCounts()), EEventKind::CallEnd);
+            Narrate(CallSummary(m_algorithm, m_n, CallCounts()), ESentence::Call,
+                    EEventKind::CallEnd);
         CloseCall();
     }
     CNarratedCall(const CNarratedCall&) = delete;
@@ -112,10 +114,10 @@ template <class F, class... A> decltype(auto) Ask(F& f, A&... args) {
         const bool answer = f(args...);
         EndQuiet();
         EndPredicate();
-        Narrate("predicate on " + operands + (answer ? ": true" : ": false"));
+        Narrate("predicate on " + operands + (answer ? ": true" : ": false"), ESentence::Predicate);
         return answer;
     } else {
-        Narrate("function called on " + operands);
+        Narrate("function called on " + operands, ESentence::Predicate);
         BeginPredicate();
         if constexpr (std::is_void_v<Result>) {
             f(args...);

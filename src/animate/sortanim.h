@@ -178,9 +178,9 @@ void anim_iter_swap(I1&& aArg, I2&& bArg) {
     // An exchange of an element with itself is told, but it exchanges nothing.
     if (&first != &second) {
         CountOperation(EOperation::Swap);
-        Narrate("exchange " + first.Spoken() + " with " + second.Spoken());
+        Narrate("exchange " + first.Spoken() + " with " + second.Spoken(), ESentence::Swap);
     } else {
-        Narrate(first.Spoken() + " exchanged with itself");
+        Narrate(first.Spoken() + " exchanged with itself", ESentence::Swap);
     }
     const CQuietPassage quiet;
     const CDataValue<T> saved(first);

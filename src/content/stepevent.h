@@ -4,6 +4,7 @@
 #include "platform/cstring.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -116,6 +117,32 @@ private:
 /// guarantee), or what a whole step meant.
 enum class EEventKind { Operation, CallEnd, StepEnd };
 
+/// What a sentence is about, so that a reader can choose how much to hear: a comparison the
+/// algorithm asked, a predicate or function object called, an element assigned, two exchanged,
+/// a value or container made or destroyed, a library call opened, returning or ended, an
+/// iterator copied (or assigned), an iterator moved, or anything else.
+enum class ESentence : std::uint8_t {
+    Other,
+    Comparison,
+    Predicate,
+    Assignment,
+    Swap,
+    Lifetime,
+    Call,
+    IteratorCopy,
+    IteratorMove,
+};
+
+/// How much of the narration the window tells and announces. Counting never depends on it.
+enum class ENarrationDetail { Essentials, Everything };
+
+/// True when a sentence about `sentence` is told at `detail`: Essentials leaves out the
+/// iterator copies and moves, which outnumber everything else in a library call.
+constexpr bool IsToldAt(ESentence sentence, ENarrationDetail detail) {
+    return detail == ENarrationDetail::Everything ||
+           (sentence != ESentence::IteratorCopy && sentence != ESentence::IteratorMove);
+}
+
 /// One sentence of a step's narration. m_frame is the first frame recorded after the event
 /// (the step's frame count when nothing followed it): the canvas has shown the event once it
 /// has painted that frame. Inside a library call m_call names the call and m_counts holds
@@ -124,6 +151,7 @@ enum class EEventKind { Operation, CallEnd, StepEnd };
 struct CStepEvent {
     int m_frame = 0;
     EEventKind m_kind = EEventKind::Operation;
+    ESentence m_sentence = ESentence::Other;
     CString m_text;
     CString m_call;
     COperationCounts m_counts;

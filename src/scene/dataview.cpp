@@ -329,3 +329,14 @@ void CDataView::SetSpeed(ESpeed speed) {
     if (!m_playback.Animates())
         FinishAnimation();
 }
+
+CString WelcomePageHeading() {
+    return kWelcomePage[0].text;
+}
+
+CString WelcomePageText() {
+    CString text;
+    for (const CWelcomeLine& line : kWelcomePage)
+        text += CString(text.IsEmpty() ? "" : "\n") + line.text;
+    return text;
+}

@@ -7,6 +7,11 @@
 /// The maker's web address, shown on the welcome page and in the About box.
 inline constexpr const char* kMakerWebAddress = "http://www.korvel.example/";
 
+/// The welcome page's heading, and all of its lines as one text a line each, for readers who
+/// cannot see the page.
+CString WelcomePageHeading();
+CString WelcomePageText();
+
 /// Virtual key codes of the arrow keys, as the canvas's key handler takes them.
 constexpr UINT VK_LEFT = 37;
 constexpr UINT VK_UP = 38;

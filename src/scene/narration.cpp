@@ -23,12 +23,14 @@ CNarrationTarget Target() {
 }
 
 /// Appends the sentence; returns it, or null when a quiet passage leaves it out.
-CStepEvent* Told(const CNarrationTarget& target, const CString& text, EEventKind kind) {
+CStepEvent* Told(const CNarrationTarget& target, const CString& text, EEventKind kind,
+                 ESentence sentence) {
     if (kind == EEventKind::Operation && target.state->m_quiet > 0)
         return nullptr;
     CStepEvent& event = target.step->m_events.emplace_back();
     event.m_frame = target.step->FrameCount();
     event.m_kind = kind;
+    event.m_sentence = sentence;
     event.m_text = text;
     if (!target.state->m_calls.empty()) {
         const CCallTally& outermost = target.state->m_calls.front();
@@ -44,8 +46,12 @@ CStepEvent* Told(const CNarrationTarget& target, const CString& text, EEventKind
 } // namespace
 
 void Narrate(const CString& text, EEventKind kind) {
+    Narrate(text, ESentence::Other, kind);
+}
+
+void Narrate(const CString& text, ESentence sentence, EEventKind kind) {
     if (const CNarrationTarget target = Target(); target.step)
-        Told(target, text, kind);
+        Told(target, text, kind, sentence);
 }
 
 void NarrateResult(const CString& text, const CCallResult& result) {
@@ -54,7 +60,7 @@ void NarrateResult(const CString& text, const CCallResult& result) {
         return;
     if (!target.state->m_calls.empty())
         target.state->m_calls.back().m_result = result;
-    if (CStepEvent* event = Told(target, text, EEventKind::Operation))
+    if (CStepEvent* event = Told(target, text, EEventKind::Operation, ESentence::Call))
         event->m_result = result;
 }
 

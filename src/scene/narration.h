@@ -11,6 +11,9 @@
 /// Appends a sentence to the step under construction, at the frame its picture will take.
 /// Operation sentences are left out inside a quiet passage; the others never are.
 void Narrate(const CString& text, EEventKind kind = EEventKind::Operation);
+/// The same, for a sentence about `sentence`, which travels with it (the narration detail
+/// filters on it).
+void Narrate(const CString& text, ESentence sentence, EEventKind kind = EEventKind::Operation);
 /// Tells what the innermost library call returns: the sentence carries the result, and the
 /// call keeps it for the sentence that ends it. Left out inside a quiet passage like any
 /// operation sentence; the call keeps its result even then.

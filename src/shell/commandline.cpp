@@ -5,6 +5,7 @@
 #include "demos/examplebuilder.h"
 #include "platform/qt/qtdc.h"
 #include "platform/version.h"
+#include "scene/picturedescription.h"
 #include "shell/exampledocument.h"
 #include "shell/handout.h"
 #include "shell/steprenderer.h"
@@ -208,6 +209,7 @@ int RunVersion(const CRun& run);
 int RunList(const CRun& run);
 int RunDump(const CRun& run);
 int RunNarrate(const CRun& run);
+int RunDescribe(const CRun& run);
 int RunRender(const CRun& run);
 int RunExport(const CRun& run);
 int RunHandout(const CRun& run);
@@ -223,6 +225,10 @@ constexpr CCommandEntry kCommands[] = {
      "Print the storyboard of every use case, with its narration.", kSeed, 0, RunDump},
     {CCommand::Narrate, "narrate", nullptr, "CASE",
      "Print only the narration of a use case, step by step.", kSeed, 0, RunNarrate},
+    {CCommand::Describe, "describe", nullptr, "CASE",
+     "Print a step's picture told in words, as the canvas tells a screen reader (needs "
+     "--step).",
+     kStep | kSeed, kStep, RunDescribe},
     {CCommand::Render, "render", nullptr, "CASE",
      "Write the canvas picture of one step as PNG (needs --step and -o).",
      kStep | kFrame | kSize | kOutput | kSeed, kStep | kOutput, RunRender},
@@ -493,6 +499,17 @@ CExportProgress StepProgress(const CRun& run) {
                 << (done == total ? "\n" : "") << std::flush;
         return true;
     };
+}
+
+int RunDescribe(const CRun& run) {
+    CTutorial tutorial(run.line);
+    if (const auto failed = SelectCase(run, tutorial))
+        return *failed;
+    const CUseCase& useCase = tutorial.Doc().GetCurrentUseCase();
+    if (const auto failed = CheckStep(run, useCase, "--step", run.line.m_step))
+        return *failed;
+    run.out << DescribeStepPicture(useCase, run.line.m_step);
+    return kExitOk;
 }
 
 int RunRender(const CRun& run) {

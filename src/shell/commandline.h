@@ -31,6 +31,7 @@ enum class CCommand {
     Dump,
     DumpAll,
     Narrate,
+    Describe,
     Render,
     Export,
     Handout

@@ -3,6 +3,7 @@
 #include "demos/examplebuilder.h"
 #include "platform/qt/filelayer.h"
 #include "shell/aboutdlg.h"
+#include "shell/accessibility.h"
 #include "shell/appicon.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
@@ -10,6 +11,7 @@
 #include "shell/exampledocument.h"
 #include "shell/exportcommands.h"
 #include "shell/lumoview.h"
+#include "shell/narrationdetailmenu.h"
 #include "shell/narrationpane.h"
 #include "shell/playbackbar.h"
 
@@ -37,9 +39,11 @@ CMainFrame::CMainFrame(CLumoDoc& doc, QWidget* parent) : QMainWindow(parent), m_
     setWindowTitle(QString(kAppTitle) + "[*]");
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
+    InstallAccessibleInterfaces();
     CreatePanes();
     CreateStatusBar();
     CreateCommands();
+    AttachAccessibility(*this);
     m_recentFiles.Load();
 }
 
@@ -138,6 +142,7 @@ void CMainFrame::CreateCommands() {
         m_narration->setVisible(shown);
         QSettings().setValue(kNarrationKey, shown);
     });
+    AddNarrationDetailMenu(*view, *m_narration);
 
     QMenu* help = menuBar()->addMenu("&Help");
     QAction* about = help->addAction("&About Tutorial...");

@@ -2,7 +2,6 @@
 
 #include "shell/canvaswidget.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,29 +17,68 @@ void CNarrationModel::Show(const CCaseStep* step, int shown) {
     if (step != m_step) {
         beginResetModel();
         m_step = step;
-        m_shown = shown;
+        m_scanned = 0;
+        m_rows.clear();
+        ScanTo(shown);
         endResetModel();
         return;
     }
-    if (shown > m_shown) {
-        beginInsertRows(QModelIndex(), m_shown, shown - 1);
-        m_shown = shown;
+    if (shown > m_scanned) {
+        const int before = int(m_rows.size());
+        std::vector<int> added;
+        for (int i = m_scanned; i < shown; ++i)
+            if (IsToldAt(m_step->m_events[std::size_t(i)].m_sentence, m_detail))
+                added.push_back(i);
+        m_scanned = shown;
+        if (added.empty())
+            return;
+        beginInsertRows(QModelIndex(), before, before + int(added.size()) - 1);
+        m_rows.insert(m_rows.end(), added.begin(), added.end());
         endInsertRows();
-    } else if (shown < m_shown) {
-        beginRemoveRows(QModelIndex(), shown, m_shown - 1);
-        m_shown = shown;
+    } else if (shown < m_scanned) {
+        m_scanned = shown;
+        const auto first = std::lower_bound(m_rows.begin(), m_rows.end(), shown);
+        if (first == m_rows.end())
+            return;
+        const int from = int(first - m_rows.begin());
+        beginRemoveRows(QModelIndex(), from, int(m_rows.size()) - 1);
+        m_rows.erase(first, m_rows.end());
         endRemoveRows();
     }
 }
 
+void CNarrationModel::ScanTo(int shown) {
+    for (; m_scanned < shown; ++m_scanned)
+        if (IsToldAt(m_step->m_events[std::size_t(m_scanned)].m_sentence, m_detail))
+            m_rows.push_back(m_scanned);
+}
+
+void CNarrationModel::SetDetail(ENarrationDetail detail) {
+    if (detail == m_detail)
+        return;
+    beginResetModel();
+    m_detail = detail;
+    const int shown = m_scanned;
+    m_scanned = 0;
+    m_rows.clear();
+    if (m_step)
+        ScanTo(shown);
+    endResetModel();
+}
+
 const CStepEvent* CNarrationModel::Event(int row) const {
-    if (!m_step || row < 0 || row >= m_shown)
-        return nullptr;
-    return &m_step->m_events[std::size_t(row)];
+    const int index = EventIndex(row);
+    return index < 0 ? nullptr : &m_step->m_events[std::size_t(index)];
+}
+
+int CNarrationModel::EventIndex(int row) const {
+    if (!m_step || row < 0 || row >= int(m_rows.size()))
+        return -1;
+    return m_rows[std::size_t(row)];
 }
 
 int CNarrationModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_shown;
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant CNarrationModel::data(const QModelIndex& index, int role) const {
@@ -107,12 +145,21 @@ void CNarrationPane::Follow() {
     if (step != m_model.Step())
         m_highlighted = -1;
     m_model.Show(step, shown);
-    Highlight(shown - 1);
+    // The counts are those of the latest sentence shown, whether the detail tells it or not.
+    m_strip->setText(shown > 0 ? CounterStripText(step->m_events[std::size_t(shown - 1)])
+                               : QString());
+    Highlight(m_model.rowCount() - 1);
+}
+
+void CNarrationPane::SetDetail(ENarrationDetail detail) {
+    if (detail == m_model.Detail())
+        return;
+    m_model.SetDetail(detail);
+    m_highlighted = -1;
+    Follow();
 }
 
 void CNarrationPane::Highlight(int row) {
-    const CStepEvent* event = m_model.Event(row);
-    m_strip->setText(event ? CounterStripText(*event) : QString());
     // Unchanged, the highlight leaves alone what the user has selected meanwhile.
     if (row == m_highlighted)
         return;
@@ -122,11 +169,6 @@ void CNarrationPane::Highlight(int row) {
     const QModelIndex index = m_model.index(row);
     m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     m_list->scrollTo(index);
-    // The list announces a new current item only while it has the focus; the narration
-    // moves on while the user watches the canvas, so the change is announced here.
-    QAccessibleEvent announce(m_list, QAccessible::Focus);
-    announce.setChild(row);
-    QAccessible::updateAccessibility(&announce);
     emit HighlightMoved(row);
 }
 

@@ -131,7 +131,7 @@ CDataIterator<T>::CDataIterator(const CDataIterator& other)
     : m_pElem(other.m_pElem), m_mode(other.m_mode), m_side(other.m_side),
       m_elemEnd(other.m_elemEnd), m_labelEnd(other.m_labelEnd), m_arrow(other.m_arrow),
       m_range(other.m_range), m_rangeFirst(other.m_rangeFirst), m_rangeSize(other.m_rangeSize) {
-    Narrate("iterator copy made at " + Position());
+    Narrate("iterator copy made at " + Position(), ESentence::IteratorCopy);
     Draw(other.m_elemEnd, other.m_labelEnd);
 }
 
@@ -202,7 +202,7 @@ template <class T> CDataIterator<T>& CDataIterator<T>::operator+=(difference_typ
     ShiftEnds(n);
     // An iterator that was never drawn has no arrow to move.
     m_pElem += n;
-    Narrate(MoveSentence(n, Position()));
+    Narrate(MoveSentence(n, Position()), ESentence::IteratorMove);
     if (IsDrawn())
         MoveLine(m_arrow, m_elemEnd, m_labelEnd);
     return *this;

@@ -60,7 +60,8 @@ private:
 template <class T>
 CDataList<T>::CDataList(const std::vector<CDataValue<T>>& values)
     : m_nodes(values.begin(), values.end()), m_place(ResolvePlacement(-1, CPlacement("A0", 0, 2))) {
-    Narrate(Name() + " made with " + CountedNoun(int(m_nodes.size()), "element", "elements"));
+    Narrate(Name() + " made with " + CountedNoun(int(m_nodes.size()), "element", "elements"),
+            ESentence::Lifetime);
     m_header = AddRectangle(m_place, m_place.m_widthCells, m_place.m_text, m_place.m_textColour);
     std::size_t k = 0;
     for (CDataValue<T>& node : m_nodes) {

@@ -74,15 +74,64 @@ public:
     /// the other value is not marked). Only for int.
     CDataValue& operator+=(const CDataValue& other) requires std::is_same_v<T, int>;
 
-    /// Comparisons look at the values only and draw nothing; each is counted and told.
+    /// Comparisons look at the values only and draw nothing; each is counted and told as the
+    /// question the algorithm asked, with its answer ("is v[2] (4) less than 5? yes"). Every
+    /// operator is spelled out, with a plain value on either side, so that the language never
+    /// rewrites `a < b` into a three-way comparison nobody asked for, nor turns `5 < v[2]`
+    /// round: lower_bound learns "not less", and the narration must not say "equal".
     friend bool operator==(const CDataValue& a, const CDataValue& b) {
-        return std::is_eq(Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value));
-    }
-    friend auto operator<=>(const CDataValue& a, const CDataValue& b) {
-        return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value);
+        return Asked(a, ERelation::Equal, b);
     }
     friend bool operator==(const CDataValue& a, const T& b) {
-        return std::is_eq(Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b));
+        return Asked(a, ERelation::Equal, b);
+    }
+    friend bool operator==(const T& a, const CDataValue& b) {
+        return Asked(a, ERelation::Equal, b);
+    }
+    friend bool operator!=(const CDataValue& a, const CDataValue& b) {
+        return Asked(a, ERelation::NotEqual, b);
+    }
+    friend bool operator!=(const CDataValue& a, const T& b) {
+        return Asked(a, ERelation::NotEqual, b);
+    }
+    friend bool operator!=(const T& a, const CDataValue& b) {
+        return Asked(a, ERelation::NotEqual, b);
+    }
+    friend bool operator<(const CDataValue& a, const CDataValue& b) {
+        return Asked(a, ERelation::Less, b);
+    }
+    friend bool operator<(const CDataValue& a, const T& b) { return Asked(a, ERelation::Less, b); }
+    friend bool operator<(const T& a, const CDataValue& b) { return Asked(a, ERelation::Less, b); }
+    friend bool operator>(const CDataValue& a, const CDataValue& b) {
+        return Asked(a, ERelation::Greater, b);
+    }
+    friend bool operator>(const CDataValue& a, const T& b) {
+        return Asked(a, ERelation::Greater, b);
+    }
+    friend bool operator>(const T& a, const CDataValue& b) {
+        return Asked(a, ERelation::Greater, b);
+    }
+    friend bool operator<=(const CDataValue& a, const CDataValue& b) {
+        return Asked(a, ERelation::LessOrEqual, b);
+    }
+    friend bool operator<=(const CDataValue& a, const T& b) {
+        return Asked(a, ERelation::LessOrEqual, b);
+    }
+    friend bool operator<=(const T& a, const CDataValue& b) {
+        return Asked(a, ERelation::LessOrEqual, b);
+    }
+    friend bool operator>=(const CDataValue& a, const CDataValue& b) {
+        return Asked(a, ERelation::GreaterOrEqual, b);
+    }
+    friend bool operator>=(const CDataValue& a, const T& b) {
+        return Asked(a, ERelation::GreaterOrEqual, b);
+    }
+    friend bool operator>=(const T& a, const CDataValue& b) {
+        return Asked(a, ERelation::GreaterOrEqual, b);
+    }
+    /// A three-way comparison asks for the order itself, and is told with it.
+    friend auto operator<=>(const CDataValue& a, const CDataValue& b) {
+        return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value);
     }
     friend auto operator<=>(const CDataValue& a, const T& b) {
         return Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b);
@@ -101,12 +150,58 @@ public:
     CString m_position;
 
 private:
-    /// Counts and tells one comparison and returns its result.
+    /// The questions a two-way comparison asks.
+    enum class ERelation { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
+
+    static CString SpokenOperand(const CDataValue& value) { return value.Spoken(); }
+    static CString SpokenOperand(const T& value) { return Spoken(value); }
+    static const T& OperandValue(const CDataValue& value) { return value.m_value; }
+    static const T& OperandValue(const T& value) { return value; }
+
+    /// Counts and tells one two-way comparison as its question and answer; returns the answer.
+    template <class L, class R> static bool Asked(const L& a, ERelation relation, const R& b) {
+        CountOperation(EOperation::Comparison);
+        const auto order = OperandValue(a) <=> OperandValue(b);
+        bool answer = false;
+        const char* question = "";
+        switch (relation) {
+        case ERelation::Equal:
+            answer = std::is_eq(order);
+            question = " equal to ";
+            break;
+        case ERelation::NotEqual:
+            answer = std::is_neq(order);
+            question = " not equal to ";
+            break;
+        case ERelation::Less:
+            answer = std::is_lt(order);
+            question = " less than ";
+            break;
+        case ERelation::Greater:
+            answer = std::is_gt(order);
+            question = " greater than ";
+            break;
+        case ERelation::LessOrEqual:
+            answer = std::is_lteq(order);
+            question = " less than or equal to ";
+            break;
+        case ERelation::GreaterOrEqual:
+            answer = std::is_gteq(order);
+            question = " greater than or equal to ";
+            break;
+        }
+        Narrate("is " + SpokenOperand(a) + question + SpokenOperand(b) +
+                    (answer ? "? yes" : "? no"),
+                ESentence::Comparison);
+        return answer;
+    }
+
+    /// Counts and tells one three-way comparison and returns its result.
     template <class Ordering>
     static Ordering Compared(const CString& left, const CString& right, Ordering result) {
         CountOperation(EOperation::Comparison);
         const char* word = std::is_lt(result) ? "less" : std::is_gt(result) ? "greater" : "equal";
-        Narrate("compare " + left + " with " + right + ": " + word);
+        Narrate("compare " + left + " with " + right + ": " + word, ESentence::Comparison);
         return result;
     }
 };
@@ -209,7 +304,8 @@ template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src
         const CString target =
             m_position.IsEmpty() ? (m_name.IsEmpty() ? CString("a value") : m_name) : m_position;
         Narrate("assign " + Spoken(src.m_value) + " to " + target + " (was " + Spoken(m_value) +
-                ")");
+                    ")",
+                ESentence::Assignment);
     }
     m_value = src.m_value;
     COLORREF colour = 0;

@@ -171,7 +171,8 @@ CDataVector<T>::CDataVector(const CDataVector& other)
 template <class T> void CDataVector<T>::TakePlacementAndDraw() {
     m_place = ResolvePlacement(-1, CPlacement("A0", 0, 2));
     m_origin = m_place.m_origin;
-    Narrate(Name() + " made with " + CountedNoun(int(m_elems.size()), "element", "elements"));
+    Narrate(Name() + " made with " + CountedNoun(int(m_elems.size()), "element", "elements"),
+            ESentence::Lifetime);
     DrawFrame();
     if (!m_elems.empty())
         Redraw();
@@ -181,7 +182,8 @@ template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& 
     if (&other == this)
         return *this;
     Narrate(Name() + " = " + other.Name() + ": " +
-            CountedNoun(int(other.size()), "element", "elements") + " copied");
+                CountedNoun(int(other.size()), "element", "elements") + " copied",
+            ESentence::Assignment);
     const size_type n = other.size();
     if (n > capacity()) {
         Refill(other.m_elems, GrownCapacity(n));
@@ -199,14 +201,15 @@ template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& 
 
 template <class T> CDataVector<T>::~CDataVector() {
     if (m_reference) {
-        Narrate(Name() + " is a reference: the caller's vector remains");
+        Narrate(Name() + " is a reference: the caller's vector remains", ESentence::Lifetime);
         // The values go with this object; their circles stay in the caller's picture.
         for (CDataValue<T>& e : m_elems)
             e.m_circle = -1;
         return;
     }
     Narrate(Name() + " destroyed with its " +
-            CountedNoun(int(m_elems.size()), "element", "elements"));
+                CountedNoun(int(m_elems.size()), "element", "elements"),
+            ESentence::Lifetime);
     HideObject(m_header);
     HideObject(m_endBox);
     VanishAll(m_elems);
@@ -243,7 +246,8 @@ template <class T> void CDataVector<T>::GrowFor(size_type required) {
     if (!m_elems.empty())
         Narrate(Name() + CString::Formatted(" is full: new storage for %zu elements, the %zu old "
                                             "ones copied there and destroyed",
-                                            grown, m_elems.size()));
+                                            grown, m_elems.size()),
+                ESentence::Lifetime);
     Refill(m_elems, grown);
 }
 
@@ -262,7 +266,8 @@ template <class T> CDataValue<T>& CDataVector<T>::at(size_type i) {
 
 template <class T> void CDataVector<T>::push_back(const CDataValue<T>& value) {
     Narrate("push_back " + CDataValue<T>::Spoken(value.m_value) + " at " + Name() +
-            CString::Formatted("[%zu]", m_elems.size()));
+                CString::Formatted("[%zu]", m_elems.size()),
+            ESentence::Lifetime);
     // The value may live in this vector: copy it before a refill can destroy it.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
@@ -273,7 +278,7 @@ template <class T> void CDataVector<T>::push_back(const CDataValue<T>& value) {
 }
 
 template <class T> void CDataVector<T>::pop_back() {
-    Narrate("pop_back removes " + m_elems.back().Spoken());
+    Narrate("pop_back removes " + m_elems.back().Spoken(), ESentence::Lifetime);
     EraseTail(m_elems.size() - 1);
     if constexpr (!std::is_same_v<T, char>)
         Redraw();
@@ -281,7 +286,8 @@ template <class T> void CDataVector<T>::pop_back() {
 
 template <class T> void CDataVector<T>::assign(size_type n, const CDataValue<T>& value) {
     Narrate(Name() + CString::Formatted(".assign: %zu copies of ", n) +
-            CDataValue<T>::Spoken(value.m_value));
+                CDataValue<T>::Spoken(value.m_value),
+            ESentence::Assignment);
     // As in push_back: the value may be one of the elements about to go.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
@@ -295,7 +301,8 @@ template <class T> void CDataVector<T>::resize(size_type n) {
 }
 
 template <class T> void CDataVector<T>::resize(size_type n, const CDataValue<T>& value) {
-    Narrate(Name() + CString::Formatted(".resize from %zu to %zu elements", m_elems.size(), n));
+    Narrate(Name() + CString::Formatted(".resize from %zu to %zu elements", m_elems.size(), n),
+            ESentence::Lifetime);
     if (n <= m_elems.size()) {
         EraseTail(n);
         return;
@@ -312,7 +319,8 @@ template <DataIteratorArg P>
 CDataIterator<T> CDataVector<T>::insert(P&& pos, const CDataValue<T>& value, int labelKey) {
     iterator at = ByValue(std::forward<P>(pos));
     const size_type index = IndexOf(at.m_pElem);
-    Narrate("insert " + CDataValue<T>::Spoken(value.m_value) + " before " + at.Position());
+    Narrate("insert " + CDataValue<T>::Spoken(value.m_value) + " before " + at.Position(),
+            ESentence::Lifetime);
     // As in push_back: the value may be one of the elements a refill destroys.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     CDataValue<T> copy(value);
@@ -327,7 +335,7 @@ template <DataIteratorArg P>
 CDataIterator<T> CDataVector<T>::erase(P&& pos, int labelKey) {
     iterator at = ByValue(std::forward<P>(pos));
     const size_type index = IndexOf(at.m_pElem);
-    Narrate("erase " + m_elems[index].Spoken());
+    Narrate("erase " + m_elems[index].Spoken(), ESentence::Lifetime);
     // The later elements are assigned one place up (each target greys and relabels), then
     // the last one is destroyed.
     for (size_type i = index; i + 1 < m_elems.size(); ++i)
@@ -345,7 +353,8 @@ CDataIterator<T> CDataVector<T>::erase(P1&& first, P2&& last, int labelKey) {
     const size_type begin = IndexOf(from.m_pElem);
     const size_type end = IndexOf(to.m_pElem);
     const size_type count = end - begin;
-    Narrate("erase " + CountedNoun(int(count), "element", "elements") + " from " + from.Position());
+    Narrate("erase " + CountedNoun(int(count), "element", "elements") + " from " + from.Position(),
+            ESentence::Lifetime);
     for (size_type i = begin; i + count < m_elems.size(); ++i)
         m_elems[i] = m_elems[i + count];
     EraseTail(m_elems.size() - count);
@@ -359,7 +368,8 @@ void CDataVector<T>::assign(P1&& first, P2&& last) {
     iterator to = ByValue(std::forward<P2>(last));
     iterator from = ByValue(std::forward<P1>(first));
     Narrate(Name() + ".assign: " + CountedNoun(int(to - from), "element", "elements") +
-            " copied from " + from.Position());
+                " copied from " + from.Position(),
+            ESentence::Assignment);
     EraseTail(0);
     GrowFor(size_type(to - from));
     for (; from != to; ++from)

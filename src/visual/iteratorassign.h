@@ -19,7 +19,7 @@ Iterator& AssignDrawnIterator(Iterator& self, const Iterator& other, CopyPositio
     copyPosition();
     self.m_elemEnd = other.m_elemEnd;
     self.m_labelEnd = other.m_labelEnd;
-    Narrate("iterator set to " + self.Position());
+    Narrate("iterator set to " + self.Position(), ESentence::IteratorCopy);
     MoveLine(self.m_arrow, self.m_elemEnd, self.m_labelEnd);
     return self;
 }

@@ -40,7 +40,7 @@ public:
     CListIterator(const CListIterator& other)
         : m_list(other.m_list), m_node(other.m_node), m_elemEnd(other.m_elemEnd),
           m_labelEnd(other.m_labelEnd) {
-        Narrate("iterator copy made at " + Position());
+        Narrate("iterator copy made at " + Position(), ESentence::IteratorCopy);
         Draw(m_elemEnd, m_labelEnd);
     }
     /// Takes over the other's arrow; the other is left undrawn. Draws nothing. The ends are
@@ -126,7 +126,7 @@ template <class T> CListIterator<T>& CListIterator<T>::Step(difference_type n) {
     const int dx = int(n) * kListNodeStep * CellSize();
     m_elemEnd.SetX(m_elemEnd.m_x + dx);
     m_labelEnd.SetX(m_labelEnd.m_x + dx);
-    Narrate(MoveSentence(n, Position()));
+    Narrate(MoveSentence(n, Position()), ESentence::IteratorMove);
     if (IsDrawn())
         MoveLine(m_arrow, m_elemEnd, m_labelEnd);
     return *this;

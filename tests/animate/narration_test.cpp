@@ -63,11 +63,11 @@ const WordingCase kWordingCases[] = {
      "iterator copy made at v.end( )\n"
      "iterator copy made at v[0]\n"
      "find on v[0..5), looking for 4\n"
-     "compare v[0] (3) with 4: less\n"
+     "is v[0] (3) equal to 4? no\n"
      "iterator steps on to v[1]\n"
-     "compare v[1] (1) with 4: less\n"
+     "is v[1] (1) equal to 4? no\n"
      "iterator steps on to v[2]\n"
-     "compare v[2] (4) with 4: equal\n"
+     "is v[2] (4) equal to 4? yes\n"
      "iterator copy made at v[2]\n"
      "find returns an iterator to v[2]\n"
      "find on 5 elements: 3 comparisons, 2 iterator moves (guarantee: at most N = 5 "
@@ -85,15 +85,15 @@ const WordingCase kWordingCases[] = {
      "iterator copy made at v[0]\n"
      "iterator copy made at v[0]\n"
      "iterator jumps 3 places on to v[3]\n"
-     "compare v[3] (4) with 4: equal\n"
+     "is v[3] (4) less than 4? no\n"
      "iterator copy made at v[0]\n"
      "iterator steps on to v[1]\n"
-     "compare v[1] (2) with 4: less\n"
+     "is v[1] (2) less than 4? yes\n"
      "iterator steps on to v[2]\n"
      "iterator set to v[2]\n"
      "iterator copy made at v[2]\n"
      "iterator stays at v[2]\n"
-     "compare v[2] (4) with 4: equal\n"
+     "is v[2] (4) less than 4? no\n"
      "iterator copy made at v[2]\n"
      "lower_bound returns an iterator to v[2]\n"
      "lower_bound on 6 elements: 3 comparisons, 4 iterator moves (guarantee: at most "
@@ -110,7 +110,7 @@ const WordingCase kWordingCases[] = {
      "iterator copy made at v[0]\n"
      "iterator copy made at v[0]\n"
      "iterator steps on to v[1]\n"
-     "compare v[1] (4) with v[0] (5): less\n"
+     "is v[1] (4) less than v[0] (5)? yes\n"
      "iterator copy made at v[1]\n"
      "iterator steps on to v[2]\n"
      "iterator copy made at v[2]\n"
@@ -118,14 +118,14 @@ const WordingCase kWordingCases[] = {
      "iterator copy made at v[0]\n"
      "rotate on v[0..2), v[1] to the front\n"
      "iterator steps on to v[2]\n"
-     "compare v[2] (4) with v[0] (4): equal\n"
+     "is v[2] (4) less than v[0] (4)? no\n"
      "iterator copy made at v[2]\n"
      "iterator copy made at v[2]\n"
      "iterator steps back to v[1]\n"
-     "compare v[2] (4) with v[1] (5): less\n"
+     "is v[2] (4) less than v[1] (5)? yes\n"
      "iterator set to v[1]\n"
      "iterator steps back to v[0]\n"
-     "compare v[2] (4) with v[0] (4): equal\n"
+     "is v[2] (4) less than v[0] (4)? no\n"
      "iterator copy made at v[2]\n"
      "iterator steps on to v[3]\n"
      "iterator copy made at v[3]\n"
@@ -133,7 +133,7 @@ const WordingCase kWordingCases[] = {
      "iterator copy made at v[1]\n"
      "rotate on v[1..3), v[2] to the front\n"
      "iterator steps on to v[3]\n"
-     "compare v[3] (2) with v[0] (4): less\n"
+     "is v[3] (2) less than v[0] (4)? yes\n"
      "iterator copy made at v[3]\n"
      "iterator steps on to v[4]\n"
      "iterator copy made at v[4]\n"
@@ -141,7 +141,7 @@ const WordingCase kWordingCases[] = {
      "iterator copy made at v[0]\n"
      "rotate on v[0..4), v[3] to the front\n"
      "iterator steps on to v[4]\n"
-     "compare v[4] (1) with v[0] (2): less\n"
+     "is v[4] (1) less than v[0] (2)? yes\n"
      "iterator copy made at v[4]\n"
      "iterator steps on to v.end( )\n"
      "iterator copy made at v.end( )\n"
@@ -185,6 +185,40 @@ TEST(NarrationWording, PushBackIntoAFullVectorTellsTheGrowth) {
               "push_back 9 at v[2]\n"
               "v is full: new storage for 3 elements, the 2 old ones copied there and "
               "destroyed\n");
+}
+
+// ---- What each sentence is about ------------------------------------------------------------
+
+// Essentials leave out exactly the iterator copies and moves, and every comparison is told as
+// the question the algorithm asked with its answer, the operands in the order it asked them:
+// upper_bound asks whether the value is less than an element, never the other way round.
+TEST(NarrationDetail, EssentialsLeaveOutExactlyTheIteratorSentencesAndComparisonsAreQuestions) {
+    CScratchCase scratch;
+    CPicture<int> picture({5, 4, 4, 2, 1, 3});
+    anim_sort(picture.Begin(), picture.End());
+    const std::size_t sorted = scratch.Step().m_events.size();
+    anim_upper_bound(picture.Begin(), picture.End(), 3);
+    anim_find(picture.Begin(), picture.End(), 4);
+    int comparisons = 0;
+    const std::vector<CStepEvent>& events = scratch.Step().m_events;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const std::string text = events[i].m_text.str();
+        const bool iterator = text.starts_with("iterator ");
+        EXPECT_EQ(IsToldAt(events[i].m_sentence, ENarrationDetail::Essentials), !iterator) << text;
+        EXPECT_TRUE(IsToldAt(events[i].m_sentence, ENarrationDetail::Everything)) << text;
+        if (events[i].m_sentence != ESentence::Comparison)
+            continue;
+        ++comparisons;
+        EXPECT_TRUE(text.starts_with("is ") && (text.ends_with("? yes") || text.ends_with("? no")))
+            << text;
+        if (i >= sorted && events[i].m_call == "upper_bound") {
+            EXPECT_TRUE(text.starts_with("is 3 less than v[")) << text;
+        }
+        if (events[i].m_call == "find") {
+            EXPECT_NE(text.find(" equal to 4? "), std::string::npos) << text;
+        }
+    }
+    EXPECT_GT(comparisons, 10);
 }
 
 // ---- Counts against the guarantees ----------------------------------------------------------

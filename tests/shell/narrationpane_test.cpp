@@ -76,9 +76,9 @@ TEST_F(NarrationPaneTest, HighlightFollowsThePaintedFramesAndTheCompleteStepShow
     EXPECT_EQ(Highlighted(), "box c appears");
 }
 
-// The offscreen platform has no accessibility bridge to catch the update events with; the
-// pane tells each one it sends, and the item's accessible name is the sentence itself.
-TEST_F(NarrationPaneTest, EachNewHighlightIsAnnouncedWithTheItemsAccessibleName) {
+// Each new sentence is highlighted once (assistive technology hears it from the live region,
+// see the accessibility tests), and the item's accessible name is the sentence itself.
+TEST_F(NarrationPaneTest, EachNewHighlightIsSignalledOnceAndTheItemIsNamedByItsSentence) {
     QSignalSpy announced(&Pane(), &CNarrationPane::HighlightMoved);
     Choose("Container types");
     ClickCanvas(Qt::LeftButton);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "content/casestep.h"
+#include "scene/playback.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+
+class CNarrationModel;
+
+/// The narration's live region: every sentence the narration list gains is announced to
+/// assistive technology, in order and none left out, without moving the focus from where the
+/// learner is. Each goes out as text added at the end of the region (Qt 6.8 and later send an
+/// announcement instead), so a screen reader queues a step's sentences one after another
+/// rather than cutting one off with the next. The list's detail decides what is announced.
+///
+/// It paints nothing and takes no room; it is a widget only so that it has a place in the
+/// window's accessible tree.
+class CNarrationLiveRegion : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Follows the model for as long as both exist; the playback tells which case the model's
+    /// steps belong to, and must outlive the region's parent.
+    CNarrationLiveRegion(CNarrationModel& model, const CPlayback& playback,
+                         QWidget* parent = nullptr);
+
+    /// The sentences announced since the current step began, one a line, oldest first.
+    const QString& Text() const { return m_text; }
+
+private:
+    /// Rows were added or taken away: announces the new ones, or, when the learner went back,
+    /// the sentence they now stand at.
+    void FollowRows();
+    /// The rows were laid out again: announces a new step's sentences; the same step under
+    /// another detail is not told twice.
+    void FollowReset();
+    /// Moves on to the model's step. From the step before it, the sentences of the old step
+    /// not announced yet go first: the learner finished that step, even when it was never
+    /// painted complete.
+    void StartStep(const CCaseStep* step);
+    /// The index of a step in the playback's case; -1 when it is not one of its steps.
+    int StepIndex(const CCaseStep* step) const;
+    void Announce(const QString& sentence);
+    /// Lets the announced text grow to some sixty thousand characters, dropping the oldest.
+    void KeepShort();
+
+    QPointer<CNarrationModel> m_model;
+    const CPlayback& m_playback;
+    const CCaseStep* m_step = nullptr;
+    /// The step's first sentence (in event order) not announced yet.
+    int m_next = 0;
+    QString m_text;
+};
+
+/// The live region for assistive technology: a read-only status bar (a polite live region, as
+/// ARIA's status role is exposed on the desktop) whose text is the narration announced so far.
+class CNarrationLiveRegionAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit CNarrationLiveRegionAccessible(CNarrationLiveRegion* region);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    // QAccessibleTextInterface: plain text without a caret or a selection.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int /*offset*/) const override { return {}; }
+    int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    const QString& Announced() const;
+};
