@@ -113,6 +113,8 @@ void CNarrationPane::Follow() {
 void CNarrationPane::Highlight(int row) {
     const CStepEvent* event = m_model.Event(row);
     m_strip->setText(event ? CounterStripText(*event) : QString());
+    // The name says what the strip is; the description reads its numbers.
+    m_strip->setAccessibleDescription(m_strip->text().replace(QString(" \u00B7 "), ", "));
     // Unchanged, the highlight leaves alone what the user has selected meanwhile.
     if (row == m_highlighted)
         return;
