@@ -361,7 +361,8 @@ void CMainFrame::SizePanes(QSize client) {
     // The client height counts the status bar, which the code list gives up.
     const int statusHeight = statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0;
     m_outer->setSizes({w / 5, w - w / 5 - m_outer->handleWidth()});
-    const int bar = m_playbackBar->sizeHint().height();
+    // The canvas's share is its own: its focus frame and the bar come on top.
+    const int bar = m_playbackBar->sizeHint().height() + 2 * CFocusFrame::kWidth;
     m_inner->setSizes(
         {4 * h / 7 + bar, h - statusHeight - 4 * h / 7 - bar - m_inner->handleWidth()});
     // The code list keeps three fifths of the room below the canvas, the narration the rest.

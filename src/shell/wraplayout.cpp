@@ -6,6 +6,9 @@
 
 namespace {
 
+/// Between rows: tighter than between items, since every row costs a small window height.
+constexpr int kRowGap = 2;
+
 bool ExpandsSideways(const QLayoutItem* item) {
     return item->expandingDirections().testFlag(Qt::Horizontal);
 }
@@ -136,12 +139,12 @@ int CWrapLayout::DoLayout(const QRect& rect, bool place, int* rows) const {
                 x += width + gap;
             }
         }
-        y += height + gap;
+        y += height + kRowGap;
         first = end;
     }
     if (rows)
         *rows = std::max(rowCount, 1);
     const QMargins margins = contentsMargins();
-    const int content = rowCount > 0 ? y - gap - area.y() : 0;
+    const int content = rowCount > 0 ? y - kRowGap - area.y() : 0;
     return content + margins.top() + margins.bottom();
 }

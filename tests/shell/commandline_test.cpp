@@ -334,7 +334,7 @@ TEST(CommandLine, OutputGoesToStandardOutputADeviceOrAPipeWithoutReplacingIt) {
     reader.start("cat", {fifo});
     ASSERT_TRUE(reader.waitForStarted());
     const CRunResult toPipe =
-        RunLumo({"--export", "copy", "--to", "0", "--size", "64x48", "-o", fifo});
+        RunLumo({"--export", "copy", "--to", "1", "--size", "64x48", "-o", fifo});
     ASSERT_TRUE(reader.waitForFinished(60000));
     EXPECT_EQ(toPipe.code, 0) << toPipe.err.toStdString();
     EXPECT_TRUE(reader.readAllStandardOutput().startsWith("GIF89a"));

@@ -292,6 +292,9 @@ TEST_F(KeysTest, NarrowWindowWrapsThePlaybackBarInsteadOfHidingControls) {
     Settle();
     Frame().SizePanes(Frame().ClientSize());
     Settle();
+    EXPECT_EQ(Frame().width(), 400);
+    // The second row costs the window about a dozen pixels of its smallest height.
+    EXPECT_LE(Frame().height(), 312);
     ASSERT_LE(Bar().width(), 400);
     EXPECT_GE(Bar().WrapLayout()->RowCount(Bar().width()), 2);
     EXPECT_GT(Bar().height(), oneRow);
