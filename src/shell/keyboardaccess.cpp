@@ -91,13 +91,15 @@ QMenu* AddPlaybackMenu(QMenuBar& menuBar, CPlaybackBar& bar) {
     return menu;
 }
 
-void InstallKeyboardAccess(CMainFrame& frame) {
-    static const bool factoryInstalled = [] {
+void InstallTimelineAccessible() {
+    static const bool installed = [] {
         QAccessible::installFactory(TimelineAccessibleFactory);
         return true;
     }();
-    (void)factoryInstalled;
+    (void)installed;
+}
 
+void InstallKeyboardAccess(CMainFrame& frame) {
     // F10 opens the first menu, as on the common Linux desktops; Alt alone or Alt+letter
     // reaches the menus as Qt does everywhere.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), &frame);

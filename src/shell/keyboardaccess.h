@@ -15,6 +15,10 @@ QMenu* AddPlaybackMenu(QMenuBar& menuBar, CPlaybackBar& bar);
 /// menu bar, and the panes without a visible label get accessible names.
 void InstallKeyboardAccess(CMainFrame& frame);
 
+/// Makes assistive technology read the timeline through TimelineValueText. It must come before
+/// the first timeline exists: Qt keeps an object's accessible interface once made.
+void InstallTimelineAccessible();
+
 /// The timeline's value as assistive technology reads it: "step 3 of 12" at value 3 of a
 /// timeline up to 12 (0: the opening picture).
 QString TimelineValueText(int value, int maximum);

@@ -1,6 +1,7 @@
 #include "shell/playbackbar.h"
 
 #include "shell/canvaswidget.h"
+#include "shell/keyboardaccess.h"
 #include "shell/stepnumber.h"
 #include "shell/timelineslider.h"
 #include "shell/wraplayout.h"
@@ -65,6 +66,7 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
     m_counter = new QLabel(this);
     m_counter->setAccessibleName("Step");
     m_counter->setMinimumWidth(m_counter->fontMetrics().horizontalAdvance("Step 8888 of 8888"));
+    InstallTimelineAccessible();
     m_timeline = new CTimelineSlider(this);
     m_timeline->setToolTip("Timeline: drag or click to go to a step");
     connect(m_timeline, &QSlider::valueChanged, this, &CPlaybackBar::OnTimelineMoved);
