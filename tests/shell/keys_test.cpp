@@ -43,7 +43,7 @@ protected:
         Settle();
     }
     QString MakeFile(const QString& name) {
-        const QString path = m_dir.filePath(name);
+        QString path = m_dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         return path;
