@@ -8,6 +8,7 @@
 #include "scene/picturedescription.h"
 #include "shell/exampledocument.h"
 #include "shell/handout.h"
+#include "shell/stepnumber.h"
 #include "shell/steprenderer.h"
 
 #include <QCommandLineParser>
@@ -93,8 +94,17 @@ bool ReadCount(const QString& value, const char* option, int& into, QString& err
     return true;
 }
 
+/// Reads a step as the window counts it into the step's index.
+bool ReadStepNumber(const QString& value, const char* option, int& index, QString& error) {
+    int number = 0;
+    if (!ReadCount(value, option, number, error))
+        return false;
+    index = StepIndex(number);
+    return true;
+}
+
 bool ReadStep(const QString& value, CCommandLine& line, QString& error) {
-    return ReadCount(value, "step", line.m_step, error);
+    return ReadStepNumber(value, "step", line.m_step, error);
 }
 
 bool ReadFrame(const QString& value, CCommandLine& line, QString& error) {
@@ -102,12 +112,12 @@ bool ReadFrame(const QString& value, CCommandLine& line, QString& error) {
 }
 
 bool ReadFrom(const QString& value, CCommandLine& line, QString& error) {
-    return ReadCount(value, "from", line.m_from, error);
+    return ReadStepNumber(value, "from", line.m_from, error);
 }
 
 bool ReadTo(const QString& value, CCommandLine& line, QString& error) {
     int to = 0;
-    if (!ReadCount(value, "to", to, error))
+    if (!ReadStepNumber(value, "to", to, error))
         return false;
     line.m_to = to;
     return true;
@@ -185,14 +195,20 @@ bool ReadExample(const QString& value, CCommandLine& line, QString& error) {
 }
 
 constexpr CModifierEntry kModifiers[] = {
-    {kStep, "step", nullptr, "N", "The step to render, counted from 0.", ReadStep},
+    {kStep, "step", nullptr, "N",
+     "The step to render, counted as the window does: 1 is the first step, 0 the opening "
+     "picture.",
+     ReadStep},
     {kFrame, "frame", nullptr, "F",
      "Render the picture after overlay F of the step (0, the default: its final picture).",
      ReadFrame},
     {kSize, "size", nullptr, "WxH",
      "Picture size in pixels (default: the canvas in a 1280x800 window).", ReadSize},
     {kOutput, "output", "o", "FILE", "The file to write.", ReadOutput},
-    {kFrom, "from", nullptr, "N", "The first step of the animation (default 0).", ReadFrom},
+    {kFrom, "from", nullptr, "N",
+     "The first step of the animation (default 1, the first step; 0 starts with the opening "
+     "picture).",
+     ReadFrom},
     {kTo, "to", nullptr, "M", "The last step of the animation (default: the case's last).", ReadTo},
     {kSpeed, "speed", nullptr, "S",
      "Animation speed: 0.25, 0.5, 1 (100 ms per overlay), 2, 4 or instant.", ReadSpeed},
@@ -465,17 +481,18 @@ std::optional<int> SelectCase(const CRun& run, CTutorial& tutorial) {
     return std::nullopt;
 }
 
-/// Checks that step is one of the case's steps.
+/// Checks that the step of an index is one of the case's steps or its opening picture.
 std::optional<int> CheckStep(const CRun& run, const CUseCase& useCase, const char* option,
-                             int step) {
+                             int index) {
     const int count = int(useCase.m_steps.size());
-    if (step < count)
+    if (index < count)
         return std::nullopt;
-    return UsageError(run, QString("%1 %2 is out of range: \"%3\" has steps 0 to %4")
+    return UsageError(run, QString("%1 %2 is out of range: \"%3\" has steps 1 to %4 (0: its "
+                                   "opening picture)")
                                .arg(option)
-                               .arg(step)
+                               .arg(StepNumber(index))
                                .arg(QString::fromLatin1(useCase.m_name.c_str()))
-                               .arg(count - 1));
+                               .arg(count));
 }
 
 QSize PictureSize(const CCommandLine& line) {
@@ -521,11 +538,11 @@ int RunRender(const CRun& run) {
     const CCommandLine& line = run.line;
     if (const auto failed = CheckStep(run, useCase, "--step", line.m_step))
         return *failed;
-    const int frames = useCase.m_steps[std::size_t(line.m_step)].FrameCount();
+    const int frames = line.m_step < 0 ? 0 : useCase.m_steps[std::size_t(line.m_step)].FrameCount();
     if (line.m_frame > 0 && line.m_frame >= frames)
         return UsageError(run, QString("--frame %1 is out of range: step %2 has frames 0 to %3")
                                    .arg(line.m_frame)
-                                   .arg(line.m_step)
+                                   .arg(StepNumber(line.m_step))
                                    .arg(std::max(frames - 1, 0)));
     const QImage picture = RenderStep(useCase, line.m_step, line.m_frame, PictureSize(line));
     return Write(
@@ -545,7 +562,9 @@ int RunExport(const CRun& run) {
     if (const auto failed = CheckStep(run, useCase, "--to", to))
         return *failed;
     if (to < line.m_from)
-        return UsageError(run, QString("--to %1 comes before --from %2").arg(to).arg(line.m_from));
+        return UsageError(run, QString("--to %1 comes before --from %2")
+                                   .arg(StepNumber(to))
+                                   .arg(StepNumber(line.m_from)));
     const QSize size = PictureSize(line);
     return Write(run, [&](QIODevice& device, QString& error) {
         return ExportAnimation(useCase, line.m_from, to, line.m_speed, size, device,

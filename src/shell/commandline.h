@@ -49,13 +49,15 @@ struct CCommandLine {
     std::optional<CExampleSpec> m_example;
     /// The file -o names.
     QString m_output;
+    /// The step's index (-1: the opening picture); typed as the window counts, from 1.
     int m_step = 0;
     /// 0 for the step's final picture, k for the picture after its overlay k.
     int m_frame = 0;
     /// The picture size; empty for the canvas's size in a 1280 x 800 window.
     QSize m_size;
+    /// The first step exported, as an index like m_step.
     int m_from = 0;
-    /// The last step exported; none for the case's last.
+    /// The last step exported, as an index; none for the case's last.
     std::optional<int> m_to;
     ESpeed m_speed = ESpeed::Normal;
     /// Replaces the clock as the seed of the random source; none keeps the clock.

@@ -29,10 +29,27 @@ QLabel* ErrorLabel() {
     return label;
 }
 
-void ShowError(QLabel* label, const std::string& error) {
-    label->setText(QString::fromStdString(error));
+/// Shows the sentence under its field, and tells assistive technology on the field itself:
+/// its description is the mistake while there is one.
+void ShowError(QLabel* label, QWidget* field, const std::string& error) {
+    const QString text = QString::fromStdString(error);
+    label->setText(text);
     label->setVisible(!error.empty());
+    if (field->accessibleDescription() != text)
+        field->setAccessibleDescription(text);
 }
+
+/// The label text with a mnemonic on its first letter that no other field uses.
+QString WithMnemonic(const QString& text, const QString& taken) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].isLetter() && !taken.contains(text[i].toLower()))
+            return QString(text).insert(i, '&');
+    return text;
+}
+
+/// The mnemonics of the dialog's fixed fields and buttons: Algorithm, Values, Random, Count,
+/// Name, and OK and Cancel's usual ones.
+constexpr const char* kTakenMnemonics = "avrunoc";
 
 QString Capitalised(QString text) {
     if (!text.isEmpty())
@@ -51,6 +68,7 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     for (const CAlgorithm* row : ExampleAlgorithms())
         m_algorithm->addItem(row->m_name);
     form->addRow("&Algorithm:", m_algorithm);
+    auto* valuesLabel = new QLabel("&Values:");
 
     m_values = new QLineEdit;
     m_values->setPlaceholderText("5 3 8 1");
@@ -59,17 +77,22 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     m_size->setRange(1, kMaxExampleValues);
     m_size->setValue(kDefaultRandomSize);
     m_size->setToolTip("How many random values");
+    auto* sizeLabel = new QLabel("Co&unt:");
+    sizeLabel->setBuddy(m_size);
+    valuesLabel->setBuddy(m_values);
     auto* valuesRow = new QHBoxLayout;
     valuesRow->addWidget(m_values, 1);
     valuesRow->addWidget(m_random);
+    valuesRow->addWidget(sizeLabel);
     valuesRow->addWidget(m_size);
-    form->addRow("&Values:", valuesRow);
+    form->addRow(valuesLabel, valuesRow);
     m_valuesError = ErrorLabel();
     form->addRow(QString(), m_valuesError);
 
     for (int i = 0; i < kMaxArguments; ++i) {
         m_argumentLabels[i] = new QLabel;
         m_arguments[i] = new QLineEdit;
+        m_argumentLabels[i]->setBuddy(m_arguments[i]);
         m_argumentErrors[i] = ErrorLabel();
         form->addRow(m_argumentLabels[i], m_arguments[i]);
         form->addRow(QString(), m_argumentErrors[i]);
@@ -125,7 +148,7 @@ void CExampleDialog::Validate() {
     const CAlgorithm& row = CurrentAlgorithm();
     const CParsed<std::vector<int>> values = ParseExampleValues(m_values->text().toStdString());
     // An empty field is not yet a mistake worth a sentence; OK stays disabled all the same.
-    ShowError(m_valuesError, m_values->text().trimmed().isEmpty() ? "" : values.m_error);
+    ShowError(m_valuesError, m_values, m_values->text().trimmed().isEmpty() ? "" : values.m_error);
     bool valid = values.Ok();
 
     CExampleSpec spec{row.m_id, {}, values.m_value};
@@ -134,17 +157,25 @@ void CExampleDialog::Validate() {
         m_argumentLabels[i]->setVisible(used);
         m_arguments[i]->setVisible(used);
         if (!used) {
-            ShowError(m_argumentErrors[i], "");
+            ShowError(m_argumentErrors[i], m_arguments[i], "");
             continue;
         }
         const CArgument& expected = row.Argument(i);
-        m_argumentLabels[i]->setText(Capitalised(expected.m_label) + ":");
+        // An argument's mnemonic is none of the fields' before it.
+        QString taken = kTakenMnemonics;
+        for (int before = 0; before < i; ++before) {
+            const QString label = m_argumentLabels[before]->text();
+            const qsizetype at = label.indexOf('&');
+            if (at >= 0 && at + 1 < label.size())
+                taken += label[at + 1].toLower();
+        }
+        m_argumentLabels[i]->setText(WithMnemonic(Capitalised(expected.m_label) + ":", taken));
         const CParsed<int> argument =
             ParseExampleArgument(m_arguments[i]->text().toStdString(), expected.m_kind,
                                  values.Ok() ? int(values.m_value.size()) : kMaxExampleValues,
                                  std::string("the ") + expected.m_label);
         const bool untouched = m_arguments[i]->text().trimmed().isEmpty();
-        ShowError(m_argumentErrors[i], untouched ? "" : argument.m_error);
+        ShowError(m_argumentErrors[i], m_arguments[i], untouched ? "" : argument.m_error);
         valid = valid && argument.Ok();
         spec.m_arguments.push_back(argument.m_value);
     }
@@ -155,7 +186,7 @@ void CExampleDialog::Validate() {
     const QString name =
         m_name->text().trimmed().isEmpty() ? defaultName : m_name->text().trimmed();
     const bool taken = valid && m_nameTaken && m_nameTaken(name);
-    ShowError(m_nameError,
+    ShowError(m_nameError, m_name,
               taken ? QString("A case named \"%1\" exists already.").arg(name).toStdString() : "");
     valid = valid && !taken;
 

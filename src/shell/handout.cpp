@@ -2,6 +2,7 @@
 
 #include "listing/textlistctrl.h"
 #include "platform/qt/qtdc.h"
+#include "shell/stepnumber.h"
 #include "shell/steprenderer.h"
 
 #include <QFontMetricsF>
@@ -39,10 +40,8 @@ QStringList SentencesThatFit(const CCaseStep& step, int lines) {
 } // namespace
 
 QString StepHeading(const CUseCase& useCase, int step) {
-    QString title = QString::fromLatin1(useCase.m_title.c_str());
-    if (step < 0)
-        return title;
-    return QString("%1 \u2014 Step %2 of %3").arg(title).arg(step + 1).arg(useCase.m_steps.size());
+    const QString title = QString::fromLatin1(useCase.m_title.c_str());
+    return QString("%1 \u2014 %2").arg(title, StepOfText(step, int(useCase.m_steps.size())));
 }
 
 void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const QString& heading,

@@ -14,8 +14,8 @@ class QPagedPaintDevice;
 void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const QString& heading,
                    const QImage& picture, const CCaseStep* step);
 
-/// The heading of a step's page: the case's title and "Step k of n" (k from 1); the title
-/// alone for the case's opening picture (step -1).
+/// The heading of a step's page: the case's title and "Step k of n" as the window counts
+/// (the step of index k - 1; "Step 0 of n" for the opening picture, index -1).
 QString StepHeading(const CUseCase& useCase, int step);
 
 /// Writes a PDF handout of the current case: one page per step with the step's final

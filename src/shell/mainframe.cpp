@@ -10,6 +10,9 @@
 #include "shell/exampledialog.h"
 #include "shell/exampledocument.h"
 #include "shell/exportcommands.h"
+#include "shell/filecommands.h"
+#include "shell/focusframe.h"
+#include "shell/keyboardaccess.h"
 #include "shell/lumoview.h"
 #include "shell/narrationdetailmenu.h"
 #include "shell/narrationpane.h"
@@ -35,8 +38,6 @@
 #include <iostream>
 
 CMainFrame::CMainFrame(CLumoDoc& doc, QWidget* parent) : QMainWindow(parent), m_doc(doc) {
-    // "[*]" shows the modified mark where the platform puts it, and nothing otherwise.
-    setWindowTitle(QString(kAppTitle) + "[*]");
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
     InstallAccessibleInterfaces();
@@ -45,6 +46,8 @@ CMainFrame::CMainFrame(CLumoDoc& doc, QWidget* parent) : QMainWindow(parent), m_
     CreateCommands();
     AttachAccessibility(*this);
     m_recentFiles.Load();
+    UpdateModifiedMark();
+    InstallKeyboardAccess(*this);
 }
 
 CMainFrame::~CMainFrame() {
@@ -66,7 +69,7 @@ void CMainFrame::CreatePanes() {
     canvasLayout->setSpacing(0);
     m_canvas = new CCanvasWidget(m_playback, canvasPane);
     m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
-    canvasLayout->addWidget(m_canvas, 1);
+    canvasLayout->addWidget(new CFocusFrame(*m_canvas, canvasPane), 1);
     canvasLayout->addWidget(m_playbackBar);
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);
@@ -116,10 +119,9 @@ QAction* CMainFrame::AddCommand(const QString& text, const QList<QKeySequence>& 
 
 void CMainFrame::CreateCommands() {
     QMenu* file = menuBar()->addMenu("&File");
+    m_files = new CFileCommands(*this, *file);
     m_exports = new CExportCommands(*this, m_doc, *file);
-    QAction* exit = file->addAction("E&xit");
-    exit->setStatusTip("Quit the application; prompts to save documents");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    m_files->AddRecentAndExit();
 
     QMenu* edit = menuBar()->addMenu("&Edit");
     m_newExampleAction = edit->addAction("&New Example...");
@@ -144,17 +146,13 @@ void CMainFrame::CreateCommands() {
     });
     AddNarrationDetailMenu(*view, *m_narration);
 
+    AddPlaybackMenu(*menuBar(), *m_playbackBar);
+
     QMenu* help = menuBar()->addMenu("&Help");
     QAction* about = help->addAction("&About Tutorial...");
     about->setStatusTip("Display program information, version number and copyright");
     connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    connect(AddCommand("&New", {QKeySequence("Ctrl+N")}, "Create a new document"),
-            &QAction::triggered, this, &CMainFrame::OnNewDocument);
-    connect(AddCommand("&Open...", {QKeySequence("Ctrl+O")}, "Open an existing document"),
-            &QAction::triggered, this, &CMainFrame::OnFileOpen);
-    connect(AddCommand("&Save", {QKeySequence("Ctrl+S")}, "Save the active document"),
-            &QAction::triggered, this, &CMainFrame::SaveDocument);
     // The edit commands exist for their keys but have nothing to act on.
     AddCommand("&Undo", {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")},
                "Undo the last action")
@@ -223,14 +221,20 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
 }
 
 bool CMainFrame::SaveDocument() {
-    QString path = m_pathName;
-    if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(this, "Save As", "Korvel.kvl", kFileFilter);
-        if (path.isEmpty())
-            return false;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += ".kvl";
-    }
+    return m_pathName.isEmpty() ? SaveDocumentAs() : SaveDocumentTo(m_pathName);
+}
+
+bool CMainFrame::SaveDocumentAs() {
+    const QString suggested = m_pathName.isEmpty() ? QString("Korvel.kvl") : m_pathName;
+    QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, kFileFilter);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += ".kvl";
+    return SaveDocumentTo(path);
+}
+
+bool CMainFrame::SaveDocumentTo(const QString& path) {
     const QString error = SaveExampleDocument(path, m_doc.Examples());
     if (!error.isEmpty()) {
         ReportFailure(
@@ -257,6 +261,7 @@ void CMainFrame::Tell(const QString& message) {
 }
 
 void CMainFrame::UpdateModifiedMark() {
+    setWindowTitle(DocumentWindowTitle(m_pathName));
     setWindowModified(m_doc.IsModified());
 }
 
@@ -339,7 +344,7 @@ void CMainFrame::OnDeleteExample(const QString& name) {
     UpdateModifiedMark();
 }
 
-void CMainFrame::OnFileOpen() {
+void CMainFrame::OpenDocument() {
     const QString path = QFileDialog::getOpenFileName(this, "Open", QString(), kFileFilter);
     if (!path.isEmpty())
         OpenDocumentFile(path);
@@ -361,7 +366,8 @@ void CMainFrame::SizePanes(QSize client) {
     // The client height counts the status bar, which the code list gives up.
     const int statusHeight = statusBar()->isVisible() ? statusBar()->sizeHint().height() : 0;
     m_outer->setSizes({w / 5, w - w / 5 - m_outer->handleWidth()});
-    const int bar = m_playbackBar->sizeHint().height();
+    // The canvas's share is its own: its focus frame and the bar come on top.
+    const int bar = m_playbackBar->sizeHint().height() + 2 * CFocusFrame::kWidth;
     m_inner->setSizes(
         {4 * h / 7 + bar, h - statusHeight - 4 * h / 7 - bar - m_inner->handleWidth()});
     // The code list keeps three fifths of the room below the canvas, the narration the rest.

@@ -8,6 +8,7 @@
 
 class CCanvasWidget;
 class CExportCommands;
+class CFileCommands;
 class CCodeView;
 class CLumoView;
 class CPlaybackBar;
@@ -16,7 +17,7 @@ class QAction;
 class QLabel;
 class QSplitter;
 
-/// The application title: the whole window title, never followed by a document name.
+/// The application's name, which the window title shows after the document's.
 inline constexpr const char* kAppTitle = "Korvel C++ Library Tutorial Vistrel";
 /// The document files' filter in the open and save dialogs.
 inline constexpr const char* kFileFilter = "Korvel Files (*.kvl)";
@@ -50,6 +51,7 @@ public:
     /// The settings key of the narration pane's visibility.
     static constexpr const char* kNarrationKey = "View/Narration";
     CExportCommands* ExportCommands() const { return m_exports; }
+    CFileCommands* FileCommands() const { return m_files; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
     /// The open document's file; empty for a new one.
     const QString& PathName() const { return m_pathName; }
@@ -62,6 +64,10 @@ public:
     /// Saves the document's examples (none: an empty file), asking for a name the first time.
     /// On failure the user is told why and the file on disk is as it was.
     bool SaveDocument();
+    /// Saves the document under a name the user chooses; false when cancelled or failed.
+    bool SaveDocumentAs();
+    /// Asks for a document file and opens it.
+    void OpenDocument();
     /// Adds an example to the document and chooses it in the tree; false (nothing changed)
     /// when a case of its name exists.
     bool AddExample(const CExample& example);
@@ -90,7 +96,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
-    void OnFileOpen();
     void OnAppAbout();
     void OnNextPane();
     void OnPrevPane();
@@ -104,7 +109,8 @@ private:
     void CreateCommands();
     void InitialUpdateViews();
     void SwitchPane(int delta);
-    /// The window's modified mark follows the document's.
+    bool SaveDocumentTo(const QString& path);
+    /// The window's title names the document, and its modified mark follows the document's.
     void UpdateModifiedMark();
     QAction* AddCommand(const QString& text, const QList<QKeySequence>& keys, const QString& tip);
 
@@ -123,6 +129,7 @@ private:
     QAction* m_statusBarAction = nullptr;
     QAction* m_narrationAction = nullptr;
     CExportCommands* m_exports = nullptr;
+    CFileCommands* m_files = nullptr;
     QAction* m_newExampleAction = nullptr;
     QString m_pathName;
     CRecentFileList m_recentFiles{4};

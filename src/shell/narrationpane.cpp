@@ -148,6 +148,8 @@ void CNarrationPane::Follow() {
     // The counts are those of the latest sentence shown, whether the detail tells it or not.
     m_strip->setText(shown > 0 ? CounterStripText(step->m_events[std::size_t(shown - 1)])
                                : QString());
+    // The name says what the strip is; the description reads its numbers.
+    m_strip->setAccessibleDescription(m_strip->text().replace(QString(" \u00B7 "), ", "));
     Highlight(m_model.rowCount() - 1);
 }
 

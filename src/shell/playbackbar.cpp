@@ -1,7 +1,10 @@
 #include "shell/playbackbar.h"
 
 #include "shell/canvaswidget.h"
+#include "shell/keyboardaccess.h"
+#include "shell/stepnumber.h"
 #include "shell/timelineslider.h"
+#include "shell/wraplayout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -9,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
@@ -18,8 +22,10 @@
 
 namespace {
 
-QString CounterText(const CPlaybackPosition& position) {
-    return QString("Step %1 of %2").arg(position.step + 1).arg(position.stepCount);
+/// The tooltip of a command: its name and the key that works from every pane.
+QString ToolTip(const QString& text, const QKeySequence& key) {
+    return QString("%1 (%2)").arg(QString(text).remove('&'),
+                                  key.toString(QKeySequence::NativeText));
 }
 
 } // namespace
@@ -28,19 +34,27 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
     : QWidget(parent), m_canvas(&canvas), m_playback(canvas.View().Playback()) {
     m_toolBar = new QToolBar(this);
     m_toolBar->setIconSize(QSize(16, 16));
-    const auto scoped = Qt::WidgetWithChildrenShortcut;
-    m_first = AddCommand("First step", "media-skip-backward", QStyle::SP_MediaSkipBackward,
-                         QKeySequence(Qt::Key_Home), scoped);
-    m_previous = AddCommand("Previous step", "media-seek-backward", QStyle::SP_MediaSeekBackward,
-                            QKeySequence(Qt::CTRL | Qt::Key_Left), scoped);
-    // Space plays from anywhere in the window: a learner who has just chosen a topic in the
-    // tree starts it without moving the focus.
-    m_play = AddCommand("Play", "media-playback-start", QStyle::SP_MediaPlay,
-                        QKeySequence(Qt::Key_Space), Qt::WindowShortcut);
-    m_next = AddCommand("Next step", "media-seek-forward", QStyle::SP_MediaSeekForward,
-                        QKeySequence(Qt::CTRL | Qt::Key_Right), scoped);
-    m_last = AddCommand("Last step", "media-skip-forward", QStyle::SP_MediaSkipForward,
-                        QKeySequence(Qt::Key_End), scoped);
+    // The commands' keys work whichever pane has the focus, so none of them may be a key a
+    // pane uses itself: the tree's arrows, Home, End and type-to-find (Space among it), the
+    // speed box's Space, Home and End. Shift+Left/Right stay free for the operations.
+    m_first = AddCommand("&First Step", "media-skip-backward", QStyle::SP_MediaSkipBackward,
+                         QKeySequence(Qt::CTRL | Qt::Key_Home));
+    m_previous = AddCommand("P&revious Step", "media-seek-backward", QStyle::SP_MediaSeekBackward,
+                            QKeySequence(Qt::CTRL | Qt::Key_Left));
+    m_play =
+        AddCommand("&Play", "media-playback-start", QStyle::SP_MediaPlay, QKeySequence(Qt::Key_F5));
+    m_next = AddCommand("&Next Step", "media-seek-forward", QStyle::SP_MediaSeekForward,
+                        QKeySequence(Qt::CTRL | Qt::Key_Right));
+    m_last = AddCommand("&Last Step", "media-skip-forward", QStyle::SP_MediaSkipForward,
+                        QKeySequence(Qt::CTRL | Qt::Key_End));
+    // On the canvas, which has no keys of its own but its arrows, the short keys work too.
+    const std::pair<Qt::Key, QAction*> canvasKeys[] = {
+        {Qt::Key_Space, m_play}, {Qt::Key_Home, m_first}, {Qt::Key_End, m_last}};
+    for (const auto& [key, action] : canvasKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &canvas);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, action, &QAction::trigger);
+    }
     CDataView& view = canvas.View();
     connect(m_first, &QAction::triggered, this, [this] { m_canvas->View().GoToStep(0); });
     connect(m_previous, &QAction::triggered, this, [this] { m_canvas->View().StepBack(); });
@@ -50,27 +64,39 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
             [this] { m_canvas->View().GoToStep(m_playback.StepCount() - 1); });
 
     m_counter = new QLabel(this);
+    m_counter->setAccessibleName("Step");
     m_counter->setMinimumWidth(m_counter->fontMetrics().horizontalAdvance("Step 8888 of 8888"));
+    InstallTimelineAccessible();
     m_timeline = new CTimelineSlider(this);
     m_timeline->setToolTip("Timeline: drag or click to go to a step");
     connect(m_timeline, &QSlider::valueChanged, this, &CPlaybackBar::OnTimelineMoved);
 
-    auto* speedLabel = new QLabel("Speed:", this);
-    m_speed = new QComboBox(this);
+    // The label and its box wrap to a new row together.
+    auto* speedGroup = new QWidget(this);
+    auto* speedLabel = new QLabel("Spee&d:", speedGroup);
+    m_speed = new QComboBox(speedGroup);
     for (ESpeed speed : kSpeeds)
         m_speed->addItem(CPlayback::SpeedName(speed));
     m_speed->setToolTip("Playback speed");
     speedLabel->setBuddy(m_speed);
     connect(m_speed, &QComboBox::activated, this, &CPlaybackBar::OnSpeedChosen);
+    auto* speedLayout = new QHBoxLayout(speedGroup);
+    speedLayout->setContentsMargins(0, 0, 0, 0);
+    speedLayout->addWidget(speedLabel);
+    speedLayout->addWidget(m_speed);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(m_toolBar);
-    layout->addWidget(m_counter);
-    layout->addWidget(m_timeline, 1);
-    layout->addWidget(speedLabel);
-    layout->addWidget(m_speed);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // A narrow window puts what does not fit on a second row rather than behind the
+    // toolbar's extension button.
+    m_layout = new CWrapLayout(this);
+    m_layout->setContentsMargins(4, 0, 4, 0);
+    m_layout->addWidget(m_toolBar);
+    m_layout->addWidget(m_counter);
+    m_layout->addWidget(m_timeline);
+    m_layout->addWidget(speedGroup);
+    m_timeline->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 
     m_playback.AddObserver(this);
     if (const auto saved =
@@ -84,16 +110,17 @@ CPlaybackBar::~CPlaybackBar() {
 }
 
 QAction* CPlaybackBar::AddCommand(const QString& text, const QString& icon,
-                                  QStyle::StandardPixmap fallbackIcon, const QKeySequence& key,
-                                  Qt::ShortcutContext context) {
+                                  QStyle::StandardPixmap fallbackIcon, const QKeySequence& key) {
     // The desktop's icon theme first; the style's own media icons where it has none.
     auto* action =
         new QAction(QIcon::fromTheme(icon, style()->standardIcon(fallbackIcon)), text, this);
     action->setShortcut(key);
-    action->setShortcutContext(context);
-    action->setToolTip(QString("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText)));
-    action->setStatusTip(text);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(ToolTip(text, key));
+    action->setStatusTip(QString(text).remove('&'));
     m_toolBar->addAction(action);
+    // Tab reaches the buttons; a click leaves the focus where it was (on the canvas, say).
+    m_toolBar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     // The bar and the canvas both carry the commands, so their keys work in either.
     addAction(action);
     m_canvas->addAction(action);
@@ -124,23 +151,23 @@ void CPlaybackBar::Refresh() {
     m_last->setEnabled(active && position.step + 1 < position.stepCount);
 
     const bool playing = playback.IsPlaying();
-    const QString playText = playing ? "Pause" : "Play";
+    const QString playText = playing ? "&Pause" : "&Play";
     if (m_play->text() != playText) {
         m_play->setText(playText);
-        m_play->setToolTip(playText + " (Space)");
+        m_play->setToolTip(ToolTip(playText, m_play->shortcut()));
         m_play->setIcon(playing ? QIcon::fromTheme("media-playback-pause",
                                                    style()->standardIcon(QStyle::SP_MediaPause))
                                 : QIcon::fromTheme("media-playback-start",
                                                    style()->standardIcon(QStyle::SP_MediaPlay)));
     }
     // Most calls only move the frame within a step; the rest of the bar stays as it is.
-    const QString counter = CounterText(position);
+    const QString counter = StepOfText(position.step, position.stepCount);
     if (m_counter->text() != counter) {
         m_counter->setText(counter);
         // The bar shows the playback's position; only the user's moves of the timeline act.
         const QSignalBlocker blocker(m_timeline);
         m_timeline->setRange(0, position.stepCount);
-        m_timeline->setValue(position.step + 1);
+        m_timeline->setValue(StepNumber(position.step));
     }
     m_timeline->SetStepProgress(position.frame, position.frameCount);
     const int speedIndex = int(std::find(std::begin(kSpeeds), std::end(kSpeeds), playback.Speed()) -
@@ -154,11 +181,14 @@ void CPlaybackBar::Refresh() {
 void CPlaybackBar::OnSpeedChosen(int index) {
     if (index < 0 || index >= int(std::size(kSpeeds)))
         return;
-    const ESpeed speed = kSpeeds[index];
+    ChooseSpeed(kSpeeds[index]);
+}
+
+void CPlaybackBar::ChooseSpeed(ESpeed speed) {
     m_canvas->View().SetSpeed(speed);
     QSettings().setValue(kSpeedKey, CPlayback::SpeedName(speed));
 }
 
 void CPlaybackBar::OnTimelineMoved(int value) {
-    m_canvas->View().GoToStep(value - 1);
+    m_canvas->View().GoToStep(StepIndex(value));
 }

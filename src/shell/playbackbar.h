@@ -8,17 +8,18 @@
 
 class CCanvasWidget;
 class CTimelineSlider;
+class CWrapLayout;
 class QAction;
 class QComboBox;
 class QLabel;
 class QToolBar;
 
-/// The playback controls under the canvas: First (Home), Previous (Ctrl+Left), Play/Pause
-/// (Space), Next (Ctrl+Right), Last (End), the step counter, the timeline over the case's
-/// positions (0: the opening picture) and the speed, which the settings keep. Space works
-/// anywhere in the window; the other keys while the canvas or the bar has the focus. The
+/// The playback controls under the canvas: First (Ctrl+Home), Previous (Ctrl+Left),
+/// Play/Pause (F5), Next (Ctrl+Right), Last (Ctrl+End), the step counter, the timeline over
+/// the case's positions (0: the opening picture) and the speed, which the settings keep. The
+/// keys work whichever pane has the focus; on the canvas Space, Home and End do too. The
 /// bar only forwards to the canvas's logic and shows the playback's state; it is greyed out
-/// while no case is chosen.
+/// while no case is chosen. At a narrow width it wraps onto more rows.
 class CPlaybackBar : public QWidget, private CPlaybackObserver {
     Q_OBJECT
 
@@ -39,6 +40,9 @@ public:
     QLabel* Counter() const { return m_counter; }
     CTimelineSlider* Timeline() const { return m_timeline; }
     QComboBox* SpeedChooser() const { return m_speed; }
+    CWrapLayout* WrapLayout() const { return m_layout; }
+    /// Sets the speed as the chooser does, and keeps it in the settings.
+    void ChooseSpeed(ESpeed speed);
 
     /// A key pressed in `pane` (a modifier alone aside) stops autoplay; the pane keeps the key.
     void StopAutoplayOnKeysIn(QWidget* pane);
@@ -55,8 +59,7 @@ private:
     /// Shows the playback's state.
     void Refresh();
     QAction* AddCommand(const QString& text, const QString& icon,
-                        QStyle::StandardPixmap fallbackIcon, const QKeySequence& key,
-                        Qt::ShortcutContext context);
+                        QStyle::StandardPixmap fallbackIcon, const QKeySequence& key);
     void OnSpeedChosen(int index);
     void OnTimelineMoved(int value);
 
@@ -72,5 +75,6 @@ private:
     QLabel* m_counter = nullptr;
     CTimelineSlider* m_timeline = nullptr;
     QComboBox* m_speed = nullptr;
+    CWrapLayout* m_layout = nullptr;
     QList<QObject*> m_keyPanes;
 };

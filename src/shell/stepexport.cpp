@@ -49,7 +49,8 @@ bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QS
     for (int step = from; step <= to; ++step) {
         if (progress && !progress(step - from, total))
             return false;
-        if (speed == ESpeed::Instant) {
+        // The opening picture has no overlays: it is shown whole, like every step at Instant.
+        if (speed == ESpeed::Instant || step < 0) {
             renderer.ShowFinal(step);
             gif.AddFrame(renderer.Image(), timing.pause, renderer.TakePaintedArea());
             continue;

@@ -33,8 +33,9 @@ bool WritePng(const QImage& picture, QIODevice& device, QString& error);
 /// and the frame exist.
 QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size);
 
-/// Writes an animated GIF of steps from to `to` (inclusive, existing) of a case as the canvas
-/// plays them at `speed`: one GIF frame per overlay, the last of each step held for the
-/// pause, looping. False when cancelled or a write fails (error says which).
+/// Writes an animated GIF of steps from to `to` (inclusive, existing; -1 is the opening
+/// picture, held like a step's last picture) of a case as the canvas plays them at `speed`:
+/// one GIF frame per overlay, the last of each step held for the pause, looping. False when
+/// cancelled or a write fails (error says which).
 bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QSize size,
                      QIODevice& device, const CExportProgress& progress, QString& error);

@@ -23,8 +23,6 @@ void CTimelineSlider::SetStepProgress(unsigned frame, unsigned frames) {
         return;
     m_frame = frame;
     m_frames = frames;
-    setAccessibleDescription(frame == 0 ? QString()
-                                        : QString("Frame %1 of %2").arg(frame).arg(frames));
     update();
 }
 

@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(line.m_command == CCommand::Window || line.m_document.isEmpty(),
             "a command opens no document");
-    Require(line.m_step >= 0 && line.m_frame >= 0 && line.m_from >= 0, "counts are not negative");
-    Require(!line.m_to || *line.m_to >= 0, "the last step is not negative");
+    // Steps are indices from -1, the opening picture.
+    Require(line.m_step >= -1 && line.m_frame >= 0 && line.m_from >= -1,
+            "counts are not below the opening picture");
+    Require(!line.m_to || *line.m_to >= -1, "the last step is not before the opening picture");
     return 0;
 }

@@ -99,12 +99,17 @@ const CCommandCase kCommandCases[] = {
      {"--render", "copy", "--step", "99", "-o", "$DIR/x.png"},
      2,
      "",
-     "--step 99 is out of range: \"copy\" has steps 0 to 4"},
+     "--step 99 is out of range: \"copy\" has steps 1 to 5 (0: its opening picture)"},
     {"FrameOutOfRange",
-     {"--render", "copy", "--step", "0", "--frame", "999", "-o", "$DIR/x.png"},
+     {"--render", "copy", "--step", "1", "--frame", "999", "-o", "$DIR/x.png"},
      2,
      "",
-     "--frame 999 is out of range: step 0 has frames 0 to"},
+     "--frame 999 is out of range: step 1 has frames 0 to"},
+    {"OpeningPictureHasNoFrames",
+     {"--render", "copy", "--step", "0", "--frame", "1", "-o", "$DIR/x.png"},
+     2,
+     "",
+     "--frame 1 is out of range: step 0 has frames 0 to 0"},
     {"NegativeStep",
      {"--render", "copy", "--step", "-1", "-o", "$DIR/x.png"},
      2,
@@ -329,7 +334,7 @@ TEST(CommandLine, OutputGoesToStandardOutputADeviceOrAPipeWithoutReplacingIt) {
     reader.start("cat", {fifo});
     ASSERT_TRUE(reader.waitForStarted());
     const CRunResult toPipe =
-        RunLumo({"--export", "copy", "--to", "0", "--size", "64x48", "-o", fifo});
+        RunLumo({"--export", "copy", "--to", "1", "--size", "64x48", "-o", fifo});
     ASSERT_TRUE(reader.waitForFinished(60000));
     EXPECT_EQ(toPipe.code, 0) << toPipe.err.toStdString();
     EXPECT_TRUE(reader.readAllStandardOutput().startsWith("GIF89a"));
@@ -372,7 +377,7 @@ TEST(CommandLine, ADocumentThatIsAPipeIsRefusedAtOnce) {
 TEST(CommandLine, LongExportsTellTheirProgressOnlyWhenAskedTo) {
     QTemporaryDir dir;
     const CCommandLine line = ParseCommandLine(
-        {"lumo", "--export", "copy", "--to", "1", "--size", "64x48", "-o", dir.filePath("a.gif")});
+        {"lumo", "--export", "copy", "--to", "2", "--size", "64x48", "-o", dir.filePath("a.gif")});
     std::ostringstream out;
     std::ostringstream shown;
     ASSERT_EQ(RunCommand(line, out, shown, EProgress::Shown), 0) << shown.str();
@@ -395,8 +400,9 @@ TEST(CommandLineParser, ReadsEveryValueOfACommand) {
     ASSERT_TRUE(line.m_error.isEmpty()) << line.m_error.toStdString();
     EXPECT_EQ(line.m_command, CCommand::Export);
     EXPECT_EQ(line.m_caseName, "sort, binary_search");
-    EXPECT_EQ(line.m_from, 2);
-    EXPECT_EQ(line.m_to, 5);
+    // Typed as the window counts the steps, kept as their indices.
+    EXPECT_EQ(line.m_from, 1);
+    EXPECT_EQ(line.m_to, 4);
     EXPECT_EQ(line.m_speed, ESpeed::Quadruple);
     EXPECT_EQ(line.m_size, QSize(320, 200));
     EXPECT_EQ(line.m_seed, 9u);

@@ -149,7 +149,8 @@ TEST_F(ExportTest, RenderedPngIsTheWidgetsOwnPaintOfTheStep) {
     const QImage shown = Canvas().Shown();
     const QString png = m_dir.filePath("step.png");
     QProcess lumo;
-    lumo.start(LUMO_BINARY, {"--render", "copy", "--step", "1", "--size",
+    // Index 1 is the window's "Step 2", and the command line counts as the window does.
+    lumo.start(LUMO_BINARY, {"--render", "copy", "--step", "2", "--size",
                              QString("%1x%2").arg(shown.width()).arg(shown.height()), "-o", png});
     ASSERT_TRUE(lumo.waitForFinished(60000));
     ASSERT_EQ(lumo.exitCode(), 0) << lumo.readAllStandardError().toStdString();

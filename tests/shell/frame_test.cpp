@@ -61,11 +61,11 @@ TEST_F(FrameTest, NewDocumentClearsTheRegistryAndRebuildsTheTree) {
     EXPECT_EQ(g_testBuilds, 2);
 }
 
-TEST_F(FrameTest, OpeningAFileKeepsTheBuiltCasesAndTheTitle) {
+TEST_F(FrameTest, OpeningAFileKeepsTheBuiltCasesAndNamesItInTheTitle) {
     Choose("Container types");
     const QString path = MakeFile("lesson.kvl");
     ASSERT_TRUE(Frame().OpenDocumentFile(path));
-    EXPECT_EQ(Frame().windowTitle(), QString(kAppTitle) + "[*]");
+    EXPECT_EQ(Frame().windowTitle(), QString("lesson.kvl[*] - ") + kAppTitle);
     EXPECT_FALSE(Frame().isWindowModified());
     EXPECT_EQ(List().GetCount(), 0);
     Choose("Sum");

@@ -111,11 +111,11 @@ TEST_F(PlaybackBarTest, GreyedWithoutACaseAndActiveForEveryCaseQuickStartToo) {
 
 TEST_F(PlaybackBarTest, CommandsNameTheirKeysInTheirTooltips) {
     const std::pair<QAction*, const char*> expected[] = {
-        {Bar().FirstAction(), "First step (Home)"},
-        {Bar().PreviousAction(), "Previous step (Ctrl+Left)"},
-        {Bar().PlayAction(), "Play (Space)"},
-        {Bar().NextAction(), "Next step (Ctrl+Right)"},
-        {Bar().LastAction(), "Last step (End)"},
+        {Bar().FirstAction(), "First Step (Ctrl+Home)"},
+        {Bar().PreviousAction(), "Previous Step (Ctrl+Left)"},
+        {Bar().PlayAction(), "Play (F5)"},
+        {Bar().NextAction(), "Next Step (Ctrl+Right)"},
+        {Bar().LastAction(), "Last Step (Ctrl+End)"},
     };
     for (const auto& [action, tip] : expected) {
         EXPECT_EQ(action->toolTip(), tip);
@@ -123,11 +123,11 @@ TEST_F(PlaybackBarTest, CommandsNameTheirKeysInTheirTooltips) {
     }
 }
 
-TEST_F(PlaybackBarTest, SpacePlaysTheCaseFromItsFirstToItsLastStepAndStops) {
+TEST_F(PlaybackBarTest, F5PlaysTheCaseFromItsFirstToItsLastStepAndStops) {
     Choose("Container types");
-    Press(Frame().TreeView(), Qt::Key_Space);
+    Press(Frame().TreeView(), Qt::Key_F5);
     ASSERT_TRUE(Playing());
-    EXPECT_EQ(Bar().PlayAction()->toolTip(), "Pause (Space)");
+    EXPECT_EQ(Bar().PlayAction()->toolTip(), "Pause (F5)");
     std::string steps = std::to_string(CurrentStep());
     for (int tick = 0; tick < 500 && Playing(); ++tick) {
         const int step = CurrentStep();
@@ -139,7 +139,7 @@ TEST_F(PlaybackBarTest, SpacePlaysTheCaseFromItsFirstToItsLastStepAndStops) {
     EXPECT_FALSE(Playing());
     EXPECT_EQ(List().GetCurSel(), 5);
     EXPECT_EQ(Counter(), "Step 6 of 6");
-    EXPECT_EQ(Bar().PlayAction()->toolTip(), "Play (Space)");
+    EXPECT_EQ(Bar().PlayAction()->toolTip(), "Play (F5)");
     for (int tick = 0; tick < 3 * CPlayback::kPauseTicks; ++tick)
         Tick();
     EXPECT_EQ(CurrentStep(), 5) << "no wrap-around after the last step";
@@ -161,13 +161,13 @@ public:
 
 TEST_P(AutoplayStopTest, StopsAutoplay) {
     Choose("Container types");
-    Press(Frame().TreeView(), Qt::Key_Space);
+    Press(Frame().TreeView(), Qt::Key_F5);
     Tick();
     Tick(); // step 0 is complete: the pause runs
     ASSERT_TRUE(Playing());
     GetParam().act(*this);
     EXPECT_FALSE(Playing());
-    EXPECT_EQ(Bar().PlayAction()->text(), "Play");
+    EXPECT_EQ(Bar().PlayAction()->text(), "&Play");
 }
 
 /// Runs one of the test's inputs.

@@ -10,7 +10,7 @@
 namespace {
 
 TEST_F(ShellTest, StartsWithTheOpenTopicTreeTheWelcomePageAndAnEmptyList) {
-    EXPECT_EQ(Frame().windowTitle(), "Korvel C++ Library Tutorial Vistrel[*]");
+    EXPECT_EQ(Frame().windowTitle(), "Untitled[*] - Korvel C++ Library Tutorial Vistrel");
     EXPECT_FALSE(Frame().isWindowModified());
     CLumoView* tree = Frame().TreeView();
     ASSERT_EQ(tree->topLevelItemCount(), 1);
