@@ -3,6 +3,8 @@
 #include "scene/memdc.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -43,6 +45,16 @@ void FillAround(CDC& dc, const RECT& area, const RECT& hole, COLORREF colour) {
             dc.FillSolidRect(band, colour);
 }
 
+/// The smallest rectangle around both; an empty one adds nothing.
+RECT Bound(const RECT& a, const RECT& b) {
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 } // namespace
 
 CDataView::CDataView(CPlayback& playback, CCanvasWindow& window)
@@ -75,8 +87,13 @@ void CDataView::StepChanged(int) {
     m_window.Invalidate();
 }
 
+void CDataView::OperationChanged() {
+    m_window.Invalidate();
+}
+
 void CDataView::OnSize() {
-    StopAnimation();
+    // Every paint shows the whole picture so far: a resize lets a running step play on.
+    m_window.Invalidate();
 }
 
 void CDataView::StopAnimation() {
@@ -87,6 +104,49 @@ void CDataView::StopAnimation() {
 void CDataView::OnDraw(CDC& target) const {
     CMemDC dc(target);
     const CUseCase* useCase = m_playback.Case();
+    PaintUnder(dc, useCase);
+    if (!useCase)
+        return;
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!step)
+        return;
+    // A case over a background picture is never animated: it shows its whole picture.
+    const unsigned frame = useCase->m_background.m_bitmapId != 0 ? 0 : ShownFrame();
+    const int s = m_playback.Step();
+    // Standing on an operation is a still picture: nothing walks there.
+    const int direction = m_playback.IsRunning() ? s - m_playback.PreviousStep() : -1;
+    // Past its overlays a step shows its base, but its first paint still lies over the step
+    // before (a step of no overlays has nothing of its own to lay there).
+    if (frame == 0 || (frame >= 2 && frame >= unsigned(step->FrameCount()))) {
+        DrawStepFrame(dc, *step, 0, direction);
+        return;
+    }
+    // The tick's own paint covers only the new overlay's rectangles, over what the screen
+    // already holds; any other paint lays out the whole picture so far.
+    if (frame >= 2 && dc.GetClipBox() == m_overlayBox) {
+        DrawStepFrame(dc, *step, frame, direction);
+        return;
+    }
+    // The first overlay of a step is laid over the base picture of the step before it; each
+    // later one clears the rectangles it repaints and paints its objects there.
+    if (s > 0)
+        DrawStepFrame(dc, useCase->m_steps[std::size_t(s - 1)], 0, 0);
+    DrawStepFrame(dc, *step, 1, frame == 1 ? direction : -1);
+    const RECT client = m_window.GetClientRect();
+    std::vector<RECT> region;
+    for (const unsigned overlay : OverlaysToPaint(*step, frame, IntersectRect(client, dc.GetClipBox()))) {
+        region.clear();
+        for (const auto& object : step->m_frames[overlay].m_objects)
+            if (const RECT r = IntersectRect(object->m_rect, client); !r.IsEmpty())
+                region.push_back(r);
+        dc.PushClip(region);
+        PaintUnder(dc, useCase);
+        DrawStepFrame(dc, *step, overlay, overlay == frame ? direction : -1);
+        dc.PopClip();
+    }
+}
+
+void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
     PaintBackground(dc, useCase);
     const CFont previousFont = dc.SelectFont(m_titleFont);
     if (!useCase) {
@@ -99,17 +159,27 @@ void CDataView::OnDraw(CDC& target) const {
     dc.TextOut(kTitlePosition.x, kTitlePosition.y, useCase->m_title);
     // Steps are drawn in the buffer's default font.
     dc.SelectFont(previousFont);
-    const CCaseStep* step = m_playback.CurrentStep();
-    if (!step)
-        return;
-    // A case over a background picture is never animated: it shows its whole picture.
-    const unsigned frame = useCase->m_background.m_bitmapId != 0 ? 0 : ShownFrame();
-    const int s = m_playback.Step();
-    // The first overlay of a step is laid over the base picture of the step before it; later
-    // overlays are laid over what the screen already shows.
-    if (frame == 1 && s > 0)
-        DrawStepFrame(dc, useCase->m_steps[std::size_t(s - 1)], 0, 0);
-    DrawStepFrame(dc, *step, frame, s - m_playback.PreviousStep());
+}
+
+std::vector<unsigned> CDataView::OverlaysToPaint(const CCaseStep& step, unsigned frame,
+                                                 const RECT& area) {
+    // From the newest overlay back, an overlay whose every rectangle a later one repaints
+    // again is hidden under it; the rest are painted oldest first.
+    std::set<std::tuple<int, int, int, int>> covered;
+    std::vector<unsigned> overlays;
+    for (unsigned k = frame; k >= 2; --k) {
+        bool shows = false;
+        for (const auto& object : step.m_frames[k].m_objects) {
+            const RECT r = IntersectRect(object->m_rect, area);
+            if (r.IsEmpty())
+                continue;
+            shows |= covered.emplace(r.left, r.top, r.right, r.bottom).second;
+        }
+        if (shows)
+            overlays.push_back(k);
+    }
+    std::reverse(overlays.begin(), overlays.end());
+    return overlays;
 }
 
 void CDataView::OnPainted() {
@@ -117,7 +187,7 @@ void CDataView::OnPainted() {
     if (!step)
         return;
     m_walked = WalkingBitmap() != nullptr;
-    if (IsIdle())
+    if (!m_playback.IsRunning())
         return;
     // Past its overlays, or over a background picture, the step is complete at its first
     // paint: the base picture is the whole truth.
@@ -213,20 +283,23 @@ void CDataView::OnTimer() {
     // length after the last overlay.
     const bool wasComplete = IsIdle();
     bool repaintAll = false;
-    if (ShownFrame() == m_paintedFrame) {
+    if (m_playback.IsRunning() && ShownFrame() == m_paintedFrame) {
         const unsigned next = ShownFrame() + 1;
         const CCaseStep* step = m_playback.CurrentStep();
         if (step && next < unsigned(step->FrameCount())) {
             m_playback.SetFrame(next);
             const RECT client = m_window.GetClientRect();
+            m_overlayBox = RECT{};
             for (const auto& object : step->m_frames[next].m_objects) {
                 // An object outside the window produces no paint; the animation must not
                 // wait for one.
                 if (!Intersects(object->m_rect, client))
                     m_paintedFrame = next;
+                m_overlayBox = Bound(m_overlayBox, IntersectRect(object->m_rect, client));
                 m_window.InvalidateRect(object->m_rect);
             }
             m_window.UpdateWindow();
+            m_overlayBox = RECT{};
         } else {
             // The overlays repaint only their own rectangles, and a line can set pixels on
             // the far edges of its rectangle that no overlay clears again. One full paint of
@@ -256,15 +329,15 @@ void CDataView::OnLButtonUp() {
     // A click that stops autoplay does nothing else: the learner clicked to look.
     if (StopAutoplay())
         return;
-    if (AcceptStepInput())
-        m_playback.Next();
+    AcceptStepInput();
+    m_playback.Next();
 }
 
 void CDataView::OnRButtonUp() {
     if (!m_playback.Case() || StopAutoplay())
         return;
-    if (AcceptStepInput())
-        m_playback.Previous();
+    AcceptStepInput();
+    m_playback.Previous();
 }
 
 void CDataView::OnKeyDown(UINT virtualKey) {
@@ -272,21 +345,17 @@ void CDataView::OnKeyDown(UINT virtualKey) {
         return;
     const bool back = virtualKey == VK_LEFT || virtualKey == VK_UP;
     const bool forward = virtualKey == VK_RIGHT || virtualKey == VK_DOWN;
-    if ((!back && !forward) || !AcceptStepInput())
+    if (!back && !forward)
         return;
+    AcceptStepInput();
     if (back)
         m_playback.Previous();
     else
         m_playback.Next();
 }
 
-bool CDataView::AcceptStepInput() {
-    if (IsIdle())
-        return true;
-    if (m_playback.InputWaitsForOverlays())
-        return false;
+void CDataView::AcceptStepInput() {
     FinishAnimation();
-    return true;
 }
 
 void CDataView::FinishAnimation() {

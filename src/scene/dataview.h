@@ -4,6 +4,8 @@
 #include "platform/dc.h"
 #include "scene/playback.h"
 
+#include <vector>
+
 /// The maker's web address, shown on the welcome page and in the About box.
 inline constexpr const char* kMakerWebAddress = "http://www.korvel.example/";
 
@@ -98,12 +100,18 @@ public:
 private:
     void CaseChanged() override;
     void StepChanged(int previousStep) override;
+    void OperationChanged() override;
 
     void StopAnimation();
-    /// Whether a click or arrow key may ask for a step now; a running step is finished first
-    /// where the speed lets input interrupt it.
-    bool AcceptStepInput();
+    /// Finishes a running step, so that a click or arrow key acts on its complete picture.
+    void AcceptStepInput();
     void PaintBackground(CDC& dc, const CUseCase* useCase) const;
+    /// The background and the title (or the welcome page), as every paint starts.
+    void PaintUnder(CDC& dc, const CUseCase* useCase) const;
+    /// The overlays 2 .. frame of a step that show in `area` once overlay `frame` is painted,
+    /// oldest first: those whose rectangles later ones do not all repaint again.
+    static std::vector<unsigned> OverlaysToPaint(const CCaseStep& step, unsigned frame,
+                                                 const RECT& area);
     void DrawWelcomePage(CDC& dc) const;
     /// Draws a frame of a step; going back, a walking bitmap stands at the end of its path.
     void DrawStepFrame(CDC& dc, const CCaseStep& step, unsigned frame, int direction) const;
@@ -119,4 +127,7 @@ private:
     int m_pathPoint = 0;
     /// The last paint showed a bitmap on its way: the next tick repaints everything.
     bool m_walked = false;
+    /// While a tick paints its overlay: the box around the overlay's rectangles. A paint of
+    /// exactly that box lays the overlay over what the screen holds.
+    RECT m_overlayBox{};
 };
