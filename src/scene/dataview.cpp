@@ -45,6 +45,16 @@ void FillAround(CDC& dc, const RECT& area, const RECT& hole, COLORREF colour) {
             dc.FillSolidRect(band, colour);
 }
 
+/// The highlight's colours: an orange frame, the question in black on pale yellow.
+constexpr COLORREF kQuestionFrame = 0x00008CFF;
+constexpr COLORREF kQuestionFill = 0x00C8FFFF;
+constexpr COLORREF kQuestionText = 0x00000000;
+constexpr int kQuestionMargin = 3;
+constexpr int kQuestionBorder = 2;
+/// The text box is measured for this width of a character, wide enough for the body font.
+constexpr int kQuestionCharWidth = 9;
+constexpr int kQuestionHeight = 20;
+
 /// The smallest rectangle around both; an empty one adds nothing.
 RECT Bound(const RECT& a, const RECT& b) {
     if (a.IsEmpty())
@@ -103,6 +113,11 @@ void CDataView::StopAnimation() {
 
 void CDataView::OnDraw(CDC& target) const {
     CMemDC dc(target);
+    DrawPicture(dc);
+    DrawQuestion(dc);
+}
+
+void CDataView::DrawPicture(CDC& dc) const {
     const CUseCase* useCase = m_playback.Case();
     PaintUnder(dc, useCase);
     if (!useCase)
@@ -134,7 +149,8 @@ void CDataView::OnDraw(CDC& target) const {
     DrawStepFrame(dc, *step, 1, frame == 1 ? direction : -1);
     const RECT client = m_window.GetClientRect();
     std::vector<RECT> region;
-    for (const unsigned overlay : OverlaysToPaint(*step, frame, IntersectRect(client, dc.GetClipBox()))) {
+    for (const unsigned overlay :
+         OverlaysToPaint(*step, frame, IntersectRect(client, dc.GetClipBox()))) {
         region.clear();
         for (const auto& object : step->m_frames[overlay].m_objects)
             if (const RECT r = IntersectRect(object->m_rect, client); !r.IsEmpty())
@@ -287,6 +303,7 @@ void CDataView::OnTimer() {
         const unsigned next = ShownFrame() + 1;
         const CCaseStep* step = m_playback.CurrentStep();
         if (step && next < unsigned(step->FrameCount())) {
+            const CQuestion* before = ShownQuestion();
             m_playback.SetFrame(next);
             const RECT client = m_window.GetClientRect();
             m_overlayBox = RECT{};
@@ -300,6 +317,7 @@ void CDataView::OnTimer() {
             }
             m_window.UpdateWindow();
             m_overlayBox = RECT{};
+            RepaintQuestions(before, ShownQuestion());
         } else {
             // The overlays repaint only their own rectangles, and a line can set pixels on
             // the far edges of its rectangle that no overlay clears again. One full paint of
@@ -397,4 +415,86 @@ void CDataView::SetSpeed(ESpeed speed) {
     m_playback.SetSpeed(speed);
     if (!m_playback.Animates())
         FinishAnimation();
+}
+
+void CDataView::SetHighlightComparisons(bool on) {
+    if (on == m_highlight)
+        return;
+    m_highlight = on;
+    m_window.Invalidate();
+}
+
+const CQuestion* CDataView::ShownQuestion() const {
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!m_highlight || !step)
+        return nullptr;
+    int operation = m_playback.Operation();
+    if (operation < 0) {
+        if (!m_playback.IsRunning())
+            return nullptr;
+        operation = step->SentencesShown(int(ShownFrame())) - 1;
+    }
+    if (operation < 0 || operation >= int(step->m_events.size()))
+        return nullptr;
+    return step->m_events[std::size_t(operation)].m_question.get();
+}
+
+std::vector<RECT> CDataView::QuestionRects(const CQuestion& question) {
+    std::vector<RECT> rects;
+    RECT operands{};
+    for (const RECT& operand : {question.m_left, question.m_right}) {
+        if (operand.IsEmpty())
+            continue;
+        const int out = kQuestionMargin + kQuestionBorder;
+        rects.push_back(
+            {operand.left - out, operand.top - out, operand.right + out, operand.bottom + out});
+        operands = Bound(operands, rects.back());
+    }
+    if (rects.empty())
+        return rects;
+    const int width = int(question.m_text.GetLength()) * kQuestionCharWidth + 8;
+    rects.push_back({operands.right + 4, operands.top, operands.right + 4 + width,
+                     operands.top + kQuestionHeight});
+    return rects;
+}
+
+void CDataView::DrawQuestion(CDC& dc) const {
+    const CQuestion* question = ShownQuestion();
+    if (!question)
+        return;
+    const std::vector<RECT> rects = QuestionRects(*question);
+    if (rects.empty())
+        return;
+    for (std::size_t i = 0; i + 1 < rects.size(); ++i) {
+        const RECT& r = rects[i];
+        const RECT bands[] = {{r.left, r.top, r.right, r.top + kQuestionBorder},
+                              {r.left, r.bottom - kQuestionBorder, r.right, r.bottom},
+                              {r.left, r.top, r.left + kQuestionBorder, r.bottom},
+                              {r.right - kQuestionBorder, r.top, r.right, r.bottom}};
+        for (const RECT& band : bands)
+            dc.FillSolidRect(band, kQuestionFrame);
+    }
+    const RECT& box = rects.back();
+    dc.FillSolidRect(box, kQuestionFrame);
+    dc.FillSolidRect({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, kQuestionFill);
+    const CFont previousFont = dc.SelectFont(m_bodyFont);
+    const COLORREF previousText = dc.SetTextColor(kQuestionText);
+    const COLORREF previousBk = dc.SetBkColor(kQuestionFill);
+    dc.TextOut(box.left + 4, box.top + 2, question->m_text);
+    dc.SetBkColor(previousBk);
+    dc.SetTextColor(previousText);
+    dc.SelectFont(previousFont);
+}
+
+void CDataView::RepaintQuestions(const CQuestion* before, const CQuestion* after) {
+    if (before == after)
+        return;
+    // Each set of marks is repainted on its own, so that a paint covers only what it needs.
+    for (const CQuestion* question : {before, after}) {
+        if (!question)
+            continue;
+        for (const RECT& r : QuestionRects(*question))
+            m_window.InvalidateRect(r);
+        m_window.UpdateWindow();
+    }
 }

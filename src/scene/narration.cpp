@@ -58,6 +58,12 @@ void NarrateResult(const CString& text, const CCallResult& result) {
         event->m_result = result;
 }
 
+void NarrateQuestion(const CString& text, const CQuestion& question) {
+    if (const CNarrationTarget target = Target(); target.step)
+        if (CStepEvent* event = Told(target, text, EEventKind::Operation))
+            event->m_question = CEventQuestion(question);
+}
+
 void CountOperation(EOperation op) {
     const CNarrationTarget target = Target();
     if (!target.state || target.state->m_calls.empty())

@@ -71,6 +71,8 @@ void CMainFrame::CreatePanes() {
     m_lower->setStretchFactor(0, 1);
     m_lower->setStretchFactor(1, 1);
     m_playbackBar->StopAutoplayOnKeysIn(m_codeView);
+    m_narration->List()->addActions(
+        {m_playbackBar->PreviousOperationAction(), m_playbackBar->NextOperationAction()});
     // The smallest panes that still show something: the start of the topic names, a corner of
     // the demo, two lines of code. The window refuses to shrink below them.
     m_tree->setMinimumWidth(80);
@@ -138,6 +140,7 @@ void CMainFrame::CreateCommands() {
         m_narration->setVisible(shown);
         QSettings().setValue(kNarrationKey, shown);
     });
+    view->addAction(m_canvas->HighlightAction());
 
     QMenu* help = menuBar()->addMenu("&Help");
     QAction* about = help->addAction("&About Tutorial...");

@@ -74,21 +74,37 @@ public:
     /// the other value is not marked). Only for int.
     CDataValue& operator+=(const CDataValue& other) requires std::is_same_v<T, int>;
 
-    /// Comparisons look at the values only and draw nothing; each is counted and told.
+    /// Comparisons look at the values only and draw nothing; each is counted and told, with
+    /// the question it asked for the canvas to mark.
     friend bool operator==(const CDataValue& a, const CDataValue& b) {
-        return std::is_eq(Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value));
+        return std::is_eq(
+            Compared(a, b.Spoken(), b.Where(), Label(b.m_value), "==", a.m_value <=> b.m_value));
+    }
+    friend bool operator<(const CDataValue& a, const CDataValue& b) {
+        return std::is_lt(
+            Compared(a, b.Spoken(), b.Where(), Label(b.m_value), "<", a.m_value <=> b.m_value));
     }
     friend auto operator<=>(const CDataValue& a, const CDataValue& b) {
-        return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value);
+        return Compared(a, b.Spoken(), b.Where(), Label(b.m_value), nullptr,
+                        a.m_value <=> b.m_value);
     }
     friend bool operator==(const CDataValue& a, const T& b) {
-        return std::is_eq(Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b));
+        return std::is_eq(
+            Compared(a, CDataValue::Spoken(b), RECT{}, Label(b), "==", a.m_value <=> b));
+    }
+    friend bool operator<(const CDataValue& a, const T& b) {
+        return std::is_lt(
+            Compared(a, CDataValue::Spoken(b), RECT{}, Label(b), "<", a.m_value <=> b));
     }
     friend auto operator<=>(const CDataValue& a, const T& b) {
-        return Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b);
+        return Compared(a, CDataValue::Spoken(b), RECT{}, Label(b), nullptr, a.m_value <=> b);
     }
     /// A plain value as a sentence names it.
     static CString Spoken(const T& value);
+    /// A plain value as its circle shows it, texts quoted.
+    static CString Label(const T& value) { return Spoken(value); }
+    /// Where the value's circle is drawn; empty when it is drawn nowhere.
+    RECT Where() const { return IsDrawn() ? ObjectRect(m_circle) : RECT{}; }
 
     T m_value;
     int m_readArrow = -1;
@@ -101,12 +117,20 @@ public:
     CString m_position;
 
 private:
-    /// Counts and tells one comparison and returns its result.
+    /// Counts and tells one comparison and returns its result. `asked` is the operator the
+    /// caller asked with ("<", "=="); null for a three-way comparison.
     template <class Ordering>
-    static Ordering Compared(const CString& left, const CString& right, Ordering result) {
+    static Ordering Compared(const CDataValue& left, const CString& right, RECT rightWhere,
+                             const CString& rightLabel, const char* asked, Ordering result) {
         CountOperation(EOperation::Comparison);
         const char* word = std::is_lt(result) ? "less" : std::is_gt(result) ? "greater" : "equal";
-        Narrate("compare " + left + " with " + right + ": " + word);
+        const CString question =
+            Label(left.m_value) + " " + (asked ? asked : "<=>") + " " + rightLabel + "? ";
+        CString answer = word;
+        if (asked)
+            answer = (asked[0] == '<' ? std::is_lt(result) : std::is_eq(result)) ? "yes" : "no";
+        NarrateQuestion("compare " + left.Spoken() + " with " + right + ": " + word,
+                        CQuestion{left.Where(), rightWhere, question + answer});
         return result;
     }
 };
