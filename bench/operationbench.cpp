@@ -3,7 +3,7 @@
 //
 // BM_GoToOperationOfALargeSort: a sort of 1,000 values in one step; the canvas goes to 41
 // operations spread over the call, the last among them, each followed by its paint. Reported:
-// the worst and the median of going there and painting.
+// the worst and the median of going there and painting, and of going to the step complete.
 //
 // BM_OverlayTickWithHighlight / WithoutHighlight: every overlay of a 16-value sort ticked
 // with the comparison highlight on or off. Reported: the median tick with its paints.
@@ -103,7 +103,13 @@ void BM_GoToOperationOfALargeSort(benchmark::State& state) {
     screen.playback.GoToStep(SortStep(*useCase));
     const int operations = screen.playback.OperationCount();
     std::vector<double> times;
+    std::vector<double> complete;
     for (auto _ : state) {
+        // The step's complete picture, the one place inside the call the canvas had before.
+        const Clock::time_point start = Clock::now();
+        screen.playback.GoToStep(SortStep(*useCase));
+        screen.canvas.repaint();
+        complete.push_back(MillisecondsSince(start));
         for (int i = 0; i <= 40; ++i) {
             const int operation = int(std::int64_t(operations - 1) * i / 40);
             const Clock::time_point start = Clock::now();
@@ -115,6 +121,7 @@ void BM_GoToOperationOfALargeSort(benchmark::State& state) {
     state.counters["operations"] = operations;
     state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
     state.counters["median_ms"] = Median(times);
+    state.counters["complete_step_ms"] = Median(complete);
 }
 
 void TickEveryOverlay(benchmark::State& state, bool highlight) {

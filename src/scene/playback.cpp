@@ -27,8 +27,8 @@ const CSpeedInfo& Info(ESpeed speed) {
 std::ostream& operator<<(std::ostream& os, const CPlaybackPosition& position) {
     if (!position.hasCase)
         return os << "no case";
-    os << "step " << position.step << " of " << position.stepCount << ", frame "
-       << position.frame << " of " << position.frameCount;
+    os << "step " << position.step << " of " << position.stepCount << ", frame " << position.frame
+       << " of " << position.frameCount;
     if (position.operation >= 0)
         os << ", operation " << position.operation << " of " << position.operationCount;
     return os;
@@ -94,7 +94,15 @@ CPlaybackPosition CPlayback::Position() const {
 
 int CPlayback::OperationCount() const {
     const CCaseStep* step = CurrentStep();
-    return step ? int(step->m_events.size()) : 0;
+    return step ? OperationsOf(*step) : 0;
+}
+
+int CPlayback::OperationsOf(const CCaseStep& step) {
+    // What the whole step meant is told after its operations, on its complete picture.
+    int count = int(step.m_events.size());
+    while (count > 0 && step.m_events[std::size_t(count - 1)].m_kind == EEventKind::StepEnd)
+        --count;
+    return count;
 }
 
 unsigned CPlayback::OperationFrame(int operation) const {
@@ -115,7 +123,7 @@ int CPlayback::ReachedOperation() const {
     if (m_operation >= 0)
         return m_operation;
     if (m_frame != 0)
-        return step->SentencesShown(int(m_frame)) - 1;
+        return std::min(step->SentencesShown(int(m_frame)), OperationCount()) - 1;
     return OperationCount() - 1;
 }
 
@@ -162,7 +170,7 @@ void CPlayback::NextOperation() {
         return;
     SetPlaying(false);
     const int step = m_step + 1;
-    StandOn(step, m_case->m_steps[std::size_t(step)].m_events.empty() ? -1 : 0);
+    StandOn(step, OperationsOf(m_case->m_steps[std::size_t(step)]) > 0 ? 0 : -1);
 }
 
 void CPlayback::PreviousOperation() {
@@ -182,7 +190,7 @@ void CPlayback::PreviousOperation() {
         StandOn(-1, -1);
         return;
     }
-    StandOn(step, int(m_case->m_steps[std::size_t(step)].m_events.size()) - 1);
+    StandOn(step, OperationsOf(m_case->m_steps[std::size_t(step)]) - 1);
 }
 
 void CPlayback::GoToTimeline(const CTimelineMap& map, int value) {

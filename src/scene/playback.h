@@ -28,7 +28,7 @@ struct CPlaybackPosition {
     unsigned frameCount = 0;
     /// The operation (sentence) of the step the learner stands on, from 0; -1 for none.
     int operation = -1;
-    /// The operations of the current step, one for each of its sentences.
+    /// The operations of the current step, one for each sentence of an operation.
     int operationCount = 0;
 
     bool operator==(const CPlaybackPosition&) const = default;
@@ -115,8 +115,11 @@ public:
     CPlaybackPosition Position() const;
     /// The operation of the current step the learner stands on; -1 while none is.
     int Operation() const { return m_operation; }
-    /// The operations of the current step (its sentences); 0 without a step.
+    /// The operations of the current step (its sentences but the closing ones that tell what
+    /// the whole step meant); 0 without a step.
     int OperationCount() const;
+    /// The operations of a step: the first sentences, up to those that close the step.
+    static int OperationsOf(const CCaseStep& step);
     /// The frame operation `operation` of the current step is seen at: its first overlay
     /// painted after it, or 0 (the complete picture) when none followed it.
     unsigned OperationFrame(int operation) const;

@@ -287,7 +287,7 @@ TEST(PlaybackTest, ObserversHearChangesOnlyUntilTheyLeave) {
 
 /// Three steps as MakeCase makes them, with sentences: none in step 0, one in step 1 seen
 /// at its overlay, four in step 2: two seen at overlay 1, one at overlay 2, and one that no
-/// overlay followed.
+/// overlay followed; then what step 2 meant, which is no operation.
 CUseCase MakeNarratedCase() {
     CUseCase useCase = MakeCase(3);
     const auto tell = [&](int step, std::initializer_list<int> frames) {
@@ -299,6 +299,10 @@ CUseCase MakeNarratedCase() {
     };
     tell(1, {1});
     tell(2, {1, 1, 2, 3});
+    CStepEvent meaning;
+    meaning.m_frame = 3;
+    meaning.m_kind = EEventKind::StepEnd;
+    useCase.m_steps[2].m_events.push_back(meaning);
     return useCase;
 }
 
