@@ -3,6 +3,7 @@
 #include "scene/memdc.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <tuple>
 
@@ -66,6 +67,108 @@ RECT Bound(const RECT& a, const RECT& b) {
 }
 
 } // namespace
+
+namespace {
+
+/// What later overlays repaint, as far as a quick look tells: the same rectangles, and those
+/// inside one of the largest (an arrow's rectangle spans the elements between its label and
+/// its element). It may miss some repainted places, never claim one that is not.
+class CRepaintedArea {
+public:
+    bool Holds(const RECT& r) const {
+        if (m_rects.contains({r.left, r.top, r.right, r.bottom}))
+            return true;
+        return std::any_of(m_largest.begin(), m_largest.end(), [&](const RECT& big) {
+            return big.left <= r.left && big.top <= r.top && r.right <= big.right &&
+                   r.bottom <= big.bottom;
+        });
+    }
+    void Add(const RECT& r) {
+        m_rects.emplace(r.left, r.top, r.right, r.bottom);
+        if (m_largest.size() < kLargest) {
+            m_largest.push_back(r);
+            return;
+        }
+        const auto smallest =
+            std::min_element(m_largest.begin(), m_largest.end(),
+                             [](const RECT& a, const RECT& b) { return Area(a) < Area(b); });
+        if (Area(*smallest) < Area(r))
+            *smallest = r;
+    }
+
+private:
+    static constexpr std::size_t kLargest = 16;
+    static std::int64_t Area(const RECT& r) { return std::int64_t(r.Width()) * r.Height(); }
+
+    std::set<std::tuple<int, int, int, int>> m_rects;
+    std::vector<RECT> m_largest;
+};
+
+/// An overlay's rectangles inside `area`.
+void RectsIn(const CStepFrame& overlay, const RECT& area, std::vector<RECT>& rects) {
+    rects.clear();
+    for (const auto& object : overlay.m_objects)
+        if (const RECT r = IntersectRect(object->m_rect, area); !r.IsEmpty())
+            rects.push_back(r);
+}
+
+/// Walks the overlays from `last` back to `first`: adds to `shown` (newest first) those that
+/// show in `area` past what `repainted` already holds, and adds their rectangles to it.
+void WalkBack(const CCaseStep& step, unsigned last, unsigned first, const RECT& area,
+              CRepaintedArea& repainted, std::vector<unsigned>& shown) {
+    std::vector<RECT> rects;
+    for (unsigned k = last; k >= first && k >= 2; --k) {
+        RectsIn(step.m_frames[k], area, rects);
+        if (std::all_of(rects.begin(), rects.end(),
+                        [&](const RECT& r) { return repainted.Holds(r); }))
+            continue;
+        shown.push_back(k);
+        for (const RECT& r : rects)
+            repainted.Add(r);
+    }
+}
+
+} // namespace
+
+/// Which overlays of one step show in the whole window at every kSpan-th overlay, made
+/// forward as far as a paint needs: a paint then looks at the overlays since the last of
+/// these points and at the few that showed there, not at every overlay of a long step.
+class COverlayIndex {
+public:
+    static constexpr unsigned kSpan = 512;
+
+    COverlayIndex(const CCaseStep& step, const RECT& client) : m_step(&step), m_client(client) {
+        m_shown.emplace_back();
+    }
+    bool Fits(const CCaseStep& step, const RECT& client) const {
+        return &step == m_step && client == m_client;
+    }
+    /// The overlays that show at overlay point * kSpan, oldest first.
+    const std::vector<unsigned>& ShownAt(std::size_t point) {
+        while (m_shown.size() <= point) {
+            const unsigned last = unsigned(m_shown.size()) * kSpan;
+            CRepaintedArea repainted;
+            std::vector<unsigned> shown;
+            WalkBack(*m_step, last, last - kSpan + 1, m_client, repainted, shown);
+            std::vector<RECT> rects;
+            const std::vector<unsigned>& before = m_shown.back();
+            for (auto it = before.rbegin(); it != before.rend(); ++it) {
+                RectsIn(m_step->m_frames[*it], m_client, rects);
+                if (!std::all_of(rects.begin(), rects.end(),
+                                 [&](const RECT& r) { return repainted.Holds(r); }))
+                    shown.push_back(*it);
+            }
+            std::reverse(shown.begin(), shown.end());
+            m_shown.push_back(std::move(shown));
+        }
+        return m_shown[point];
+    }
+
+private:
+    const CCaseStep* m_step;
+    RECT m_client;
+    std::vector<std::vector<unsigned>> m_shown;
+};
 
 CDataView::CDataView(CPlayback& playback, CCanvasWindow& window)
     : m_playback(playback), m_window(window) {
@@ -148,15 +251,28 @@ void CDataView::DrawPicture(CDC& dc) const {
         DrawStepFrame(dc, useCase->m_steps[std::size_t(s - 1)], 0, 0);
     DrawStepFrame(dc, *step, 1, frame == 1 ? direction : -1);
     const RECT client = m_window.GetClientRect();
+    // An overlay repaints the title only where its rectangles meet it.
+    const CFont previousFont = dc.SelectFont(m_titleFont);
+    const SIZE titleSize = dc.GetTextExtent(useCase->m_title);
+    dc.SelectFont(previousFont);
+    const RECT title{kTitlePosition.x, kTitlePosition.y, kTitlePosition.x + titleSize.cx,
+                     kTitlePosition.y + titleSize.cy};
     std::vector<RECT> region;
     for (const unsigned overlay :
          OverlaysToPaint(*step, frame, IntersectRect(client, dc.GetClipBox()))) {
         region.clear();
-        for (const auto& object : step->m_frames[overlay].m_objects)
-            if (const RECT r = IntersectRect(object->m_rect, client); !r.IsEmpty())
+        bool overTitle = false;
+        for (const auto& object : step->m_frames[overlay].m_objects) {
+            if (const RECT r = IntersectRect(object->m_rect, client); !r.IsEmpty()) {
                 region.push_back(r);
+                overTitle |= Intersects(r, title);
+            }
+        }
         dc.PushClip(region);
-        PaintUnder(dc, useCase);
+        if (overTitle)
+            PaintUnder(dc, useCase);
+        else
+            PaintBackground(dc, useCase);
         DrawStepFrame(dc, *step, overlay, overlay == frame ? direction : -1);
         dc.PopClip();
     }
@@ -178,24 +294,28 @@ void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
 }
 
 std::vector<unsigned> CDataView::OverlaysToPaint(const CCaseStep& step, unsigned frame,
-                                                 const RECT& area) {
+                                                 const RECT& area) const {
     // From the newest overlay back, an overlay whose every rectangle a later one repaints
-    // again is hidden under it; the rest are painted oldest first.
-    std::set<std::tuple<int, int, int, int>> covered;
-    std::vector<unsigned> overlays;
-    for (unsigned k = frame; k >= 2; --k) {
-        bool shows = false;
-        for (const auto& object : step.m_frames[k].m_objects) {
-            const RECT r = IntersectRect(object->m_rect, area);
-            if (r.IsEmpty())
-                continue;
-            shows |= covered.emplace(r.left, r.top, r.right, r.bottom).second;
-        }
-        if (shows)
-            overlays.push_back(k);
+    // again is hidden under it; the rest are painted oldest first. Far into a step the walk
+    // stops at the last point the index knows, whose overlays are then looked at alone.
+    const RECT client = m_window.GetClientRect();
+    if (!m_overlayIndex || !m_overlayIndex->Fits(step, client))
+        m_overlayIndex = std::make_unique<COverlayIndex>(step, client);
+    const std::size_t point = frame / COverlayIndex::kSpan;
+    const unsigned indexed = unsigned(point) * COverlayIndex::kSpan;
+    CRepaintedArea repainted;
+    std::vector<unsigned> shown;
+    WalkBack(step, frame, indexed + 1, area, repainted, shown);
+    std::vector<RECT> rects;
+    const std::vector<unsigned>& before = m_overlayIndex->ShownAt(point);
+    for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        RectsIn(step.m_frames[*it], area, rects);
+        if (!rects.empty() && !std::all_of(rects.begin(), rects.end(),
+                                           [&](const RECT& r) { return repainted.Holds(r); }))
+            shown.push_back(*it);
     }
-    std::reverse(overlays.begin(), overlays.end());
-    return overlays;
+    std::reverse(shown.begin(), shown.end());
+    return shown;
 }
 
 void CDataView::OnPainted() {
@@ -259,10 +379,20 @@ void CDataView::DrawStepFrame(CDC& dc, const CCaseStep& step, unsigned frame, in
     // The overlays are exhausted: the base picture is the whole truth again.
     if (frame >= unsigned(step.FrameCount()))
         frame = 0;
+    // An object painting nothing inside the clip box is left out: a picture of a thousand
+    // elements shows a few dozen of them. Lines and text may set a pixel just past their
+    // rectangle, and a bitmap learns its size only when painted.
+    const RECT clip = dc.GetClipBox();
+    const auto outside = [&](const CDrawObject& object) {
+        const RECT& r = object.m_rect;
+        return object.GetKind() != CDrawObject::Bitmap && !r.IsEmpty() &&
+               !Intersects({r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, clip);
+    };
     for (const auto& object : step.m_frames[frame].m_objects) {
         const CDrawBitmap* walker = PathBitmap(*object);
         if (!walker) {
-            object->Draw(dc);
+            if (!outside(*object))
+                object->Draw(dc);
             continue;
         }
         // Going back, a bitmap stands where its path ends. Going forward it walks one point

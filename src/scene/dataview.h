@@ -4,7 +4,10 @@
 #include "platform/dc.h"
 #include "scene/playback.h"
 
+#include <memory>
 #include <vector>
+
+class COverlayIndex;
 
 /// The maker's web address, shown on the welcome page and in the About box.
 inline constexpr const char* kMakerWebAddress = "http://www.korvel.example/";
@@ -120,10 +123,10 @@ private:
     void PaintBackground(CDC& dc, const CUseCase* useCase) const;
     /// The background and the title (or the welcome page), as every paint starts.
     void PaintUnder(CDC& dc, const CUseCase* useCase) const;
-    /// The overlays 2 .. frame of a step that show in `area` once overlay `frame` is painted,
-    /// oldest first: those whose rectangles later ones do not all repaint again.
-    static std::vector<unsigned> OverlaysToPaint(const CCaseStep& step, unsigned frame,
-                                                 const RECT& area);
+    /// The overlays 2 .. frame of the current step that show in `area` once overlay `frame`
+    /// is painted, oldest first: those whose rectangles later ones do not all repaint again.
+    std::vector<unsigned> OverlaysToPaint(const CCaseStep& step, unsigned frame,
+                                          const RECT& area) const;
     void DrawWelcomePage(CDC& dc) const;
     /// Draws a frame of a step; going back, a walking bitmap stands at the end of its path.
     void DrawStepFrame(CDC& dc, const CCaseStep& step, unsigned frame, int direction) const;
@@ -147,4 +150,7 @@ private:
     /// exactly that box lays the overlay over what the screen holds.
     RECT m_overlayBox{};
     bool m_highlight = true;
+    /// Which overlays of the current step still show at points along it, so that a paint
+    /// far into a long step need not look at every overlay before; made on first use.
+    mutable std::unique_ptr<COverlayIndex> m_overlayIndex;
 };

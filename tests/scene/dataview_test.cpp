@@ -338,6 +338,32 @@ TEST_F(DataViewTest, RepaintsDuringAnAnimationShowTheWholePictureSoFar) {
         << "a tick repaints its overlay alone";
 }
 
+TEST_F(DataViewTest, APaintFarIntoALongStepShowsTheNewestOverlayAtEachPlace) {
+    CUseCase& useCase = SelectDemo();
+    auto& frames = useCase.m_steps[0].m_frames;
+    frames.push_back(FrameOf(Objects(Box(10, "base"))));
+    frames.push_back(FrameOf(Objects(Box(10, "first"))));
+    // Seven places until overlay 300, six after it: place 6 was last painted by overlay 300.
+    for (int k = 2; k <= 1100; ++k) {
+        const int place = k <= 300 ? k % 7 : k % 6;
+        frames.push_back(FrameOf(Objects(Box(10 + 30 * place, std::to_string(k).c_str()))));
+    }
+    for (const unsigned frame : {1000u, 520u, 200u}) {
+        m_playback.EnterStep(0);
+        m_playback.SetFrame(frame);
+        const std::string paint = m_window.Paint(kClient);
+        std::string shown;
+        for (int k = 2; k <= 1100; ++k)
+            if (paint.find('"' + std::to_string(k) + '"') != std::string::npos)
+                shown += std::to_string(k) + ' ';
+        const unsigned places = frame <= 300 ? 7 : 6;
+        std::string expected = frame > 300 ? "300 " : "";
+        for (unsigned k = frame - places + 1; k <= frame; ++k)
+            expected += std::to_string(k) + ' ';
+        EXPECT_EQ(shown, expected) << "at overlay " << frame;
+    }
+}
+
 TEST_F(DataViewTest, OverlayOutsideTheWindowDoesNotHoldUpTheAnimation) {
     CUseCase& useCase = SelectAnimatedDemo();
     useCase.m_steps[0].m_frames[2] = FrameOf(Objects(Box(700, "far")));
