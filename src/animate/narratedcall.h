@@ -114,7 +114,14 @@ template <class F, class... A> decltype(auto) Ask(F& f, A&... args) {
         const bool answer = f(args...);
         EndQuiet();
         EndPredicate();
-        Narrate("predicate on " + operands + (answer ? ": true" : ": false"), ESentence::Predicate);
+        // The canvas marks the first two arguments, which is all a predicate takes.
+        const RECT where[] = {args.Where()..., RECT{}};
+        CString labels;
+        ((labels += (labels.IsEmpty() ? "" : ", ") + args.Label()), ...);
+        NarrateQuestion("predicate on " + operands + (answer ? ": true" : ": false"),
+                        ESentence::Predicate,
+                        CQuestion{where[0], sizeof...(A) > 1 ? where[1] : RECT{},
+                                  "pred(" + labels + ")? " + (answer ? "yes" : "no")});
         return answer;
     } else {
         Narrate("function called on " + operands, ESentence::Predicate);

@@ -2,6 +2,7 @@
 
 #include "model/objectidentity.h"
 #include "platform/cstring.h"
+#include "platform/windef.h"
 
 #include <array>
 #include <cstdint>
@@ -113,6 +114,36 @@ private:
     std::unique_ptr<const CCallResult> m_result;
 };
 
+/// What a comparison or predicate call asked, as the canvas marks it: where its operands
+/// are drawn (an empty rectangle for a value drawn nowhere) and the question with its answer
+/// ("5 < 3? no").
+struct CQuestion {
+    RECT m_left{};
+    RECT m_right{};
+    CString m_text;
+
+    friend bool operator==(const CQuestion&, const CQuestion&) = default;
+};
+
+/// A sentence's question, held apart like its result: only comparisons and predicate calls
+/// have one. A value; copies share the question, which never changes.
+class CEventQuestion {
+public:
+    CEventQuestion() = default;
+    explicit CEventQuestion(const CQuestion& question)
+        : m_question(std::make_shared<const CQuestion>(question)) {}
+
+    /// The question; null for a sentence that asks none.
+    const CQuestion* get() const { return m_question.get(); }
+    friend bool operator==(const CEventQuestion& a, const CEventQuestion& b) {
+        return a.m_question == b.m_question ||
+               (a.m_question && b.m_question && *a.m_question == *b.m_question);
+    }
+
+private:
+    std::shared_ptr<const CQuestion> m_question;
+};
+
 /// What a sentence tells: one operation, the end of a library call (its counts and the
 /// guarantee), or what a whole step meant.
 enum class EEventKind { Operation, CallEnd, StepEnd };
@@ -156,6 +187,8 @@ struct CStepEvent {
     CString m_call;
     COperationCounts m_counts;
     CEventResult m_result;
+    /// What a comparison or predicate call asked; none for the other sentences.
+    CEventQuestion m_question;
 
     friend bool operator==(const CStepEvent&, const CStepEvent&) = default;
 };

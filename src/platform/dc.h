@@ -4,6 +4,7 @@
 #include "platform/windef.h"
 
 #include <optional>
+#include <span>
 
 /// A font description. An empty face stands for the platform's default interface font.
 struct CFont {
@@ -60,6 +61,10 @@ public:
     virtual void DrawFocusRect(const RECT& rect) = 0;
     /// The smallest rectangle around everything that may be painted now.
     virtual RECT GetClipBox() const = 0;
+    /// Narrows painting to the union of `rects` inside the clip in force, until the matching
+    /// PopClip; the clip box stays as it was. A context that clips nothing ignores both.
+    virtual void PushClip(std::span<const RECT> /*rects*/) {}
+    virtual void PopClip() {}
 
     COLORREF SetTextColor(COLORREF colour) { return Exchange(m_textColour, colour); }
     COLORREF SetBkColor(COLORREF colour) { return Exchange(m_bkColour, colour); }

@@ -3,6 +3,9 @@
 #include "scene/memdc.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -43,7 +46,129 @@ void FillAround(CDC& dc, const RECT& area, const RECT& hole, COLORREF colour) {
             dc.FillSolidRect(band, colour);
 }
 
+/// The highlight's colours: an orange frame, the question in black on pale yellow.
+constexpr COLORREF kQuestionFrame = 0x00008CFF;
+constexpr COLORREF kQuestionFill = 0x00C8FFFF;
+constexpr COLORREF kQuestionText = 0x00000000;
+constexpr int kQuestionMargin = 3;
+constexpr int kQuestionBorder = 2;
+/// The text box is measured for this width of a character, wide enough for the body font.
+constexpr int kQuestionCharWidth = 9;
+constexpr int kQuestionHeight = 20;
+
+/// The smallest rectangle around both; an empty one adds nothing.
+RECT Bound(const RECT& a, const RECT& b) {
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 } // namespace
+
+namespace {
+
+/// What later overlays repaint, as far as a quick look tells: the same rectangles, and those
+/// inside one of the largest (an arrow's rectangle spans the elements between its label and
+/// its element). It may miss some repainted places, never claim one that is not.
+class CRepaintedArea {
+public:
+    bool Holds(const RECT& r) const {
+        if (m_rects.contains({r.left, r.top, r.right, r.bottom}))
+            return true;
+        return std::any_of(m_largest.begin(), m_largest.end(), [&](const RECT& big) {
+            return big.left <= r.left && big.top <= r.top && r.right <= big.right &&
+                   r.bottom <= big.bottom;
+        });
+    }
+    void Add(const RECT& r) {
+        m_rects.emplace(r.left, r.top, r.right, r.bottom);
+        if (m_largest.size() < kLargest) {
+            m_largest.push_back(r);
+            return;
+        }
+        const auto smallest =
+            std::min_element(m_largest.begin(), m_largest.end(),
+                             [](const RECT& a, const RECT& b) { return Area(a) < Area(b); });
+        if (Area(*smallest) < Area(r))
+            *smallest = r;
+    }
+
+private:
+    static constexpr std::size_t kLargest = 16;
+    static std::int64_t Area(const RECT& r) { return std::int64_t(r.Width()) * r.Height(); }
+
+    std::set<std::tuple<int, int, int, int>> m_rects;
+    std::vector<RECT> m_largest;
+};
+
+/// An overlay's rectangles inside `area`.
+void RectsIn(const CStepFrame& overlay, const RECT& area, std::vector<RECT>& rects) {
+    rects.clear();
+    for (const auto& object : overlay.m_objects)
+        if (const RECT r = IntersectRect(object->m_rect, area); !r.IsEmpty())
+            rects.push_back(r);
+}
+
+/// Walks the overlays from `last` back to `first`: adds to `shown` (newest first) those that
+/// show in `area` past what `repainted` already holds, and adds their rectangles to it.
+void WalkBack(const CCaseStep& step, unsigned last, unsigned first, const RECT& area,
+              CRepaintedArea& repainted, std::vector<unsigned>& shown) {
+    std::vector<RECT> rects;
+    for (unsigned k = last; k >= first && k >= 2; --k) {
+        RectsIn(step.m_frames[k], area, rects);
+        if (std::all_of(rects.begin(), rects.end(),
+                        [&](const RECT& r) { return repainted.Holds(r); }))
+            continue;
+        shown.push_back(k);
+        for (const RECT& r : rects)
+            repainted.Add(r);
+    }
+}
+
+} // namespace
+
+/// Which overlays of one step show in the whole window at every kSpan-th overlay, made
+/// forward as far as a paint needs: a paint then looks at the overlays since the last of
+/// these points and at the few that showed there, not at every overlay of a long step.
+class COverlayIndex {
+public:
+    static constexpr unsigned kSpan = 512;
+
+    COverlayIndex(const CCaseStep& step, const RECT& client) : m_step(&step), m_client(client) {
+        m_shown.emplace_back();
+    }
+    bool Fits(const CCaseStep& step, const RECT& client) const {
+        return &step == m_step && client == m_client;
+    }
+    /// The overlays that show at overlay point * kSpan, oldest first.
+    const std::vector<unsigned>& ShownAt(std::size_t point) {
+        while (m_shown.size() <= point) {
+            const unsigned last = unsigned(m_shown.size()) * kSpan;
+            CRepaintedArea repainted;
+            std::vector<unsigned> shown;
+            WalkBack(*m_step, last, last - kSpan + 1, m_client, repainted, shown);
+            std::vector<RECT> rects;
+            const std::vector<unsigned>& before = m_shown.back();
+            for (auto it = before.rbegin(); it != before.rend(); ++it) {
+                RectsIn(m_step->m_frames[*it], m_client, rects);
+                if (!std::all_of(rects.begin(), rects.end(),
+                                 [&](const RECT& r) { return repainted.Holds(r); }))
+                    shown.push_back(*it);
+            }
+            std::reverse(shown.begin(), shown.end());
+            m_shown.push_back(std::move(shown));
+        }
+        return m_shown[point];
+    }
+
+private:
+    const CCaseStep* m_step;
+    RECT m_client;
+    std::vector<std::vector<unsigned>> m_shown;
+};
 
 CDataView::CDataView(CPlayback& playback, CCanvasWindow& window)
     : m_playback(playback), m_window(window) {
@@ -75,8 +200,13 @@ void CDataView::StepChanged(int) {
     m_window.Invalidate();
 }
 
+void CDataView::OperationChanged() {
+    m_window.Invalidate();
+}
+
 void CDataView::OnSize() {
-    StopAnimation();
+    // Every paint shows the whole picture so far: a resize lets a running step play on.
+    m_window.Invalidate();
 }
 
 void CDataView::StopAnimation() {
@@ -86,7 +216,69 @@ void CDataView::StopAnimation() {
 
 void CDataView::OnDraw(CDC& target) const {
     CMemDC dc(target);
+    DrawPicture(dc);
+    DrawQuestion(dc);
+}
+
+void CDataView::DrawPicture(CDC& dc) const {
     const CUseCase* useCase = m_playback.Case();
+    PaintUnder(dc, useCase);
+    if (!useCase)
+        return;
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!step)
+        return;
+    // A case over a background picture is never animated: it shows its whole picture.
+    const unsigned frame = useCase->m_background.m_bitmapId != 0 ? 0 : ShownFrame();
+    const int s = m_playback.Step();
+    // Standing on an operation is a still picture: nothing walks there.
+    const int direction = m_playback.IsRunning() ? s - m_playback.PreviousStep() : -1;
+    // Past its overlays a step shows its base, but its first paint still lies over the step
+    // before (a step of no overlays has nothing of its own to lay there).
+    if (frame == 0 || (frame >= 2 && frame >= unsigned(step->FrameCount()))) {
+        DrawStepFrame(dc, *step, 0, direction);
+        return;
+    }
+    // The tick's own paint covers only the new overlay's rectangles, over what the screen
+    // already holds; any other paint lays out the whole picture so far.
+    if (frame >= 2 && dc.GetClipBox() == m_overlayBox) {
+        DrawStepFrame(dc, *step, frame, direction);
+        return;
+    }
+    // The first overlay of a step is laid over the base picture of the step before it; each
+    // later one clears the rectangles it repaints and paints its objects there.
+    if (s > 0)
+        DrawStepFrame(dc, useCase->m_steps[std::size_t(s - 1)], 0, 0);
+    DrawStepFrame(dc, *step, 1, frame == 1 ? direction : -1);
+    const RECT client = m_window.GetClientRect();
+    // An overlay repaints the title only where its rectangles meet it.
+    const CFont previousFont = dc.SelectFont(m_titleFont);
+    const SIZE titleSize = dc.GetTextExtent(useCase->m_title);
+    dc.SelectFont(previousFont);
+    const RECT title{kTitlePosition.x, kTitlePosition.y, kTitlePosition.x + titleSize.cx,
+                     kTitlePosition.y + titleSize.cy};
+    std::vector<RECT> region;
+    for (const unsigned overlay :
+         OverlaysToPaint(*step, frame, IntersectRect(client, dc.GetClipBox()))) {
+        region.clear();
+        bool overTitle = false;
+        for (const auto& object : step->m_frames[overlay].m_objects) {
+            if (const RECT r = IntersectRect(object->m_rect, client); !r.IsEmpty()) {
+                region.push_back(r);
+                overTitle |= Intersects(r, title);
+            }
+        }
+        dc.PushClip(region);
+        if (overTitle)
+            PaintUnder(dc, useCase);
+        else
+            PaintBackground(dc, useCase);
+        DrawStepFrame(dc, *step, overlay, overlay == frame ? direction : -1);
+        dc.PopClip();
+    }
+}
+
+void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
     PaintBackground(dc, useCase);
     const CFont previousFont = dc.SelectFont(m_titleFont);
     if (!useCase) {
@@ -99,17 +291,31 @@ void CDataView::OnDraw(CDC& target) const {
     dc.TextOut(kTitlePosition.x, kTitlePosition.y, useCase->m_title);
     // Steps are drawn in the buffer's default font.
     dc.SelectFont(previousFont);
-    const CCaseStep* step = m_playback.CurrentStep();
-    if (!step)
-        return;
-    // A case over a background picture is never animated: it shows its whole picture.
-    const unsigned frame = useCase->m_background.m_bitmapId != 0 ? 0 : ShownFrame();
-    const int s = m_playback.Step();
-    // The first overlay of a step is laid over the base picture of the step before it; later
-    // overlays are laid over what the screen already shows.
-    if (frame == 1 && s > 0)
-        DrawStepFrame(dc, useCase->m_steps[std::size_t(s - 1)], 0, 0);
-    DrawStepFrame(dc, *step, frame, s - m_playback.PreviousStep());
+}
+
+std::vector<unsigned> CDataView::OverlaysToPaint(const CCaseStep& step, unsigned frame,
+                                                 const RECT& area) const {
+    // From the newest overlay back, an overlay whose every rectangle a later one repaints
+    // again is hidden under it; the rest are painted oldest first. Far into a step the walk
+    // stops at the last point the index knows, whose overlays are then looked at alone.
+    const RECT client = m_window.GetClientRect();
+    if (!m_overlayIndex || !m_overlayIndex->Fits(step, client))
+        m_overlayIndex = std::make_unique<COverlayIndex>(step, client);
+    const std::size_t point = frame / COverlayIndex::kSpan;
+    const unsigned indexed = unsigned(point) * COverlayIndex::kSpan;
+    CRepaintedArea repainted;
+    std::vector<unsigned> shown;
+    WalkBack(step, frame, indexed + 1, area, repainted, shown);
+    std::vector<RECT> rects;
+    const std::vector<unsigned>& before = m_overlayIndex->ShownAt(point);
+    for (auto it = before.rbegin(); it != before.rend(); ++it) {
+        RectsIn(step.m_frames[*it], area, rects);
+        if (!rects.empty() && !std::all_of(rects.begin(), rects.end(),
+                                           [&](const RECT& r) { return repainted.Holds(r); }))
+            shown.push_back(*it);
+    }
+    std::reverse(shown.begin(), shown.end());
+    return shown;
 }
 
 void CDataView::OnPainted() {
@@ -117,7 +323,7 @@ void CDataView::OnPainted() {
     if (!step)
         return;
     m_walked = WalkingBitmap() != nullptr;
-    if (IsIdle())
+    if (!m_playback.IsRunning())
         return;
     // Past its overlays, or over a background picture, the step is complete at its first
     // paint: the base picture is the whole truth.
@@ -173,10 +379,20 @@ void CDataView::DrawStepFrame(CDC& dc, const CCaseStep& step, unsigned frame, in
     // The overlays are exhausted: the base picture is the whole truth again.
     if (frame >= unsigned(step.FrameCount()))
         frame = 0;
+    // An object painting nothing inside the clip box is left out: a picture of a thousand
+    // elements shows a few dozen of them. Lines and text may set a pixel just past their
+    // rectangle, and a bitmap learns its size only when painted.
+    const RECT clip = dc.GetClipBox();
+    const auto outside = [&](const CDrawObject& object) {
+        const RECT& r = object.m_rect;
+        return object.GetKind() != CDrawObject::Bitmap && !r.IsEmpty() &&
+               !Intersects({r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, clip);
+    };
     for (const auto& object : step.m_frames[frame].m_objects) {
         const CDrawBitmap* walker = PathBitmap(*object);
         if (!walker) {
-            object->Draw(dc);
+            if (!outside(*object))
+                object->Draw(dc);
             continue;
         }
         // Going back, a bitmap stands where its path ends. Going forward it walks one point
@@ -213,20 +429,25 @@ void CDataView::OnTimer() {
     // length after the last overlay.
     const bool wasComplete = IsIdle();
     bool repaintAll = false;
-    if (ShownFrame() == m_paintedFrame) {
+    if (m_playback.IsRunning() && ShownFrame() == m_paintedFrame) {
         const unsigned next = ShownFrame() + 1;
         const CCaseStep* step = m_playback.CurrentStep();
         if (step && next < unsigned(step->FrameCount())) {
+            const CQuestion* before = ShownQuestion();
             m_playback.SetFrame(next);
             const RECT client = m_window.GetClientRect();
+            m_overlayBox = RECT{};
             for (const auto& object : step->m_frames[next].m_objects) {
                 // An object outside the window produces no paint; the animation must not
                 // wait for one.
                 if (!Intersects(object->m_rect, client))
                     m_paintedFrame = next;
+                m_overlayBox = Bound(m_overlayBox, IntersectRect(object->m_rect, client));
                 m_window.InvalidateRect(object->m_rect);
             }
             m_window.UpdateWindow();
+            m_overlayBox = RECT{};
+            RepaintQuestions(before, ShownQuestion());
         } else {
             // The overlays repaint only their own rectangles, and a line can set pixels on
             // the far edges of its rectangle that no overlay clears again. One full paint of
@@ -256,15 +477,15 @@ void CDataView::OnLButtonUp() {
     // A click that stops autoplay does nothing else: the learner clicked to look.
     if (StopAutoplay())
         return;
-    if (AcceptStepInput())
-        m_playback.Next();
+    AcceptStepInput();
+    m_playback.Next();
 }
 
 void CDataView::OnRButtonUp() {
     if (!m_playback.Case() || StopAutoplay())
         return;
-    if (AcceptStepInput())
-        m_playback.Previous();
+    AcceptStepInput();
+    m_playback.Previous();
 }
 
 void CDataView::OnKeyDown(UINT virtualKey) {
@@ -272,21 +493,17 @@ void CDataView::OnKeyDown(UINT virtualKey) {
         return;
     const bool back = virtualKey == VK_LEFT || virtualKey == VK_UP;
     const bool forward = virtualKey == VK_RIGHT || virtualKey == VK_DOWN;
-    if ((!back && !forward) || !AcceptStepInput())
+    if (!back && !forward)
         return;
+    AcceptStepInput();
     if (back)
         m_playback.Previous();
     else
         m_playback.Next();
 }
 
-bool CDataView::AcceptStepInput() {
-    if (IsIdle())
-        return true;
-    if (m_playback.InputWaitsForOverlays())
-        return false;
+void CDataView::AcceptStepInput() {
     FinishAnimation();
-    return true;
 }
 
 void CDataView::FinishAnimation() {
@@ -339,4 +556,86 @@ CString WelcomePageText() {
     for (const CWelcomeLine& line : kWelcomePage)
         text += CString(text.IsEmpty() ? "" : "\n") + line.text;
     return text;
+}
+
+void CDataView::SetHighlightComparisons(bool on) {
+    if (on == m_highlight)
+        return;
+    m_highlight = on;
+    m_window.Invalidate();
+}
+
+const CQuestion* CDataView::ShownQuestion() const {
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!m_highlight || !step)
+        return nullptr;
+    int operation = m_playback.Operation();
+    if (operation < 0) {
+        if (!m_playback.IsRunning())
+            return nullptr;
+        operation = step->SentencesShown(int(ShownFrame())) - 1;
+    }
+    if (operation < 0 || operation >= int(step->m_events.size()))
+        return nullptr;
+    return step->m_events[std::size_t(operation)].m_question.get();
+}
+
+std::vector<RECT> CDataView::QuestionRects(const CQuestion& question) {
+    std::vector<RECT> rects;
+    RECT operands{};
+    for (const RECT& operand : {question.m_left, question.m_right}) {
+        if (operand.IsEmpty())
+            continue;
+        const int out = kQuestionMargin + kQuestionBorder;
+        rects.push_back(
+            {operand.left - out, operand.top - out, operand.right + out, operand.bottom + out});
+        operands = Bound(operands, rects.back());
+    }
+    if (rects.empty())
+        return rects;
+    const int width = int(question.m_text.GetLength()) * kQuestionCharWidth + 8;
+    rects.push_back({operands.right + 4, operands.top, operands.right + 4 + width,
+                     operands.top + kQuestionHeight});
+    return rects;
+}
+
+void CDataView::DrawQuestion(CDC& dc) const {
+    const CQuestion* question = ShownQuestion();
+    if (!question)
+        return;
+    const std::vector<RECT> rects = QuestionRects(*question);
+    if (rects.empty())
+        return;
+    for (std::size_t i = 0; i + 1 < rects.size(); ++i) {
+        const RECT& r = rects[i];
+        const RECT bands[] = {{r.left, r.top, r.right, r.top + kQuestionBorder},
+                              {r.left, r.bottom - kQuestionBorder, r.right, r.bottom},
+                              {r.left, r.top, r.left + kQuestionBorder, r.bottom},
+                              {r.right - kQuestionBorder, r.top, r.right, r.bottom}};
+        for (const RECT& band : bands)
+            dc.FillSolidRect(band, kQuestionFrame);
+    }
+    const RECT& box = rects.back();
+    dc.FillSolidRect(box, kQuestionFrame);
+    dc.FillSolidRect({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, kQuestionFill);
+    const CFont previousFont = dc.SelectFont(m_bodyFont);
+    const COLORREF previousText = dc.SetTextColor(kQuestionText);
+    const COLORREF previousBk = dc.SetBkColor(kQuestionFill);
+    dc.TextOut(box.left + 4, box.top + 2, question->m_text);
+    dc.SetBkColor(previousBk);
+    dc.SetTextColor(previousText);
+    dc.SelectFont(previousFont);
+}
+
+void CDataView::RepaintQuestions(const CQuestion* before, const CQuestion* after) {
+    if (before == after)
+        return;
+    // Each set of marks is repainted on its own, so that a paint covers only what it needs.
+    for (const CQuestion* question : {before, after}) {
+        if (!question)
+            continue;
+        for (const RECT& r : QuestionRects(*question))
+            m_window.InvalidateRect(r);
+        m_window.UpdateWindow();
+    }
 }

@@ -4,6 +4,11 @@
 #include "platform/dc.h"
 #include "scene/playback.h"
 
+#include <memory>
+#include <vector>
+
+class COverlayIndex;
+
 /// The maker's web address, shown on the welcome page and in the About box.
 inline constexpr const char* kMakerWebAddress = "http://www.korvel.example/";
 
@@ -88,6 +93,16 @@ public:
     /// Ends a running animation: the next paint shows the step's complete picture.
     void FinishAnimation();
 
+    /// Marks the operands of the current comparison or predicate call with its question.
+    void SetHighlightComparisons(bool on);
+    bool HighlightsComparisons() const { return m_highlight; }
+    /// The question the canvas marks now: the current operation's while one is stood on or
+    /// the step plays; null for none or with the highlight off.
+    const CQuestion* ShownQuestion() const;
+    /// Where the marks of a question lie: a frame around each drawn operand and the box of
+    /// its text beside them; nothing when no operand is drawn.
+    static std::vector<RECT> QuestionRects(const CQuestion& question);
+
     CPlayback& Playback() { return m_playback; }
     const CPlayback& Playback() const { return m_playback; }
 
@@ -103,15 +118,27 @@ public:
 private:
     void CaseChanged() override;
     void StepChanged(int previousStep) override;
+    void OperationChanged() override;
 
     void StopAnimation();
-    /// Whether a click or arrow key may ask for a step now; a running step is finished first
-    /// where the speed lets input interrupt it.
-    bool AcceptStepInput();
+    /// Finishes a running step, so that a click or arrow key acts on its complete picture.
+    void AcceptStepInput();
+    /// The picture at the shown position, without the highlight.
+    void DrawPicture(CDC& dc) const;
     void PaintBackground(CDC& dc, const CUseCase* useCase) const;
+    /// The background and the title (or the welcome page), as every paint starts.
+    void PaintUnder(CDC& dc, const CUseCase* useCase) const;
+    /// The overlays 2 .. frame of the current step that show in `area` once overlay `frame`
+    /// is painted, oldest first: those whose rectangles later ones do not all repaint again.
+    std::vector<unsigned> OverlaysToPaint(const CCaseStep& step, unsigned frame,
+                                          const RECT& area) const;
     void DrawWelcomePage(CDC& dc) const;
     /// Draws a frame of a step; going back, a walking bitmap stands at the end of its path.
     void DrawStepFrame(CDC& dc, const CCaseStep& step, unsigned frame, int direction) const;
+    /// Paints the marks of the shown question over the picture.
+    void DrawQuestion(CDC& dc) const;
+    /// Repaints the marks of a question that went and of the one that came.
+    void RepaintQuestions(const CQuestion* before, const CQuestion* after);
     /// The bitmap of the shown overlay that is still walking its path; null for none.
     const CDrawBitmap* WalkingBitmap() const;
 
@@ -124,4 +151,11 @@ private:
     int m_pathPoint = 0;
     /// The last paint showed a bitmap on its way: the next tick repaints everything.
     bool m_walked = false;
+    /// While a tick paints its overlay: the box around the overlay's rectangles. A paint of
+    /// exactly that box lays the overlay over what the screen holds.
+    RECT m_overlayBox{};
+    bool m_highlight = true;
+    /// Which overlays of the current step still show at points along it, so that a paint
+    /// far into a long step need not look at every overlay before; made on first use.
+    mutable std::unique_ptr<COverlayIndex> m_overlayIndex;
 };

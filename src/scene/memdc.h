@@ -26,6 +26,8 @@ public:
     std::optional<SIZE> DrawBitmap(POINT topLeft, UINT bitmapId, DWORD rasterOp) override;
     void DrawFocusRect(const RECT& rect) override;
     RECT GetClipBox() const override { return m_rect; }
+    void PushClip(std::span<const RECT> rects) override { m_target.PushClip(rects); }
+    void PopClip() override { m_target.PopClip(); }
 
 private:
     /// The target draws with its own selections: hand it ours before every call.

@@ -64,6 +64,12 @@ void NarrateResult(const CString& text, const CCallResult& result) {
         event->m_result = result;
 }
 
+void NarrateQuestion(const CString& text, ESentence sentence, const CQuestion& question) {
+    if (const CNarrationTarget target = Target(); target.step)
+        if (CStepEvent* event = Told(target, text, EEventKind::Operation, sentence))
+            event->m_question = CEventQuestion(question);
+}
+
 void CountOperation(EOperation op) {
     const CNarrationTarget target = Target();
     if (!target.state || target.state->m_calls.empty())

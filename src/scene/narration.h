@@ -18,6 +18,9 @@ void Narrate(const CString& text, ESentence sentence, EEventKind kind = EEventKi
 /// call keeps it for the sentence that ends it. Left out inside a quiet passage like any
 /// operation sentence; the call keeps its result even then.
 void NarrateResult(const CString& text, const CCallResult& result);
+/// Tells a comparison or predicate call, with the question the canvas marks while it is
+/// the current operation. Left out inside a quiet passage like any operation sentence.
+void NarrateQuestion(const CString& text, ESentence sentence, const CQuestion& question);
 /// Counts one operation into the outermost library call in progress; comparisons inside a
 /// predicate call are not counted (the call itself is, once).
 void CountOperation(EOperation op);

@@ -27,8 +27,32 @@ const CSpeedInfo& Info(ESpeed speed) {
 std::ostream& operator<<(std::ostream& os, const CPlaybackPosition& position) {
     if (!position.hasCase)
         return os << "no case";
-    return os << "step " << position.step << " of " << position.stepCount << ", frame "
-              << position.frame << " of " << position.frameCount;
+    os << "step " << position.step << " of " << position.stepCount << ", frame " << position.frame
+       << " of " << position.frameCount;
+    if (position.operation >= 0)
+        os << ", operation " << position.operation << " of " << position.operationCount;
+    return os;
+}
+
+int CTimelineMap::ValueOf(int step, int operation) const {
+    if (step < 0)
+        return 0;
+    if (expandedStep < 0 || step < expandedStep)
+        return step + 1;
+    if (step == expandedStep && operation >= 0)
+        return step + 1 + std::min(operation, std::max(operationCount - 1, 0));
+    return step + 1 + operationCount;
+}
+
+std::pair<int, int> CTimelineMap::PositionAt(int value) const {
+    value = std::clamp(value, 0, Length());
+    if (value == 0)
+        return {-1, -1};
+    if (expandedStep < 0 || value <= expandedStep)
+        return {value - 1, -1};
+    if (value <= expandedStep + operationCount)
+        return {expandedStep, value - expandedStep - 1};
+    return {value - 1 - operationCount, -1};
 }
 
 int CPlayback::TickPeriod(ESpeed speed) {
@@ -62,8 +86,121 @@ CPlaybackPosition CPlayback::Position() const {
     if (const CCaseStep* step = CurrentStep()) {
         position.frameCount = unsigned(std::max(step->FrameCount() - 1, 0));
         position.frame = std::min(m_frame, position.frameCount);
+        position.operation = m_operation;
+        position.operationCount = OperationCount();
     }
     return position;
+}
+
+int CPlayback::OperationCount() const {
+    const CCaseStep* step = CurrentStep();
+    return step ? OperationsOf(*step) : 0;
+}
+
+int CPlayback::OperationsOf(const CCaseStep& step) {
+    // What the whole step meant is told after its operations, on its complete picture.
+    int count = int(step.m_events.size());
+    while (count > 0 && step.m_events[std::size_t(count - 1)].m_kind == EEventKind::StepEnd)
+        --count;
+    return count;
+}
+
+unsigned CPlayback::OperationFrame(int operation) const {
+    const CCaseStep* step = CurrentStep();
+    if (!step || operation < 0 || operation >= OperationCount())
+        return 0;
+    const int frame = step->m_events[std::size_t(operation)].m_frame;
+    // A sentence that no overlay followed is seen on the complete picture.
+    if (frame >= step->FrameCount())
+        return 0;
+    return unsigned(std::max(frame, 1));
+}
+
+int CPlayback::ReachedOperation() const {
+    const CCaseStep* step = CurrentStep();
+    if (!step)
+        return -1;
+    if (m_operation >= 0)
+        return m_operation;
+    if (m_frame != 0)
+        return std::min(step->SentencesShown(int(m_frame)), OperationCount()) - 1;
+    return OperationCount() - 1;
+}
+
+CTimelineMap CPlayback::TimelineMap() const {
+    return {StepCount(), m_step, m_step >= 0 ? OperationCount() : 0};
+}
+
+void CPlayback::StandOn(int step, int operation) {
+    if (step != m_step) {
+        const int previous = m_step;
+        m_previousStep = previous;
+        m_step = step;
+        m_operation = step < 0 ? -1 : operation;
+        m_frame = OperationFrame(m_operation);
+        m_pauseTicks = 0;
+        Notify([previous](CPlaybackObserver& observer) { observer.StepChanged(previous); });
+        return;
+    }
+    const CPlaybackPosition before = Position();
+    m_operation = operation;
+    m_frame = OperationFrame(operation);
+    if (Position() != before)
+        Notify([](CPlaybackObserver& observer) { observer.OperationChanged(); });
+}
+
+void CPlayback::GoToOperation(int operation) {
+    const int count = OperationCount();
+    if (count == 0)
+        return;
+    SetPlaying(false);
+    StandOn(m_step, std::clamp(operation, 0, count - 1));
+}
+
+void CPlayback::NextOperation() {
+    if (StepCount() == 0)
+        return;
+    const int next = ReachedOperation() + 1;
+    if (m_step >= 0 && next < OperationCount()) {
+        SetPlaying(false);
+        StandOn(m_step, next);
+        return;
+    }
+    if (m_step + 1 >= StepCount())
+        return;
+    SetPlaying(false);
+    const int step = m_step + 1;
+    StandOn(step, OperationsOf(m_case->m_steps[std::size_t(step)]) > 0 ? 0 : -1);
+}
+
+void CPlayback::PreviousOperation() {
+    if (m_step < 0 || StepCount() == 0)
+        return;
+    SetPlaying(false);
+    // A complete step lies after its last operation; a running one has just reached its newest.
+    int target = ReachedOperation();
+    if (m_operation >= 0)
+        --target;
+    if (target >= 0) {
+        StandOn(m_step, target);
+        return;
+    }
+    const int step = m_step - 1;
+    if (step < 0) {
+        StandOn(-1, -1);
+        return;
+    }
+    StandOn(step, OperationsOf(m_case->m_steps[std::size_t(step)]) - 1);
+}
+
+void CPlayback::GoToTimeline(const CTimelineMap& map, int value) {
+    const auto [step, operation] = map.PositionAt(value);
+    if (operation < 0) {
+        GoToStep(step);
+        return;
+    }
+    SetPlaying(false);
+    StandOn(std::clamp(step, 0, StepCount() - 1), operation);
 }
 
 void CPlayback::ChooseCase(const CUseCase* useCase) {
@@ -71,6 +208,7 @@ void CPlayback::ChooseCase(const CUseCase* useCase) {
     m_step = -1;
     m_previousStep = -1;
     m_frame = 0;
+    m_operation = -1;
     m_pauseTicks = 0;
     const bool wasPlaying = std::exchange(m_playing, false);
     Notify([](CPlaybackObserver& observer) { observer.CaseChanged(); });
@@ -82,6 +220,7 @@ void CPlayback::MoveTo(int step, int previous, unsigned frame) {
     m_previousStep = previous;
     m_step = step;
     m_frame = step < 0 ? 0 : frame;
+    m_operation = -1;
     m_pauseTicks = 0;
     Notify([previous](CPlaybackObserver& observer) { observer.StepChanged(previous); });
 }
@@ -107,8 +246,9 @@ void CPlayback::Next() {
 void CPlayback::Previous() {
     if (m_step < 0 || StepCount() == 0)
         return;
+    // Going back shows where it lands at once: the step before was already seen playing.
     if (m_step >= 1) {
-        MoveTo(m_step - 1, m_step, EntryFrame());
+        MoveTo(m_step - 1, m_step, 0);
         return;
     }
     MoveTo(-1, -1, 0);
@@ -138,6 +278,7 @@ void CPlayback::GoToStep(int step) {
 void CPlayback::SetFrame(unsigned frame) {
     const CPlaybackPosition before = Position();
     m_frame = frame;
+    m_operation = -1;
     if (Position() != before)
         Notify([](CPlaybackObserver& observer) { observer.FrameChanged(); });
 }
@@ -146,6 +287,11 @@ void CPlayback::Play() {
     if (StepCount() == 0)
         return;
     SetPlaying(true);
+    // From an operation stood on, the step plays on from its overlay.
+    if (m_operation >= 0) {
+        m_operation = -1;
+        Notify([](CPlaybackObserver& observer) { observer.OperationChanged(); });
+    }
     if (m_frame != 0)
         return;
     if (HasNextStep())

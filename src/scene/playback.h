@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// How fast the canvas plays a step's overlays; Normal is the 100 ms tick, Instant shows each
@@ -25,6 +26,10 @@ struct CPlaybackPosition {
     unsigned frame = 0;
     /// The overlays of the current step; 0 for a step drawn by its picture alone.
     unsigned frameCount = 0;
+    /// The operation (sentence) of the step the learner stands on, from 0; -1 for none.
+    int operation = -1;
+    /// The operations of the current step, one for each sentence of an operation.
+    int operationCount = 0;
 
     bool operator==(const CPlaybackPosition&) const = default;
 };
@@ -46,6 +51,28 @@ public:
     virtual void PlayingChanged() {}
     /// The speed changed, and with it perhaps the tick period.
     virtual void SpeedChanged() {}
+    /// The learner moved to another operation of the current step, or off every operation.
+    virtual void OperationChanged() {}
+};
+
+/// Where the timeline's positions fall: the opening picture (0), each step complete, and the
+/// operations of one step (the expanded one) just before its complete picture. A plain value
+/// so that a dragged timeline can keep its map until it is let go.
+struct CTimelineMap {
+    int stepCount = 0;
+    /// The step whose operations have positions of their own; -1 for none.
+    int expandedStep = -1;
+    int operationCount = 0;
+
+    /// The highest position.
+    int Length() const { return stepCount + operationCount; }
+    /// The position of step `step` complete (-1: the opening picture) or, with `operation` >=
+    /// 0, of that operation of the expanded step.
+    int ValueOf(int step, int operation = -1) const;
+    /// The step and operation (-1: complete) at `value`, clamped to the timeline.
+    std::pair<int, int> PositionAt(int value) const;
+
+    bool operator==(const CTimelineMap&) const = default;
 };
 
 /// Where the learner is, in one place: the current case, its step and the overlay shown,
@@ -86,6 +113,23 @@ public:
     bool HasNextStep() const { return m_step + 1 < StepCount(); }
     /// The position as the controls show it: the frame within the step's overlays.
     CPlaybackPosition Position() const;
+    /// The operation of the current step the learner stands on; -1 while none is.
+    int Operation() const { return m_operation; }
+    /// The operations of the current step (its sentences but the closing ones that tell what
+    /// the whole step meant); 0 without a step.
+    int OperationCount() const;
+    /// The operations of a step: the first sentences, up to those that close the step.
+    static int OperationsOf(const CCaseStep& step);
+    /// The frame operation `operation` of the current step is seen at: its first overlay
+    /// painted after it, or 0 (the complete picture) when none followed it.
+    unsigned OperationFrame(int operation) const;
+    /// The sentence the canvas has reached: the operation stood on, the newest one shown while
+    /// the step plays, the last one of a complete step; -1 for none.
+    int ReachedOperation() const;
+    /// True while the canvas walks a step's overlays by itself (not standing still on one).
+    bool IsRunning() const { return m_frame != 0 && m_operation < 0; }
+    /// The timeline as it is now: the current step's operations expanded.
+    CTimelineMap TimelineMap() const;
 
     // Commands. Each tells the observers once it is done, and only what changed.
     /// Makes `useCase` current (null: none) at its opening picture, with autoplay stopped.
@@ -93,7 +137,7 @@ public:
     /// The next step with its overlays; past the last one the case returns to its opening
     /// picture, and a case of one step plays that step again. Nothing without steps.
     void Next();
-    /// The step before with its overlays; from the first one the case returns to its opening
+    /// The step before, complete at once; from the first one the case returns to its opening
     /// picture. Nothing at the opening picture.
     void Previous();
     /// The user chose step `step` in the code list: it plays (again, if it is the current
@@ -104,8 +148,20 @@ public:
     /// Shows step `step` complete (-1: the opening picture; clamped to the case). Autoplay,
     /// if running, goes on from there.
     void GoToStep(int step);
-    /// The canvas moved to another overlay of the current step (0: the step is complete).
+    /// The canvas moved to another overlay of the current step (0: the step is complete);
+    /// standing on an operation ends.
     void SetFrame(unsigned frame);
+    /// Stands on operation `operation` of the current step (clamped to its operations), its
+    /// picture still; autoplay stops. Nothing without operations.
+    void GoToOperation(int operation);
+    /// The operation after the one reached, into the next step (its first operation, or its
+    /// complete picture when it has none) past the last; autoplay stops. Nothing at the end.
+    void NextOperation();
+    /// The operation before the one reached, into the step before (its last operation, or
+    /// its complete picture) before the first; the opening picture before step 0.
+    void PreviousOperation();
+    /// Goes to a timeline position of `map` (see CTimelineMap); a step lands complete.
+    void GoToTimeline(const CTimelineMap& map, int value);
     /// Starts autoplay: from a complete step or the opening picture the next step starts at
     /// once, and from the last step the case starts again at its first; a running step plays
     /// on. Nothing without steps.
@@ -120,8 +176,6 @@ public:
     int TimerPeriod() const { return TickPeriod(m_speed); }
     /// False at Instant: steps show their complete picture without overlays.
     bool Animates() const { return m_speed != ESpeed::Instant; }
-    /// True at 1x only: there plain clicks and arrow keys wait until the overlays are over.
-    bool InputWaitsForOverlays() const { return m_speed == ESpeed::Normal; }
 
     bool IsPlaying() const { return m_playing; }
     /// Starts or stops autoplay; either way the pause starts again from nothing.
@@ -138,6 +192,8 @@ public:
 private:
     /// Moves to `step`, coming from `previous`, showing `frame`, and tells the observers.
     void MoveTo(int step, int previous, unsigned frame);
+    /// Stands on `operation` of `step` (-1: the step complete), telling what changed.
+    void StandOn(int step, int operation);
     /// The frame a step entered with its overlays starts at.
     unsigned EntryFrame() const { return Animates() ? 1 : 0; }
     template <typename Call> void Notify(Call call) {
@@ -149,6 +205,7 @@ private:
     int m_step = -1;
     int m_previousStep = -1;
     unsigned m_frame = 0;
+    int m_operation = -1;
     ESpeed m_speed = ESpeed::Normal;
     bool m_playing = false;
     int m_pauseTicks = 0;

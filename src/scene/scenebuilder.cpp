@@ -301,6 +301,13 @@ CPlacement ObjectTopLeft(int index) {
     return Object(index).GetTopLeft();
 }
 
+RECT ObjectRect(int index) {
+    // A step recorded without frames has no objects to ask about.
+    if (Frames().empty() || index < 0 || index >= Base().Count())
+        return {};
+    return Object(index).m_rect;
+}
+
 CPlacement ObjectCentre(int index) {
     return Object(index).GetCentre();
 }

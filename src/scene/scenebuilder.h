@@ -62,6 +62,8 @@ int PushPlacement(const CPlacement& p);
 /// facing the hint, with mode 1 and side 2.
 CPlacement ResolvePlacement(int handle, const CPlacement& hint);
 CPlacement ObjectTopLeft(int index);
+/// Where the object is drawn in frame 0; empty for an index frame 0 does not hold.
+RECT ObjectRect(int index);
 CPlacement ObjectCentre(int index);
 CPlacement ObjectSideFacing(int index, const CPlacement& towards);
 /// The end point of a line object, mode 0, side 2.

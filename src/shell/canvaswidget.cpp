@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSettings>
 
 namespace {
 
@@ -47,6 +48,20 @@ CCanvasWidget::CCanvasWidget(CPlayback& playback, QWidget* parent)
     connect(&m_timer, &QTimer::timeout, this, &CCanvasWidget::Tick);
     m_timer.start();
     m_playback.AddObserver(this);
+    m_view.SetHighlightComparisons(HighlightInSettings());
+    m_highlightAction = new QAction("&Highlight Comparisons", this);
+    m_highlightAction->setCheckable(true);
+    m_highlightAction->setChecked(m_view.HighlightsComparisons());
+    m_highlightAction->setStatusTip(
+        "Marks the two values of each comparison on the canvas with its question and answer");
+    connect(m_highlightAction, &QAction::toggled, this, [this](bool on) {
+        m_view.SetHighlightComparisons(on);
+        QSettings().setValue(kHighlightKey, on);
+    });
+}
+
+bool CCanvasWidget::HighlightInSettings() {
+    return QSettings().value(kHighlightKey, true).toBool();
 }
 
 CCanvasWidget::~CCanvasWidget() {

@@ -2,6 +2,7 @@
 
 #include "scene/dataview.h"
 
+#include <QAction>
 #include <QImage>
 #include <QRegion>
 #include <QTimer>
@@ -18,6 +19,11 @@ class CCanvasWidget : public QWidget, public CCanvasWindow, private CPlaybackObs
     Q_OBJECT
 
 public:
+    /// The settings key of View > Highlight Comparisons; on unless turned off.
+    static constexpr const char* kHighlightKey = "View/HighlightComparisons";
+    /// Whether the settings ask for the comparison highlight.
+    static bool HighlightInSettings();
+
     /// The playback is not owned and outlives the widget.
     explicit CCanvasWidget(CPlayback& playback, QWidget* parent = nullptr);
     ~CCanvasWidget() override;
@@ -29,6 +35,8 @@ public:
     /// ratio of 2 it has twice the widget's width and height. Mid-animation it is the overlays
     /// painted so far over the step before, as on screen. Null before the first paint.
     QImage Shown();
+    /// View > Highlight Comparisons: checkable, kept in the settings. Owned by the canvas.
+    QAction* HighlightAction() const { return m_highlightAction; }
     /// The animation timer, running from creation on at the playback's period.
     QTimer& AnimationTimer() { return m_timer; }
 
@@ -58,6 +66,7 @@ private:
     /// What the canvas invalidated and is not painted yet.
     QRegion m_dirty;
     QTimer m_timer;
+    QAction* m_highlightAction = nullptr;
     CPlayback& m_playback;
     CDataView m_view;
 };

@@ -5,6 +5,7 @@
 #include "shell/lumoview.h"
 #include "shell/mainframe.h"
 #include "shell/playbackbar.h"
+#include "shell/stepnumber.h"
 #include "shell/timelineslider.h"
 
 #include <QAccessibleWidget>
@@ -28,7 +29,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
-            return TimelineValueText(Slider()->value(), Slider()->maximum());
+            return TimelineValueText(Slider()->Map(), Slider()->value());
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             return "Timeline";
         return QAccessibleWidget::text(kind);
@@ -45,7 +46,7 @@ public:
     QVariant minimumStepSize() const override { return Slider()->singleStep(); }
 
 private:
-    QSlider* Slider() const { return static_cast<QSlider*>(widget()); }
+    CTimelineSlider* Slider() const { return static_cast<CTimelineSlider*>(widget()); }
 };
 
 QAccessibleInterface* TimelineAccessibleFactory(const QString& className, QObject* object) {
@@ -77,8 +78,12 @@ void AddSpeedMenu(QMenu& menu, CPlaybackBar& bar) {
 
 } // namespace
 
-QString TimelineValueText(int value, int maximum) {
-    return QString("step %1 of %2").arg(value).arg(maximum);
+QString TimelineValueText(const CTimelineMap& map, int value) {
+    const auto [step, operation] = map.PositionAt(value);
+    const QString text = QString("step %1 of %2").arg(StepNumber(step)).arg(map.stepCount);
+    if (operation < 0)
+        return text;
+    return text + QString(", operation %1 of %2").arg(operation + 1).arg(map.operationCount);
 }
 
 QMenu* AddPlaybackMenu(QMenuBar& menuBar, CPlaybackBar& bar) {

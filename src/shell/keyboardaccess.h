@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/playback.h"
+
 #include <QString>
 
 class CMainFrame;
@@ -19,6 +21,7 @@ void InstallKeyboardAccess(CMainFrame& frame);
 /// the first timeline exists: Qt keeps an object's accessible interface once made.
 void InstallTimelineAccessible();
 
-/// The timeline's value as assistive technology reads it: "step 3 of 12" at value 3 of a
-/// timeline up to 12 (0: the opening picture).
-QString TimelineValueText(int value, int maximum);
+/// The timeline's value as assistive technology reads it: "step 3 of 12" where the value
+/// stands for step 3 complete (0: the opening picture), "step 4 of 12, operation 2 of 9" where
+/// it stands for an operation of the expanded step.
+QString TimelineValueText(const CTimelineMap& map, int value);

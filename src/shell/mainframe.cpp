@@ -145,6 +145,7 @@ void CMainFrame::CreateCommands() {
         QSettings().setValue(kNarrationKey, shown);
     });
     AddNarrationDetailMenu(*view, *m_narration);
+    view->addAction(m_canvas->HighlightAction());
 
     AddPlaybackMenu(*menuBar(), *m_playbackBar);
 

@@ -135,13 +135,21 @@ CNarrationPane::CNarrationPane(CCanvasWidget& canvas, QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(m_strip);
     connect(&m_canvas, &CCanvasWidget::Painted, this, &CNarrationPane::Follow);
+    // A sentence clicked is the operation to stand on.
+    connect(m_list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        m_canvas.View().Playback().GoToOperation(index.row());
+    });
 }
 
 void CNarrationPane::Follow() {
     const CDataView& view = m_canvas.View();
-    const CCaseStep* step = view.Playback().CurrentStep();
+    const CPlayback& playback = view.Playback();
+    const CCaseStep* step = playback.CurrentStep();
     const int frame = view.IsIdle() ? -1 : int(view.PaintedFrame());
-    const int shown = step ? step->SentencesShown(frame) : 0;
+    int shown = step ? step->SentencesShown(frame) : 0;
+    // Standing on an operation, its sentence is the newest one.
+    if (step && playback.Operation() >= 0)
+        shown = playback.Operation() + 1;
     if (step != m_model.Step())
         m_highlighted = -1;
     m_model.Show(step, shown);

@@ -47,6 +47,10 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
                         QKeySequence(Qt::CTRL | Qt::Key_Right));
     m_last = AddCommand("&Last Step", "media-skip-forward", QStyle::SP_MediaSkipForward,
                         QKeySequence(Qt::CTRL | Qt::Key_End));
+    m_previousOperation = AddCommand("Previous &Operation", "go-previous", QStyle::SP_ArrowLeft,
+                                     QKeySequence(Qt::SHIFT | Qt::Key_Left));
+    m_nextOperation = AddCommand("Nex&t Operation", "go-next", QStyle::SP_ArrowRight,
+                                 QKeySequence(Qt::SHIFT | Qt::Key_Right));
     // On the canvas, which has no keys of its own but its arrows, the short keys work too.
     const std::pair<Qt::Key, QAction*> canvasKeys[] = {
         {Qt::Key_Space, m_play}, {Qt::Key_Home, m_first}, {Qt::Key_End, m_last}};
@@ -56,6 +60,10 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
         connect(shortcut, &QShortcut::activated, action, &QAction::trigger);
     }
     CDataView& view = canvas.View();
+    connect(m_previousOperation, &QAction::triggered, this,
+            [this] { m_canvas->View().Playback().PreviousOperation(); });
+    connect(m_nextOperation, &QAction::triggered, this,
+            [this] { m_canvas->View().Playback().NextOperation(); });
     connect(m_first, &QAction::triggered, this, [this] { m_canvas->View().GoToStep(0); });
     connect(m_previous, &QAction::triggered, this, [this] { m_canvas->View().StepBack(); });
     connect(m_play, &QAction::triggered, this, [this] { m_canvas->View().TogglePlay(); });
@@ -68,8 +76,10 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
     m_counter->setMinimumWidth(m_counter->fontMetrics().horizontalAdvance("Step 8888 of 8888"));
     InstallTimelineAccessible();
     m_timeline = new CTimelineSlider(this);
-    m_timeline->setToolTip("Timeline: drag or click to go to a step");
+    m_timeline->setToolTip("Timeline: drag or click to go to a step, or to an operation of the "
+                           "current step");
     connect(m_timeline, &QSlider::valueChanged, this, &CPlaybackBar::OnTimelineMoved);
+    connect(m_timeline, &QSlider::sliderReleased, this, &CPlaybackBar::Refresh);
 
     // The label and its box wrap to a new row together.
     auto* speedGroup = new QWidget(this);
@@ -149,6 +159,10 @@ void CPlaybackBar::Refresh() {
     m_play->setEnabled(active);
     m_next->setEnabled(active && position.step + 1 < position.stepCount);
     m_last->setEnabled(active && position.step + 1 < position.stepCount);
+    m_previousOperation->setEnabled(active && position.step >= 0);
+    m_nextOperation->setEnabled(active &&
+                                (position.step + 1 < position.stepCount ||
+                                 playback.ReachedOperation() + 1 < position.operationCount));
 
     const bool playing = playback.IsPlaying();
     const QString playText = playing ? "&Pause" : "&Play";
@@ -162,12 +176,17 @@ void CPlaybackBar::Refresh() {
     }
     // Most calls only move the frame within a step; the rest of the bar stays as it is.
     const QString counter = StepOfText(position.step, position.stepCount);
-    if (m_counter->text() != counter) {
+    if (m_counter->text() != counter)
         m_counter->setText(counter);
+    if (!m_timeline->isSliderDown())
+        m_timelineMap = playback.TimelineMap();
+    {
         // The bar shows the playback's position; only the user's moves of the timeline act.
         const QSignalBlocker blocker(m_timeline);
-        m_timeline->setRange(0, position.stepCount);
-        m_timeline->setValue(StepNumber(position.step));
+        if (m_timeline->maximum() != m_timelineMap.Length())
+            m_timeline->setRange(0, m_timelineMap.Length());
+        m_timeline->setValue(m_timelineMap.ValueOf(position.step, position.operation));
+        m_timeline->SetMap(m_timelineMap);
     }
     m_timeline->SetStepProgress(position.frame, position.frameCount);
     const int speedIndex = int(std::find(std::begin(kSpeeds), std::end(kSpeeds), playback.Speed()) -
@@ -190,5 +209,5 @@ void CPlaybackBar::ChooseSpeed(ESpeed speed) {
 }
 
 void CPlaybackBar::OnTimelineMoved(int value) {
-    m_canvas->View().GoToStep(StepIndex(value));
+    m_canvas->View().Playback().GoToTimeline(m_timelineMap, value);
 }

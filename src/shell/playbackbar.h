@@ -36,6 +36,8 @@ public:
     QAction* PlayAction() const { return m_play; }
     QAction* NextAction() const { return m_next; }
     QAction* LastAction() const { return m_last; }
+    QAction* PreviousOperationAction() const { return m_previousOperation; }
+    QAction* NextOperationAction() const { return m_nextOperation; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QLabel* Counter() const { return m_counter; }
     CTimelineSlider* Timeline() const { return m_timeline; }
@@ -56,6 +58,7 @@ private:
     void FrameChanged() override { Refresh(); }
     void PlayingChanged() override { Refresh(); }
     void SpeedChanged() override { Refresh(); }
+    void OperationChanged() override { Refresh(); }
     /// Shows the playback's state.
     void Refresh();
     QAction* AddCommand(const QString& text, const QString& icon,
@@ -72,6 +75,11 @@ private:
     QAction* m_play = nullptr;
     QAction* m_next = nullptr;
     QAction* m_last = nullptr;
+    QAction* m_previousOperation = nullptr;
+    QAction* m_nextOperation = nullptr;
+    /// The timeline's positions; kept while the timeline is dragged, so that the handle
+    /// stays under the pointer.
+    CTimelineMap m_timelineMap;
     QLabel* m_counter = nullptr;
     CTimelineSlider* m_timeline = nullptr;
     QComboBox* m_speed = nullptr;

@@ -11,6 +11,8 @@
 CStepRenderer::CStepRenderer(const CUseCase& useCase, QSize size)
     : m_playback(useCase), m_image(size, QImage::Format_RGB32), m_view(m_playback, *this) {
     m_image.fill(Qt::white);
+    // Pictures and animations show the comparisons as the window does.
+    m_view.SetHighlightComparisons(CCanvasWidget::HighlightInSettings());
 }
 
 void CStepRenderer::ShowFinal(int step) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/playback.h"
+
 #include <QSlider>
 
 /// The timeline of the playback bar: a horizontal slider over the positions of a case, whose
@@ -19,6 +21,11 @@ public:
     /// `frames`; empty when no step plays.
     QRect ProgressRect() const;
 
+    /// What the slider's positions stand for, so that its value can be read as a step (and
+    /// an operation) rather than a bare number.
+    void SetMap(const CTimelineMap& map) { m_map = map; }
+    const CTimelineMap& Map() const { return m_map; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -29,4 +36,5 @@ protected:
 private:
     unsigned m_frame = 0;
     unsigned m_frames = 0;
+    CTimelineMap m_map;
 };

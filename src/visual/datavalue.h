@@ -130,14 +130,14 @@ public:
         return Asked(a, ERelation::GreaterOrEqual, b);
     }
     /// A three-way comparison asks for the order itself, and is told with it.
-    friend auto operator<=>(const CDataValue& a, const CDataValue& b) {
-        return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value);
-    }
-    friend auto operator<=>(const CDataValue& a, const T& b) {
-        return Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b);
-    }
+    friend auto operator<=>(const CDataValue& a, const CDataValue& b) { return Ordered(a, b); }
+    friend auto operator<=>(const CDataValue& a, const T& b) { return Ordered(a, b); }
     /// A plain value as a sentence names it.
     static CString Spoken(const T& value);
+    /// A plain value as its circle shows it, texts quoted.
+    static CString Label(const T& value) { return Spoken(value); }
+    /// Where the value's circle is drawn; empty when it is drawn nowhere.
+    RECT Where() const { return IsDrawn() ? ObjectRect(m_circle) : RECT{}; }
 
     T m_value;
     int m_readArrow = -1;
@@ -157,6 +157,11 @@ private:
     static CString SpokenOperand(const T& value) { return Spoken(value); }
     static const T& OperandValue(const CDataValue& value) { return value.m_value; }
     static const T& OperandValue(const T& value) { return value; }
+    /// Where the canvas marks an operand: a plain value is drawn nowhere.
+    static RECT OperandWhere(const CDataValue& value) { return value.Where(); }
+    static RECT OperandWhere(const T&) { return RECT{}; }
+    static CString OperandLabel(const CDataValue& value) { return Label(value.m_value); }
+    static CString OperandLabel(const T& value) { return Label(value); }
 
     /// Counts and tells one two-way comparison as its question and answer; returns the answer.
     template <class L, class R> static bool Asked(const L& a, ERelation relation, const R& b) {
@@ -164,45 +169,57 @@ private:
         const auto order = OperandValue(a) <=> OperandValue(b);
         bool answer = false;
         const char* question = "";
+        const char* symbol = "";
         switch (relation) {
         case ERelation::Equal:
             answer = std::is_eq(order);
             question = " equal to ";
+            symbol = " == ";
             break;
         case ERelation::NotEqual:
             answer = std::is_neq(order);
             question = " not equal to ";
+            symbol = " != ";
             break;
         case ERelation::Less:
             answer = std::is_lt(order);
             question = " less than ";
+            symbol = " < ";
             break;
         case ERelation::Greater:
             answer = std::is_gt(order);
             question = " greater than ";
+            symbol = " > ";
             break;
         case ERelation::LessOrEqual:
             answer = std::is_lteq(order);
             question = " less than or equal to ";
+            symbol = " <= ";
             break;
         case ERelation::GreaterOrEqual:
             answer = std::is_gteq(order);
             question = " greater than or equal to ";
+            symbol = " >= ";
             break;
         }
-        Narrate("is " + SpokenOperand(a) + question + SpokenOperand(b) +
-                    (answer ? "? yes" : "? no"),
-                ESentence::Comparison);
+        const char* reply = answer ? "? yes" : "? no";
+        NarrateQuestion("is " + SpokenOperand(a) + question + SpokenOperand(b) + reply,
+                        ESentence::Comparison,
+                        CQuestion{OperandWhere(a), OperandWhere(b),
+                                  OperandLabel(a) + symbol + OperandLabel(b) + reply});
         return answer;
     }
 
-    /// Counts and tells one three-way comparison and returns its result.
-    template <class Ordering>
-    static Ordering Compared(const CString& left, const CString& right, Ordering result) {
+    /// Counts and tells one three-way comparison, which asks for the order itself; returns it.
+    template <class R> static auto Ordered(const CDataValue& a, const R& b) {
         CountOperation(EOperation::Comparison);
-        const char* word = std::is_lt(result) ? "less" : std::is_gt(result) ? "greater" : "equal";
-        Narrate("compare " + left + " with " + right + ": " + word, ESentence::Comparison);
-        return result;
+        const auto order = a.m_value <=> OperandValue(b);
+        const char* word = std::is_lt(order) ? "less" : std::is_gt(order) ? "greater" : "equal";
+        NarrateQuestion("compare " + a.Spoken() + " with " + SpokenOperand(b) + ": " + word,
+                        ESentence::Comparison,
+                        CQuestion{a.Where(), OperandWhere(b),
+                                  OperandLabel(a) + " <=> " + OperandLabel(b) + "? " + word});
+        return order;
     }
 };
 

@@ -141,6 +141,7 @@ protected:
 
     /// What the code list does when the user chooses a step.
     void GoToStep(int step) { m_playback.ChooseStep(step); }
+    int CurrentStep() const { return m_playback.Step(); }
 
     std::string Journal() {
         std::string text;
@@ -241,25 +242,21 @@ TEST_F(DataViewTest, FirstOverlayOfALaterStepLiesOverThePreviousBase) {
     EXPECT_LT(b, c);
 }
 
-TEST_F(DataViewTest, InputDuringAnAnimationIsIgnoredAndActsOnceIdle) {
+TEST_F(DataViewTest, InputDuringAnAnimationFinishesItAndActsAtOnce) {
     SelectAnimatedDemo();
     GoToStep(0);
     m_view.OnLButtonUp(); // the first paint is still to come
+    EXPECT_EQ(CurrentStep(), 1);
     m_window.PendingPaint();
-    m_view.OnLButtonUp();
+    ASSERT_FALSE(m_view.IsIdle());
     m_view.OnRButtonUp();
+    // Going back shows the step before complete at once.
+    EXPECT_EQ(CurrentStep(), 0);
+    EXPECT_TRUE(m_view.IsIdle());
     m_view.OnKeyDown(VK_RIGHT);
-    EXPECT_EQ(m_codeList.m_steps, (std::vector<int>{0}));
-    m_view.OnTimer();
-    m_view.OnTimer();
-    ASSERT_TRUE(m_view.IsIdle());
-    m_view.OnLButtonUp();
-    m_window.PendingPaint();
-    m_view.OnTimer();
-    m_view.OnTimer();
-    ASSERT_TRUE(m_view.IsIdle());
-    m_view.OnRButtonUp();
-    EXPECT_EQ(m_codeList.m_steps, (std::vector<int>{0, 1, 0}));
+    m_view.OnKeyDown(VK_LEFT);
+    m_view.OnKeyDown(VK_LEFT);
+    EXPECT_EQ(m_codeList.m_steps, (std::vector<int>{0, 1, 0, 1, 0, -1}));
 }
 
 struct KeyCase {
@@ -310,18 +307,61 @@ TEST_F(DataViewTest, StepWithoutFramesShowsThePreviousBaseAndEndsIdle) {
     EXPECT_EQ(m_window.Paint(kClient).find("Rectangle"), std::string::npos);
 }
 
-TEST_F(DataViewTest, ResizeDuringAnAnimationStopsItAndTheNextPaintShowsTheBase) {
-    SelectAnimatedDemo();
+TEST_F(DataViewTest, RepaintsDuringAnAnimationShowTheWholePictureSoFar) {
+    CUseCase& useCase = SelectAnimatedDemo();
+    // Overlay 3 repaints B, so overlay 2 under it is hidden and need not be painted.
+    useCase.m_steps[0].m_frames.push_back(FrameOf(Objects(Box(40, "b"))));
+    useCase.m_steps[0].m_frames.push_back(FrameOf(Objects(Box(100, "D"))));
+    GoToStep(1);
+    m_window.PendingPaint();
+    m_view.OnTimer();
+    ASSERT_TRUE(m_view.IsIdle());
     GoToStep(0);
     m_window.PendingPaint();
+    m_view.OnTimer();
+    m_view.OnTimer();
+    ASSERT_EQ(m_view.ShownFrame(), 3u);
     m_view.OnSize();
-    EXPECT_TRUE(m_view.IsIdle());
-    const std::string paint = m_window.Paint(kClient);
-    EXPECT_NE(paint.find("Rectangle (10,100,30,120)"), std::string::npos);
-    EXPECT_NE(paint.find("Rectangle (40,100,60,120)"), std::string::npos);
+    EXPECT_FALSE(m_view.IsIdle()) << "a resize lets the step play on";
+    const std::string paint = m_window.PendingPaint();
+    EXPECT_EQ(paint.find("\"B\""), std::string::npos);
+    const auto a = paint.find("\"A\"");
+    const auto b = paint.find("\"b\"");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(a, b);
+    EXPECT_EQ(paint.find("\"D\""), std::string::npos) << "overlay 4 is still to come";
     Journal();
     m_view.OnTimer();
-    EXPECT_EQ(Journal(), "");
+    EXPECT_EQ(m_view.ShownFrame(), 4u);
+    EXPECT_EQ(Journal().find("invalidate all"), std::string::npos)
+        << "a tick repaints its overlay alone";
+}
+
+TEST_F(DataViewTest, APaintFarIntoALongStepShowsTheNewestOverlayAtEachPlace) {
+    CUseCase& useCase = SelectDemo();
+    auto& frames = useCase.m_steps[0].m_frames;
+    frames.push_back(FrameOf(Objects(Box(10, "base"))));
+    frames.push_back(FrameOf(Objects(Box(10, "first"))));
+    // Seven places until overlay 300, six after it: place 6 was last painted by overlay 300.
+    for (int k = 2; k <= 1100; ++k) {
+        const int place = k <= 300 ? k % 7 : k % 6;
+        frames.push_back(FrameOf(Objects(Box(10 + 30 * place, std::to_string(k).c_str()))));
+    }
+    for (const unsigned frame : {1000u, 520u, 200u}) {
+        m_playback.EnterStep(0);
+        m_playback.SetFrame(frame);
+        const std::string paint = m_window.Paint(kClient);
+        std::string shown;
+        for (int k = 2; k <= 1100; ++k)
+            if (paint.find('"' + std::to_string(k) + '"') != std::string::npos)
+                shown += std::to_string(k) + ' ';
+        const unsigned places = frame <= 300 ? 7 : 6;
+        std::string expected = frame > 300 ? "300 " : "";
+        for (unsigned k = frame - places + 1; k <= frame; ++k)
+            expected += std::to_string(k) + ' ';
+        EXPECT_EQ(shown, expected) << "at overlay " << frame;
+    }
 }
 
 TEST_F(DataViewTest, OverlayOutsideTheWindowDoesNotHoldUpTheAnimation) {
@@ -420,7 +460,6 @@ protected:
     }
     ~CanvasPlaybackTest() override { m_playback.RemoveObserver(&m_positions); }
 
-    int CurrentStep() const { return m_playback.Step(); }
     /// One tick of the timer and the paint the window system then delivers.
     void Tick() {
         m_view.OnTimer();
@@ -583,7 +622,7 @@ struct InterruptCase {
 class ClickDuringOverlaysTest : public CanvasPlaybackTest,
                                 public ::testing::WithParamInterface<InterruptCase> {};
 
-TEST_P(ClickDuringOverlaysTest, WaitsAt1xAndInterruptsAtOtherSpeeds) {
+TEST_P(ClickDuringOverlaysTest, InterruptsAtEverySpeed) {
     m_view.SetSpeed(GetParam().speed);
     m_view.OnLButtonUp();
     m_window.PendingPaint();
@@ -594,7 +633,7 @@ TEST_P(ClickDuringOverlaysTest, WaitsAt1xAndInterruptsAtOtherSpeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ClickDuringOverlaysTest,
-                         ::testing::Values(InterruptCase{ESpeed::Normal, 0},
+                         ::testing::Values(InterruptCase{ESpeed::Normal, 1},
                                            InterruptCase{ESpeed::Quarter, 1},
                                            InterruptCase{ESpeed::Quadruple, 1}));
 

@@ -32,6 +32,7 @@ public:
     }
     void FrameChanged() override { Line("frame"); }
     void PlayingChanged() override { Line("playing"); }
+    void OperationChanged() override { Line("operation"); }
     void SpeedChanged() override {
         Line(std::string("speed ") + CPlayback::SpeedName(m_playback.Speed()) + " period " +
              std::to_string(m_playback.TimerPeriod()));
@@ -56,7 +57,6 @@ struct SpeedCase {
     const char* name;
     int period;
     bool animates;
-    bool inputWaits;
 };
 
 class SpeedTest : public ::testing::TestWithParam<SpeedCase> {};
@@ -70,7 +70,6 @@ TEST_P(SpeedTest, NameTickPeriodAndBehaviour) {
     playback.SetSpeed(c.speed);
     EXPECT_EQ(playback.TimerPeriod(), c.period);
     EXPECT_EQ(playback.Animates(), c.animates);
-    EXPECT_EQ(playback.InputWaitsForOverlays(), c.inputWaits);
     const std::string change =
         std::string("speed ") + c.name + " period " + std::to_string(c.period) + ": no case\n";
     EXPECT_EQ(journal.Take(), c.speed == ESpeed::Normal ? "" : change);
@@ -78,12 +77,12 @@ TEST_P(SpeedTest, NameTickPeriodAndBehaviour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speeds, SpeedTest,
-    ::testing::Values(SpeedCase{"Quarter", ESpeed::Quarter, "0.25x", 400, true, false},
-                      SpeedCase{"Half", ESpeed::Half, "0.5x", 200, true, false},
-                      SpeedCase{"Normal", ESpeed::Normal, "1x", 100, true, true},
-                      SpeedCase{"Double", ESpeed::Double, "2x", 50, true, false},
-                      SpeedCase{"Quadruple", ESpeed::Quadruple, "4x", 25, true, false},
-                      SpeedCase{"Instant", ESpeed::Instant, "instant", 100, false, false}),
+    ::testing::Values(SpeedCase{"Quarter", ESpeed::Quarter, "0.25x", 400, true},
+                      SpeedCase{"Half", ESpeed::Half, "0.5x", 200, true},
+                      SpeedCase{"Normal", ESpeed::Normal, "1x", 100, true},
+                      SpeedCase{"Double", ESpeed::Double, "2x", 50, true},
+                      SpeedCase{"Quadruple", ESpeed::Quadruple, "4x", 25, true},
+                      SpeedCase{"Instant", ESpeed::Instant, "instant", 100, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(PlaybackTest, UnknownSpeedNamesAreRefused) {
@@ -164,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     "next: step from -1: step 0 of 3, frame 0 of 0\n"
                                     "prev: step from -1: step -1 of 3, frame 0 of 0\n"
                                     "prev: "},
-                    CNavigationCase{"PrevGoesBackWithTheStepsOverlays", 3, "go2 prev",
+                    CNavigationCase{"PrevShowsTheStepBeforeComplete", 3, "go2 prev",
                                     "go2: step from -1: step 2 of 3, frame 0 of 2\n"
-                                    "prev: step from 2: step 1 of 3, frame 1 of 1\n"},
+                                    "prev: step from 2: step 1 of 3, frame 0 of 1\n"},
                     CNavigationCase{"OneStepCasePlaysItsStepAgain", 1, "next next prev",
                                     "next: step from -1: step 0 of 1, frame 0 of 0\n"
                                     "next: step from 0: step 0 of 1, frame 0 of 0\n"
@@ -284,6 +283,135 @@ TEST(PlaybackTest, ObserversHearChangesOnlyUntilTheyLeave) {
     first.reset();
     playback.SetPlaying(false);
     EXPECT_EQ(second.Take(), "playing: no case, playing\nplaying: no case\n");
+}
+
+/// Three steps as MakeCase makes them, with sentences: none in step 0, one in step 1 seen
+/// at its overlay, four in step 2: two seen at overlay 1, one at overlay 2, and one that no
+/// overlay followed; then what step 2 meant, which is no operation.
+CUseCase MakeNarratedCase() {
+    CUseCase useCase = MakeCase(3);
+    const auto tell = [&](int step, std::initializer_list<int> frames) {
+        for (const int frame : frames) {
+            CStepEvent event;
+            event.m_frame = frame;
+            useCase.m_steps[std::size_t(step)].m_events.push_back(event);
+        }
+    };
+    tell(1, {1});
+    tell(2, {1, 1, 2, 3});
+    CStepEvent meaning;
+    meaning.m_frame = 3;
+    meaning.m_kind = EEventKind::StepEnd;
+    useCase.m_steps[2].m_events.push_back(meaning);
+    return useCase;
+}
+
+struct COperationCase {
+    const char* name;
+    const char* actions; ///< nextop, prevop, op<N>, tl<N>, go<N>, enter<N>, frame<N>, play
+    const char* expected;
+};
+
+void PrintTo(const COperationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OperationTest : public testing::TestWithParam<COperationCase> {};
+
+TEST_P(OperationTest, OperationsAreStillPositionsInsideTheStep) {
+    const CUseCase useCase = MakeNarratedCase();
+    CPlayback playback(useCase);
+    CPlaybackJournal journal(playback);
+    std::istringstream actions(GetParam().actions);
+    std::string log;
+    for (std::string action; actions >> action;) {
+        if (action == "nextop")
+            playback.NextOperation();
+        else if (action == "prevop")
+            playback.PreviousOperation();
+        else if (action == "play")
+            playback.Play();
+        else if (action.starts_with("op"))
+            playback.GoToOperation(std::stoi(action.substr(2)));
+        else if (action.starts_with("tl"))
+            playback.GoToTimeline(playback.TimelineMap(), std::stoi(action.substr(2)));
+        else if (action.starts_with("go"))
+            playback.GoToStep(std::stoi(action.substr(2)));
+        else if (action.starts_with("enter"))
+            playback.EnterStep(std::stoi(action.substr(5)));
+        else if (action.starts_with("frame"))
+            playback.SetFrame(unsigned(std::stoi(action.substr(5))));
+        log += action + ": " + journal.Take();
+    }
+    EXPECT_EQ(log, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OperationTest,
+    testing::Values(
+        COperationCase{"NextWalksEverySentenceAndCrossesIntoTheNextStep",
+                       "nextop nextop nextop nextop nextop nextop nextop nextop",
+                       "nextop: step from -1: step 0 of 3, frame 0 of 0\n"
+                       "nextop: step from 0: step 1 of 3, frame 1 of 1, operation 0 of 1\n"
+                       "nextop: step from 1: step 2 of 3, frame 1 of 2, operation 0 of 4\n"
+                       "nextop: operation: step 2 of 3, frame 1 of 2, operation 1 of 4\n"
+                       "nextop: operation: step 2 of 3, frame 2 of 2, operation 2 of 4\n"
+                       "nextop: operation: step 2 of 3, frame 0 of 2, operation 3 of 4\n"
+                       "nextop: nextop: "},
+        COperationCase{"PreviousFromACompleteStepStandsOnItsLastOperation",
+                       "go2 prevop prevop prevop prevop prevop prevop prevop",
+                       "go2: step from -1: step 2 of 3, frame 0 of 2\n"
+                       "prevop: operation: step 2 of 3, frame 0 of 2, operation 3 of 4\n"
+                       "prevop: operation: step 2 of 3, frame 2 of 2, operation 2 of 4\n"
+                       "prevop: operation: step 2 of 3, frame 1 of 2, operation 1 of 4\n"
+                       "prevop: operation: step 2 of 3, frame 1 of 2, operation 0 of 4\n"
+                       "prevop: step from 2: step 1 of 3, frame 1 of 1, operation 0 of 1\n"
+                       "prevop: step from 1: step 0 of 3, frame 0 of 0\n"
+                       "prevop: step from 0: step -1 of 3, frame 0 of 0\n"},
+        COperationCase{"ARunningStepGoesOnFromTheNewestSentenceShown",
+                       "enter2 frame2 nextop enter2 frame2 prevop",
+                       "enter2: step from 1: step 2 of 3, frame 1 of 2\n"
+                       "frame2: frame: step 2 of 3, frame 2 of 2\n"
+                       "nextop: operation: step 2 of 3, frame 0 of 2, operation 3 of 4\n"
+                       "enter2: step from 1: step 2 of 3, frame 1 of 2\n"
+                       "frame2: frame: step 2 of 3, frame 2 of 2\n"
+                       "prevop: operation: step 2 of 3, frame 2 of 2, operation 2 of 4\n"},
+        COperationCase{"GoingToAnOperationIsClampedToTheStep", "op1 go2 op-4 op9 op9",
+                       "op1: go2: step from -1: step 2 of 3, frame 0 of 2\n"
+                       "op-4: operation: step 2 of 3, frame 1 of 2, operation 0 of 4\n"
+                       "op9: operation: step 2 of 3, frame 0 of 2, operation 3 of 4\n"
+                       "op9: "},
+        COperationCase{"PlayGoesOnFromTheOperationStoodOn", "go2 op2 play",
+                       "go2: step from -1: step 2 of 3, frame 0 of 2\n"
+                       "op2: operation: step 2 of 3, frame 2 of 2, operation 2 of 4\n"
+                       "play: playing: step 2 of 3, frame 2 of 2, operation 2 of 4, playing\n"
+                       "operation: step 2 of 3, frame 2 of 2, playing\n"},
+        // Step 2's timeline: 0 opening, 1 and 2 steps 0 and 1, 3..6 its operations, 7 itself.
+        COperationCase{"TheTimelineLandsOnTheOperationsOfTheCurrentStep", "go2 tl4 tl7 tl2 tl0",
+                       "go2: step from -1: step 2 of 3, frame 0 of 2\n"
+                       "tl4: operation: step 2 of 3, frame 1 of 2, operation 1 of 4\n"
+                       "tl7: step from 2: step 2 of 3, frame 0 of 2\n"
+                       "tl2: step from 2: step 1 of 3, frame 0 of 1\n"
+                       "tl0: step from 1: step -1 of 3, frame 0 of 0\n"}),
+    [](const testing::TestParamInfo<COperationCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(PlaybackTest, TimelineMapPutsTheExpandedStepsOperationsBeforeItsPicture) {
+    const CTimelineMap map{4, 1, 3};
+    EXPECT_EQ(map.Length(), 7);
+    std::string positions;
+    for (int value = -1; value <= 8; ++value) {
+        const auto [step, operation] = map.PositionAt(value);
+        positions += std::to_string(step) + "/" + std::to_string(operation) + " ";
+        if (value >= 0 && value <= map.Length()) {
+            EXPECT_EQ(map.ValueOf(step, operation), value) << value;
+        }
+    }
+    EXPECT_EQ(positions, "-1/-1 -1/-1 0/-1 1/0 1/1 1/2 1/-1 2/-1 3/-1 3/-1 ");
+    const CTimelineMap plain{4, -1, 0};
+    EXPECT_EQ(plain.PositionAt(3), std::make_pair(2, -1));
+    EXPECT_EQ(plain.ValueOf(2, 5), 3);
 }
 
 } // namespace

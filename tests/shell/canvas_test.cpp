@@ -70,7 +70,7 @@ TEST_F(CanvasPixelTest, FullRepaintShowsTheWholeBasePicture) {
     EXPECT_EQ(Pixel(5, 300), kGreen);
 }
 
-TEST_F(CanvasPixelTest, ResizeDuringAnAnimationStopsItAndShowsTheBase) {
+TEST_F(CanvasPixelTest, ResizeDuringAnAnimationLetsItPlayOnAndShowsThePictureSoFar) {
     StartFirstStep();
     ASSERT_FALSE(CanvasView().IsIdle());
     EXPECT_FALSE(ShowsBox(kBoxB)); // only overlay 1 so far
@@ -78,8 +78,11 @@ TEST_F(CanvasPixelTest, ResizeDuringAnAnimationStopsItAndShowsTheBase) {
     const QList<int> sizes = inner->sizes();
     inner->setSizes({sizes[0] - 40, sizes[1] + 40});
     Settle();
-    EXPECT_TRUE(CanvasView().IsIdle());
+    EXPECT_FALSE(CanvasView().IsIdle());
     EXPECT_TRUE(ShowsBox(kBoxA));
+    EXPECT_FALSE(ShowsBox(kBoxB));
+    Canvas().Tick();
+    Settle();
     EXPECT_TRUE(ShowsBox(kBoxB));
 }
 

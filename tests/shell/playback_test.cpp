@@ -298,7 +298,6 @@ TEST_P(StepCommandTest, DuringAnAnimationFinishesItAndActs) {
     Choose("Container types");
     ClickListItem(2);
     ASSERT_EQ(CanvasView().ShownFrame(), 1u);
-    ClickCanvas(Qt::LeftButton); // a plain click still waits at 1x
     ASSERT_EQ(CurrentStep(), 2);
     GetParam().act(*this);
     EXPECT_EQ(CurrentStep(), GetParam().step);
@@ -321,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StepCommand{"NextButton", ViaButton(&CPlaybackBar::NextAction), 3, false},
         StepCommand{"CtrlRight", ViaKey(Qt::Key_Right, Qt::ControlModifier), 3, false},
-        StepCommand{"PreviousButton", ViaButton(&CPlaybackBar::PreviousAction), 1, false},
-        StepCommand{"CtrlLeft", ViaKey(Qt::Key_Left, Qt::ControlModifier), 1, false},
+        StepCommand{"PreviousButton", ViaButton(&CPlaybackBar::PreviousAction), 1, true},
+        StepCommand{"CtrlLeft", ViaKey(Qt::Key_Left, Qt::ControlModifier), 1, true},
         StepCommand{"FirstButton", ViaButton(&CPlaybackBar::FirstAction), 0, true},
         StepCommand{"Home", ViaKey(Qt::Key_Home), 0, true},
         StepCommand{"LastButton", ViaButton(&CPlaybackBar::LastAction), 5, true},

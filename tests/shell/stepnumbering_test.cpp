@@ -55,7 +55,7 @@ TEST_F(StepNumberingTest, WindowHandoutAndCommandLineNameTheSameStepByTheSameNum
     }
     ASSERT_EQ(Counter(), "Step 3 of 5");
     EXPECT_EQ(Frame().PlaybackBar()->Timeline()->value(), 3);
-    EXPECT_EQ(TimelineValueText(3, 5), "step 3 of 5");
+    EXPECT_EQ(TimelineValueText(Frame().PlaybackBar()->Timeline()->Map(), 3), "step 3 of 5");
     EXPECT_TRUE(
         StepHeading(Doc().GetCurrentUseCase(), Playback().Step()).endsWith(" \u2014 Step 3 of 5"))
         << "the heading of the handout's page and of the printed step";

@@ -102,8 +102,9 @@ TEST_P(StepInputTest, MovesTheListAndTheCanvasTogether) {
     EXPECT_EQ(List().GetCurSel(), GetParam().expectedStep);
     EXPECT_EQ(Playback().Step(), GetParam().expectedStep);
     EXPECT_EQ(Playback().PreviousStep(), 2);
-    // The step change starts the canvas's animation with its first paint done.
-    EXPECT_EQ(CanvasView().ShownFrame(), 1u);
+    // A step forward starts the canvas's animation with its first paint done; a step back
+    // shows the step before complete at once.
+    EXPECT_EQ(CanvasView().ShownFrame(), GetParam().expectedStep > 2 ? 1u : 0u);
     EXPECT_EQ(CanvasView().PaintedFrame(), 1u);
 }
 
@@ -127,17 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ShellTest& test) { static_cast<StepInputTest&>(test).ListClick(5); }, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShellTest, OverlaysPlayOneATickAndInputMeanwhileIsIgnored) {
+TEST_F(ShellTest, OverlaysPlayOneATickAndInputMeanwhileActsAtOnce) {
     Choose("Container types");
     ClickCanvas(Qt::LeftButton);
     ASSERT_EQ(List().GetCurSel(), 0);
     EXPECT_EQ(CanvasView().ShownFrame(), 1u);
     EXPECT_EQ(CanvasView().PaintedFrame(), 1u);
-    ClickCanvas(Qt::LeftButton);
-    ClickCanvas(Qt::RightButton);
-    PressOnCanvas(Qt::Key_Right);
-    EXPECT_EQ(List().GetCurSel(), 0);
-
     Canvas().Tick();
     EXPECT_EQ(CanvasView().ShownFrame(), 2u);
     EXPECT_EQ(CanvasView().PaintedFrame(), 2u);
@@ -145,6 +141,15 @@ TEST_F(ShellTest, OverlaysPlayOneATickAndInputMeanwhileIsIgnored) {
     EXPECT_TRUE(CanvasView().IsIdle());
     ClickCanvas(Qt::LeftButton);
     EXPECT_EQ(List().GetCurSel(), 1);
+    ASSERT_FALSE(CanvasView().IsIdle());
+    // Input during the overlays finishes them and acts at once.
+    ClickCanvas(Qt::LeftButton);
+    EXPECT_EQ(List().GetCurSel(), 2);
+    ClickCanvas(Qt::RightButton);
+    EXPECT_EQ(List().GetCurSel(), 1);
+    EXPECT_TRUE(CanvasView().IsIdle());
+    PressOnCanvas(Qt::Key_Right);
+    EXPECT_EQ(List().GetCurSel(), 2);
 }
 
 TEST_F(ShellTest, SteppingPastEitherEndReturnsToTheOpeningPicture) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPolygon>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
@@ -238,4 +239,19 @@ RECT CQtDC::GetClipBox() const {
             ? m_painter.clipBoundingRect().toAlignedRect()
             : QRect(QPoint(0, 0), QSize(m_painter.device()->width(), m_painter.device()->height()));
     return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+}
+
+void CQtDC::PushClip(std::span<const RECT> rects) {
+    QRegion region;
+    for (const RECT& r : rects)
+        region += QRect(r.left, r.top, r.Width(), r.Height());
+    m_painter.save();
+    if (m_painter.hasClipping())
+        m_painter.setClipRegion(region, Qt::IntersectClip);
+    else
+        m_painter.setClipRegion(region);
+}
+
+void CQtDC::PopClip() {
+    m_painter.restore();
 }

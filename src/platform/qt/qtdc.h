@@ -52,6 +52,8 @@ public:
     std::optional<SIZE> DrawBitmap(POINT topLeft, UINT bitmapId, DWORD rasterOp) override;
     void DrawFocusRect(const RECT& rect) override;
     RECT GetClipBox() const override;
+    void PushClip(std::span<const RECT> rects) override;
+    void PopClip() override;
 
 private:
     void PrepareShape();
