@@ -476,6 +476,11 @@ QSize PictureSize(const CCommandLine& line) {
     return line.m_size.isEmpty() ? DefaultPictureSize() : line.m_size;
 }
 
+/// A size asked for is filled by the whole picture; the default shows it as the window does.
+EPictureFit PictureFit(const CCommandLine& line) {
+    return line.m_size.isEmpty() ? EPictureFit::AsWindow : EPictureFit::Scaled;
+}
+
 int Write(const CRun& run, const CFileWriter& writer) {
     QString error;
     if (WriteOutputFile(run.line.m_output, writer, error))
@@ -510,7 +515,8 @@ int RunRender(const CRun& run) {
                                    .arg(line.m_frame)
                                    .arg(line.m_step)
                                    .arg(std::max(frames - 1, 0)));
-    const QImage picture = RenderStep(useCase, line.m_step, line.m_frame, PictureSize(line));
+    const QImage picture =
+        RenderStep(useCase, line.m_step, line.m_frame, PictureSize(line), PictureFit(line));
     return Write(
         run, [&](QIODevice& device, QString& error) { return WritePng(picture, device, error); });
 }
@@ -532,7 +538,7 @@ int RunExport(const CRun& run) {
     const QSize size = PictureSize(line);
     return Write(run, [&](QIODevice& device, QString& error) {
         return ExportAnimation(useCase, line.m_from, to, line.m_speed, size, device,
-                               StepProgress(run), error);
+                               StepProgress(run), error, PictureFit(line));
     });
 }
 

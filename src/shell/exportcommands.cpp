@@ -186,7 +186,7 @@ void CExportCommands::OnExportAnimation() {
     ExportWithProgress(path, "Exporting the animation...",
                        [&](QIODevice& device, QString& error, const auto& progress) {
                            return ExportAnimation(useCase, from, to, ESpeed::Normal, size, device,
-                                                  progress, error);
+                                                  progress, error, EPictureFit::Scaled);
                        });
 }
 
@@ -205,13 +205,19 @@ void CExportCommands::OnExportHandout() {
 
 void CExportCommands::PaintPrintPage(QPrinter& printer) {
     QPainter painter(&printer);
-    QString heading = kAppTitle;
-    const CCaseStep* step = nullptr;
-    if (m_doc.HasCurrentUseCase()) {
-        heading = StepHeading(m_doc.GetCurrentUseCase(), m_frame.Playback().Step());
-        step = m_frame.Playback().CurrentStep();
+    if (!m_doc.HasCurrentUseCase()) {
+        PaintStepPage(
+            painter, printer, kAppTitle, [this](QSize) { return m_frame.Canvas()->Shown(); },
+            nullptr);
+        return;
     }
-    PaintStepPage(painter, printer, heading, m_frame.Canvas()->Shown(), step);
+    // The whole picture of the step, fitted to the page, whatever part the canvas shows.
+    const CUseCase& useCase = m_doc.GetCurrentUseCase();
+    const int step = m_frame.Playback().Step();
+    PaintStepPage(
+        painter, printer, StepHeading(useCase, step),
+        [&](QSize box) { return RenderStepToFit(useCase, step, box); },
+        m_frame.Playback().CurrentStep());
 }
 
 void CExportCommands::OnPrint() {

@@ -3,6 +3,7 @@
 #include "content/usecase.h"
 #include "platform/qt/filelayer.h"
 #include "scene/playback.h"
+#include "shell/picturetransform.h"
 
 #include <QImage>
 #include <QString>
@@ -29,12 +30,19 @@ using CExportProgress = std::function<bool(int done, int total)>;
 bool WritePng(const QImage& picture, QIODevice& device, QString& error);
 
 /// The picture of step `step` of a case at `size`, as the canvas paints it: its final
-/// picture for frame 0, the picture after overlay `frame` otherwise. Preconditions: the step
-/// and the frame exist.
-QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size);
+/// picture for frame 0, the picture after overlay `frame` otherwise, placed by fit.
+/// Preconditions: the step and the frame exist.
+QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size,
+                  EPictureFit fit = EPictureFit::AsWindow);
+
+/// The final picture of a step scaled to fit within `box`, in an image of the picture's own
+/// proportions (nothing around it), for a page to place.
+QImage RenderStepToFit(const CUseCase& useCase, int step, QSize box);
 
 /// Writes an animated GIF of steps from to `to` (inclusive, existing) of a case as the canvas
 /// plays them at `speed`: one GIF frame per overlay, the last of each step held for the
-/// pause, looping. False when cancelled or a write fails (error says which).
+/// pause, looping, each picture placed in size by fit. False when cancelled or a write fails
+/// (error says which).
 bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QSize size,
-                     QIODevice& device, const CExportProgress& progress, QString& error);
+                     QIODevice& device, const CExportProgress& progress, QString& error,
+                     EPictureFit fit = EPictureFit::AsWindow);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -145,7 +146,9 @@ void CQtDC::Ellipse(const RECT& rect) {
 
 void CQtDC::Line(POINT from, POINT to) {
     PrepareShape();
-    if (GetPen().width > 1) {
+    // Zoomed, a line is a vector like the rest of the picture: pixels of the picture's own
+    // size would show as steps.
+    if (GetPen().width > 1 || !m_painter.transform().isIdentity()) {
         m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
         return;
     }
@@ -205,7 +208,11 @@ SIZE CQtDC::GetTextExtent(const CString& text) {
 std::optional<SIZE> CQtDC::DrawBitmap(POINT topLeft, UINT bitmapId, DWORD rasterOp) {
     // Rendered for the device's pixels, so a picture on a high-density screen is as sharp as
     // the text beside it; placement and the size returned stay logical.
-    const QImage image = LoadBitmapResource(bitmapId, m_painter.device()->devicePixelRatio());
+    // Zoomed in, the picture is rendered for the zoom too, in quarter steps so that the
+    // rendered pictures a zoom needs are few.
+    const qreal zoom = std::max(1.0, std::ceil(m_painter.transform().m11() * 4) / 4);
+    const QImage image =
+        LoadBitmapResource(bitmapId, m_painter.device()->devicePixelRatio() * zoom);
     if (image.isNull())
         return std::nullopt;
     m_painter.save();
@@ -232,9 +239,13 @@ void CQtDC::DrawFocusRect(const RECT& rect) {
 }
 
 RECT CQtDC::GetClipBox() const {
+    // Both are in the painter's logical pixels, those of a zoomed picture included.
     const QRect box =
         m_painter.hasClipping()
             ? m_painter.clipBoundingRect().toAlignedRect()
-            : QRect(QPoint(0, 0), QSize(m_painter.device()->width(), m_painter.device()->height()));
+            : m_painter.transform()
+                  .inverted()
+                  .mapRect(QRectF(0, 0, m_painter.device()->width(), m_painter.device()->height()))
+                  .toAlignedRect();
     return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
 }
