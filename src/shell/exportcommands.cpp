@@ -186,7 +186,8 @@ void CExportCommands::OnExportAnimation() {
     ExportWithProgress(path, "Exporting the animation...",
                        [&](QIODevice& device, QString& error, const auto& progress) {
                            return ExportAnimation(useCase, from, to, ESpeed::Normal, size, device,
-                                                  progress, error, EPictureFit::Scaled);
+                                                  progress, error,
+                                                  {EPictureFit::Scaled, m_frame.Canvas()->Look()});
                        });
 }
 
@@ -199,7 +200,8 @@ void CExportCommands::OnExportHandout() {
     const QSize size = m_frame.Canvas()->size();
     ExportWithProgress(path, "Exporting the handout...",
                        [&](QIODevice& device, QString& error, const auto& progress) {
-                           return WriteHandout(m_doc, size, device, progress, error);
+                           return WriteHandout(m_doc, size, device, progress, error,
+                                               m_frame.Canvas()->Look());
                        });
 }
 
@@ -216,7 +218,7 @@ void CExportCommands::PaintPrintPage(QPrinter& printer) {
     const int step = m_frame.Playback().Step();
     PaintStepPage(
         painter, printer, StepHeading(useCase, step),
-        [&](QSize box) { return RenderStepToFit(useCase, step, box); },
+        [&](QSize box) { return RenderStepToFit(useCase, step, box, m_frame.Canvas()->Look()); },
         m_frame.Playback().CurrentStep());
 }
 

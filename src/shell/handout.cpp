@@ -93,7 +93,7 @@ void PaintStepPage(QPainter& painter, QPagedPaintDevice& device, const QString& 
 }
 
 bool WriteHandout(CLumoDoc& doc, QSize size, QIODevice& device, const CExportProgress& progress,
-                  QString& error) {
+                  QString& error, ELook look) {
     CUseCase& useCase = doc.GetCurrentUseCase();
     QPdfWriter pdf(&device);
     pdf.setTitle(QString::fromLatin1(useCase.m_title.c_str()));
@@ -113,7 +113,9 @@ bool WriteHandout(CLumoDoc& doc, QSize size, QIODevice& device, const CExportPro
             pdf.newPage();
         PaintStepPage(
             painter, pdf, StepHeading(useCase, step),
-            [&](QSize box) { return RenderStepToFit(useCase, step, box.boundedTo(size * 2)); },
+            [&](QSize box) {
+                return RenderStepToFit(useCase, step, box.boundedTo(size * 2), look);
+            },
             &useCase.m_steps[std::size_t(step)]);
     }
     if (progress && !progress(total, total))

@@ -25,7 +25,8 @@ void PaintStepPage(QPainter& painter, QPagedPaintDevice& device, const QString& 
 QString StepHeading(const CUseCase& useCase, int step);
 
 /// Writes a PDF handout of the current case: from a new page for each step, the step's final
-/// picture fitted to the page (rendered at up to twice `size`), its code and its sentences. False
+/// picture fitted to the page (rendered at up to twice `size`, in the look), its code and its
+/// sentences. False
 /// when cancelled or the PDF cannot be made.
 bool WriteHandout(CLumoDoc& doc, QSize size, QIODevice& device, const CExportProgress& progress,
-                  QString& error);
+                  QString& error, ELook look = ELook::Classic);

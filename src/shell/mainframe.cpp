@@ -4,6 +4,7 @@
 #include "platform/qt/filelayer.h"
 #include "shell/aboutdlg.h"
 #include "shell/appicon.h"
+#include "shell/canvaspane.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
 #include "shell/exampledialog.h"
@@ -12,6 +13,7 @@
 #include "shell/lumoview.h"
 #include "shell/narrationpane.h"
 #include "shell/playbackbar.h"
+#include "shell/viewcommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,7 +64,7 @@ void CMainFrame::CreatePanes() {
     canvasLayout->setSpacing(0);
     m_canvas = new CCanvasWidget(m_playback, canvasPane);
     m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
-    canvasLayout->addWidget(m_canvas, 1);
+    canvasLayout->addWidget(new CCanvasPane(*m_canvas, canvasPane), 1);
     canvasLayout->addWidget(m_playbackBar);
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);
@@ -138,6 +140,7 @@ void CMainFrame::CreateCommands() {
         m_narration->setVisible(shown);
         QSettings().setValue(kNarrationKey, shown);
     });
+    new CViewCommands(*m_canvas, *view);
 
     QMenu* help = menuBar()->addMenu("&Help");
     QAction* about = help->addAction("&About Tutorial...");

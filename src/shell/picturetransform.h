@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dc.h"
 #include "platform/windef.h"
 
 #include <QPointF>
@@ -39,6 +40,12 @@ enum class EPictureFit {
     AsWindow,
     /// As large as fits, up or down, keeping its proportions, centred.
     Scaled,
+};
+
+/// How an exported picture is painted: where it goes in its size, and in which look.
+struct CPictureOptions {
+    EPictureFit fit = EPictureFit::AsWindow;
+    ELook look = ELook::Classic;
 };
 
 /// The transform that places a picture of the given extent on a device of size target; an

@@ -30,8 +30,9 @@ bool WritePng(const QImage& picture, QIODevice& device, QString& error) {
     return true;
 }
 
-QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size, EPictureFit fit) {
-    CStepRenderer renderer(useCase, size, fit);
+QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size,
+                  CPictureOptions options) {
+    CStepRenderer renderer(useCase, size, options);
     if (frame == 0) {
         renderer.ShowFinal(step);
         return renderer.Image();
@@ -42,20 +43,21 @@ QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size, EPic
     return renderer.Image();
 }
 
-QImage RenderStepToFit(const CUseCase& useCase, int step, QSize box) {
+QImage RenderStepToFit(const CUseCase& useCase, int step, QSize box, ELook look) {
+    const CPictureOptions options{EPictureFit::Scaled, look};
     // A first renderer only measures: the picture's proportions decide the image's size.
-    const CPictureTransform fitted = CStepRenderer(useCase, box, EPictureFit::Scaled).Transform();
+    const CPictureTransform fitted = CStepRenderer(useCase, box, options).Transform();
     const QSize size(std::max(1, box.width() - 2 * int(fitted.Offset().x())),
                      std::max(1, box.height() - 2 * int(fitted.Offset().y())));
-    return RenderStep(useCase, step, 0, size, EPictureFit::Scaled);
+    return RenderStep(useCase, step, 0, size, options);
 }
 
 bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QSize size,
                      QIODevice& device, const CExportProgress& progress, QString& error,
-                     EPictureFit fit) {
+                     CPictureOptions options) {
     const CPlayTiming timing = TimingOf(speed);
     CGifWriter gif(device, size);
-    CStepRenderer renderer(useCase, size, fit);
+    CStepRenderer renderer(useCase, size, options);
     const int total = to - from + 1;
     for (int step = from; step <= to; ++step) {
         if (progress && !progress(step - from, total))

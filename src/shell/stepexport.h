@@ -30,19 +30,20 @@ using CExportProgress = std::function<bool(int done, int total)>;
 bool WritePng(const QImage& picture, QIODevice& device, QString& error);
 
 /// The picture of step `step` of a case at `size`, as the canvas paints it: its final
-/// picture for frame 0, the picture after overlay `frame` otherwise, placed by fit.
+/// picture for frame 0, the picture after overlay `frame` otherwise, placed and painted as
+/// the options say.
 /// Preconditions: the step and the frame exist.
 QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size,
-                  EPictureFit fit = EPictureFit::AsWindow);
+                  CPictureOptions options = {});
 
 /// The final picture of a step scaled to fit within `box`, in an image of the picture's own
 /// proportions (nothing around it), for a page to place.
-QImage RenderStepToFit(const CUseCase& useCase, int step, QSize box);
+QImage RenderStepToFit(const CUseCase& useCase, int step, QSize box, ELook look);
 
 /// Writes an animated GIF of steps from to `to` (inclusive, existing) of a case as the canvas
 /// plays them at `speed`: one GIF frame per overlay, the last of each step held for the
-/// pause, looping, each picture placed in size by fit. False when cancelled or a write fails
-/// (error says which).
+/// pause, looping, each picture placed and painted as the options say. False when cancelled or a
+/// write fails (error says which).
 bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QSize size,
                      QIODevice& device, const CExportProgress& progress, QString& error,
-                     EPictureFit fit = EPictureFit::AsWindow);
+                     CPictureOptions options = {});

@@ -9,11 +9,13 @@
 
 #include <utility>
 
-CStepRenderer::CStepRenderer(const CUseCase& useCase, QSize size, EPictureFit fit)
-    : m_playback(useCase), m_image(size, QImage::Format_RGB32), m_view(m_playback, *this) {
+CStepRenderer::CStepRenderer(const CUseCase& useCase, QSize size, CPictureOptions options)
+    : m_playback(useCase), m_image(size, QImage::Format_RGB32), m_look(options.look),
+      m_view(m_playback, *this) {
     m_image.fill(Qt::white);
-    CQtDC measure(m_image);
-    m_transform = FitPicture(PictureExtent(useCase, measure, m_view.TitleFont()), size, fit);
+    CQtDC measure(m_image, m_look);
+    m_transform =
+        FitPicture(PictureExtent(useCase, measure, m_view.TitleFont()), size, options.fit);
 }
 
 void CStepRenderer::ShowFinal(int step) {
@@ -54,7 +56,7 @@ void CStepRenderer::UpdateWindow() {
     painter.setClipRegion(region);
     painter.setTransform(m_transform.Matrix());
     {
-        CQtDC dc(painter);
+        CQtDC dc(painter, m_look);
         m_view.OnDraw(dc);
     }
     m_view.OnPainted();

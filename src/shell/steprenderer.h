@@ -13,7 +13,7 @@
 class CStepRenderer : public CCanvasWindow {
 public:
     /// The case is not owned and outlives the renderer; fit places its pictures in the size.
-    CStepRenderer(const CUseCase& useCase, QSize size, EPictureFit fit = EPictureFit::AsWindow);
+    CStepRenderer(const CUseCase& useCase, QSize size, CPictureOptions options = {});
     CStepRenderer(const CStepRenderer&) = delete;
     CStepRenderer& operator=(const CStepRenderer&) = delete;
 
@@ -45,6 +45,7 @@ private:
     CPlayback m_playback;
     QImage m_image;
     CPictureTransform m_transform;
+    ELook m_look = ELook::Classic;
     QRegion m_dirty;
     QRect m_painted;
     CDataView m_view;
