@@ -4,7 +4,7 @@
 
 namespace {
 
-/// The picture ends this far past its last object, as the layouts leave room at their left.
+/// The picture ends this far past its last object, a border like the layouts' own on the left.
 constexpr int kMargin = 12;
 
 void Include(RECT& extent, const RECT& r) {
