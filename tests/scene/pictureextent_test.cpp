@@ -16,7 +16,10 @@ CUseCase CaseOf(std::vector<std::shared_ptr<CDrawObject>> objects) {
     // Everything in the step's second frame, an overlay: overlays count as much as pictures.
     for (auto& object : objects)
         step.m_frames[1].Add(std::move(object));
-    return CUseCase("extent", "Title", {step}, nullptr);
+    // Moved, not copied: a step's copy keeps only its first frame.
+    std::vector<CCaseStep> steps;
+    steps.push_back(std::move(step));
+    return CUseCase("extent", "Title", std::move(steps), nullptr);
 }
 
 TEST(PictureExtentTest, CoversTitleShapesLinesAndWalkedPathsPlusAMargin) {
@@ -26,8 +29,8 @@ TEST(PictureExtentTest, CoversTitleShapesLinesAndWalkedPathsPlusAMargin) {
     const CUseCase useCase = CaseOf({
         std::make_shared<CDrawCircle>(RECT{24, 72, 96, 96}, "1", 0),
         // A vertical line has a rectangle without width; it still reaches down to 640.
-        std::make_shared<CDrawLine>(CPlacement(POINT{400, 100}, 0, 2),
-                                    CPlacement(POINT{400, 640}, 0, 2), "", 0),
+        std::make_shared<CDrawLine>(CPlacement(POINT{200, 100}, 0, 2),
+                                    CPlacement(POINT{200, 640}, 0, 2), "", 0),
         walker,
     });
     const RECT extent = PictureExtent(useCase, dc, CFont{"Times New Roman", 220, 700});
