@@ -45,8 +45,10 @@ CViewCommands::CViewCommands(CCanvasWidget& canvas, QMenu& view)
     const ELook chosen = kept.value_or(ELook::Modern);
     const std::pair<ELook, const char*> items[] = {
         {ELook::Classic, "&Classic"}, {ELook::Modern, "&Modern"}, {ELook::Dark, "Modern &Dark"}};
-    for (const auto& [look, text] : items) {
-        QAction* action = looks->addAction(text);
+    for (const auto& item : items) {
+        // A named copy: a lambda may not capture a structured binding in every compiler.
+        const ELook look = item.first;
+        QAction* action = looks->addAction(item.second);
         action->setCheckable(true);
         action->setChecked(look == chosen);
         action->setActionGroup(group);
