@@ -62,7 +62,7 @@ protected:
         Settle();
     }
 
-    void Press(QKeySequence keys) {
+    void Press(const QKeySequence& keys) {
         QTest::keySequence(&Canvas(), keys);
         Settle();
     }
