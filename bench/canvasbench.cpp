@@ -1,14 +1,18 @@
 // Paint cost of the real main window at 1920 x 1080 on the offscreen platform: every case
 // chosen once in the topic tree (its first choice records it and paints its opening picture),
 // then every step of it entered by a click and every overlay ticked until the step is
-// complete. Reported: the worst first case switch and the median tick, each with its paint.
+// complete. Reported: the worst first case switch and the median tick, each with its paint,
+// in the Classic (argument 0) and the Modern (1) look. A second benchmark resizes the window
+// with a large case at Fit: the re-layout and the repaint at the new scale.
 
 #include "animate/randomsource.h"
 #include "benchapp.h"
 #include "shell/canvaswidget.h"
 #include "shell/lumoapp.h"
 #include "shell/lumoview.h"
+#include "shell/viewcommands.h"
 
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTreeWidgetItemIterator>
 
@@ -54,7 +58,9 @@ void TickEveryStep(CCanvasWidget& canvas, const CUseCase& useCase, CPaintTimes& 
     }
 }
 
-CPaintTimes PlayEveryCase() {
+CPaintTimes PlayEveryCase(const char* look) {
+    QSettings().setValue(CViewCommands::kLookKey, look);
+    QSettings().setValue(CViewCommands::kZoomKey, "fit");
     CLumoApp app;
     app.SetPrompts(CPrompts::StderrOnly);
     app.InitInstance({"lumo"}, false);
@@ -88,8 +94,10 @@ void BM_PaintEveryCaseAndTick(benchmark::State& state) {
     FixClockSeed(2026);
     std::vector<double> worstSwitches;
     std::vector<double> ticks;
+    const char* look = state.range(0) == 0 ? "classic" : "modern";
+    state.SetLabel(look);
     for (auto _ : state) {
-        CPaintTimes times = PlayEveryCase();
+        CPaintTimes times = PlayEveryCase(look);
         worstSwitches.push_back(times.worstSwitch);
         ticks.insert(ticks.end(), times.ticks.begin(), times.ticks.end());
     }
@@ -99,6 +107,38 @@ void BM_PaintEveryCaseAndTick(benchmark::State& state) {
     state.counters["ticks"] = double(ticks.size()) / double(worstSwitches.size());
 }
 
+void BM_FitRelayoutOnResize(benchmark::State& state) {
+    EnsureApplication();
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().setValue(CViewCommands::kLookKey, "modern");
+    QSettings().setValue(CViewCommands::kZoomKey, "fit");
+    CLumoApp app;
+    app.SetPrompts(CPrompts::StderrOnly);
+    app.InitInstance({"lumo"}, false);
+    CMainFrame& frame = app.MainFrame();
+    frame.Canvas()->AnimationTimer().stop();
+    frame.resize(1920, 1080);
+    frame.show();
+    // The largest picture of the tutorial's own cases, so that Fit shrinks it.
+    CLumoView& tree = *frame.TreeView();
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+        if ((*it)->text(0) == "sort, binary_search")
+            tree.setCurrentItem(*it);
+    QCoreApplication::processEvents();
+    const QSize sizes[] = {{800, 600}, {1024, 700}, {640, 480}, {1280, 800}};
+    std::vector<double> relayouts;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        frame.resize(sizes[next++ % std::size(sizes)]);
+        QCoreApplication::processEvents();
+        frame.Canvas()->repaint();
+        relayouts.push_back(MillisecondsSince(start));
+    }
+    state.counters["relayout_median_ms"] = Median(relayouts);
+}
+
 } // namespace
 
-BENCHMARK(BM_PaintEveryCaseAndTick)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PaintEveryCaseAndTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FitRelayoutOnResize)->Unit(benchmark::kMillisecond)->Iterations(40);

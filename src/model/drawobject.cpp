@@ -149,6 +149,10 @@ void CDrawLine::SetState(State state) {
 void CDrawLine::Draw(CDC& dc) const {
     const CPen previous = dc.SelectPen(CPen{1, m_colour});
     dc.Line(m_start, m_end);
+    // An iterator's arrow starts at its element; the head stays inside the line's own
+    // rectangle, which is all an overlay repaints or an eraser clears.
+    if (dc.GetLook() != ELook::Classic && m_identity.Role() == CObjectIdentity::ERole::Iterator)
+        dc.Arrowhead(m_start, m_end, m_rect);
     dc.SelectPen(previous);
 }
 

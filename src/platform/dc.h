@@ -27,6 +27,14 @@ struct CBrush {
     friend bool operator==(const CBrush&, const CBrush&) = default;
 };
 
+/// How pictures are painted. The storyboards are the same in every look: a look chooses
+/// colours, faces, smoothing and decorations, never what is drawn where.
+enum class ELook {
+    Classic, ///< the original pixels: sharp edges, the storyboards' own colours and faces
+    Modern,  ///< smoothed shapes, one sans face, a calm light palette, arrowheads
+    Dark,    ///< Modern's shapes on a dark palette, for projectors
+};
+
 /// The system window colour: the background of the list, the welcome page and the tree.
 constexpr COLORREF kSystemWindowColour = 0x00FFFFFF;
 
@@ -45,6 +53,10 @@ public:
     virtual void Ellipse(const RECT& rect) = 0;
     /// A segment with the current pen; the end pixel itself is not set.
     virtual void Line(POINT from, POINT to) = 0;
+    /// A solid arrowhead in the current pen's colour with its tip at `tip`, pointing away from
+    /// `from`, kept inside `bounds`. Only the looks other than Classic draw one; a context
+    /// that cannot draws nothing.
+    virtual void Arrowhead(POINT /*tip*/, POINT /*from*/, const RECT& /*bounds*/) {}
     /// One line of text with its top-left corner at (x, y), opaque on the background colour.
     virtual void TextOut(int x, int y, const CString& text) = 0;
     /// Text word-wrapped at the rectangle's width, left-aligned from its top; "\n" breaks a line.
@@ -74,6 +86,9 @@ public:
     /// window colour until set.
     COLORREF SetCanvasColour(COLORREF colour) { return Exchange(m_canvasColour, colour); }
     COLORREF GetCanvasColour() const { return m_canvasColour; }
+    /// The look this context paints in; Classic until set.
+    ELook SetLook(ELook look) { return Exchange(m_look, look); }
+    ELook GetLook() const { return m_look; }
     /// Each Select returns the previous selection, to be selected back afterwards.
     CFont SelectFont(const CFont& font) { return Exchange(m_font, font); }
     CPen SelectPen(const CPen& pen) { return Exchange(m_pen, pen); }
@@ -92,6 +107,7 @@ private:
     COLORREF m_textColour = 0;
     COLORREF m_bkColour = 0x00FFFFFF;
     COLORREF m_canvasColour = kSystemWindowColour;
+    ELook m_look = ELook::Classic;
     CFont m_font;
     CPen m_pen;
     CBrush m_brush;

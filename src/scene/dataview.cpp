@@ -1,6 +1,7 @@
 #include "scene/dataview.h"
 
 #include "scene/memdc.h"
+#include "scene/pictureextent.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +27,6 @@ constexpr CWelcomeLine kWelcomePage[] = {
 };
 
 constexpr int kWelcomeLeft = 60;
-constexpr POINT kTitlePosition{25, 3};
 
 /// Fills what of `area` lies outside `hole`, as up to four bands.
 void FillAround(CDC& dc, const RECT& area, const RECT& hole, COLORREF colour) {

@@ -3,7 +3,9 @@
 CMemDC::CMemDC(CDC& target)
     : m_target(target), m_rect(target.GetClipBox()), m_savedText(target.GetTextColor()),
       m_savedBk(target.GetBkColor()), m_savedFont(target.GetFont()), m_savedPen(target.GetPen()),
-      m_savedBrush(target.GetBrush()) {}
+      m_savedBrush(target.GetBrush()) {
+    SetLook(target.GetLook());
+}
 
 CMemDC::~CMemDC() {
     m_target.SetTextColor(m_savedText);
@@ -24,6 +26,10 @@ CDC& CMemDC::Synced() {
 
 void CMemDC::FillSolidRect(const RECT& rect, COLORREF colour) {
     Synced().FillSolidRect(rect, colour);
+}
+
+void CMemDC::Arrowhead(POINT tip, POINT from, const RECT& bounds) {
+    Synced().Arrowhead(tip, from, bounds);
 }
 
 void CMemDC::Rectangle(const RECT& rect) {

@@ -19,6 +19,7 @@ public:
     void Rectangle(const RECT& rect) override;
     void Ellipse(const RECT& rect) override;
     void Line(POINT from, POINT to) override;
+    void Arrowhead(POINT tip, POINT from, const RECT& bounds) override;
     void TextOut(int x, int y, const CString& text) override;
     void DrawTextInRect(const CString& text, const RECT& rect) override;
     SIZE TabbedTextOut(int x, int y, const CString& text, int tabOrigin) override;

@@ -1,6 +1,7 @@
 #include "shell/canvaswidget.h"
 
 #include "platform/qt/qtdc.h"
+#include "scene/pictureextent.h"
 #include "shell/aboutdlg.h"
 
 #include <QBackingStore>
@@ -9,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSettings>
+#include <QWheelEvent>
 
 namespace {
 
@@ -25,10 +27,6 @@ UINT VirtualKey(int qtKey) {
     default:
         return CDataView::kOtherKey;
     }
-}
-
-QRect ToQRect(const RECT& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
 } // namespace
@@ -74,12 +72,50 @@ void CCanvasWidget::SpeedChanged() {
         m_timer.setInterval(m_playback.TimerPeriod());
 }
 
+void CCanvasWidget::CaseChanged() {
+    const CUseCase* useCase = m_playback.Case();
+    if (useCase) {
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        CQtDC measure(scratch, m_look);
+        m_zoom.SetExtent(PictureExtent(*useCase, measure, m_view.TitleFont()));
+    } else {
+        // The welcome page is shown at its own size.
+        m_zoom.SetExtent({0, 0, 0, 0});
+    }
+    m_zoom.SetScroll({});
+    emit ZoomChanged();
+}
+
+void CCanvasWidget::SetLook(ELook look) {
+    if (look == m_look)
+        return;
+    m_look = look;
+    // The title's face, and so the picture's extent, may change with the look.
+    CaseChanged();
+    m_view.OnSize();
+    Invalidate();
+}
+
+void CCanvasWidget::SetZoom(const CCanvasZoom& zoom) {
+    CCanvasZoom next = zoom;
+    next.SetExtent(m_zoom.Extent());
+    next.SetViewport(size());
+    if (next == m_zoom)
+        return;
+    m_zoom = next;
+    // An overlay paints over what the screen shows, which has just moved: the step is
+    // finished and painted whole, as after a resize.
+    m_view.OnSize();
+    Invalidate();
+    emit ZoomChanged();
+}
+
 RECT CCanvasWidget::GetClientRect() const {
-    return {0, 0, width(), height()};
+    return m_zoom.Transform().ToPicture(rect());
 }
 
 void CCanvasWidget::InvalidateRect(const RECT& rect) {
-    const QRect area = ToQRect(rect).intersected(this->rect());
+    const QRect area = m_zoom.Transform().ToDevice(rect).intersected(this->rect());
     if (area.isEmpty())
         return;
     m_dirty += area;
@@ -126,7 +162,9 @@ void CCanvasWidget::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         painter.setClipRegion(region);
-        CQtDC dc(painter);
+        // Zoomed, the picture is painted as vectors at the zoom's scale, never a scaled image.
+        painter.setTransform(m_zoom.Transform().Matrix());
+        CQtDC dc(painter, m_look);
         m_view.OnDraw(dc);
     }
     m_view.OnPainted();
@@ -135,7 +173,30 @@ void CCanvasWidget::paintEvent(QPaintEvent* event) {
 
 void CCanvasWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    m_zoom.SetViewport(size());
     m_view.OnSize();
+    // A fitted picture changes its scale with the canvas: all of it is painted anew.
+    if (m_zoom.Scale() != 1.0)
+        Invalidate();
+    emit ZoomChanged();
+}
+
+void CCanvasWidget::wheelEvent(QWheelEvent* event) {
+    CCanvasZoom zoom = m_zoom;
+    const int delta = event->angleDelta().y();
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (delta > 0)
+            zoom.ZoomIn();
+        else if (delta < 0)
+            zoom.ZoomOut();
+    } else {
+        const QPoint step = event->angleDelta() / 2;
+        zoom.SetScroll(zoom.Scroll() - (event->modifiers() & Qt::ShiftModifier
+                                            ? QPoint(step.y(), step.x())
+                                            : step));
+    }
+    SetZoom(zoom);
+    event->accept();
 }
 
 void CCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {

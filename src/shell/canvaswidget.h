@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/dataview.h"
+#include "shell/canvaszoom.h"
 
 #include <QAction>
 #include <QImage>
@@ -39,6 +40,14 @@ public:
     QAction* HighlightAction() const { return m_highlightAction; }
     /// The animation timer, running from creation on at the playback's period.
     QTimer& AnimationTimer() { return m_timer; }
+    /// The zoom, with the current case's extent and the canvas's size.
+    const CCanvasZoom& Zoom() const { return m_zoom; }
+    /// Shows the picture at another zoom or scroll position; its extent and the canvas's
+    /// size stay the canvas's own.
+    void SetZoom(const CCanvasZoom& zoom);
+    /// The look the canvas paints in (Classic until set); exports and printing take it too.
+    ELook Look() const { return m_look; }
+    void SetLook(ELook look);
 
     RECT GetClientRect() const override;
     void InvalidateRect(const RECT& rect) override;
@@ -53,20 +62,26 @@ public slots:
 signals:
     /// A paint has reached the screen: the view's painted frame is what the user sees.
     void Painted();
+    /// The zoom, the scroll position, the picture's extent or the canvas's size changed.
+    void ZoomChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void SpeedChanged() override;
+    void CaseChanged() override;
 
     /// What the canvas invalidated and is not painted yet.
     QRegion m_dirty;
     QTimer m_timer;
     QAction* m_highlightAction = nullptr;
+    CCanvasZoom m_zoom;
+    ELook m_look = ELook::Classic;
     CPlayback& m_playback;
     CDataView m_view;
 };

@@ -3,6 +3,7 @@
 #include "animate/randomsource.h"
 #include "demos/dumpcommand.h"
 #include "demos/examplebuilder.h"
+#include "platform/look.h"
 #include "platform/qt/qtdc.h"
 #include "platform/version.h"
 #include "scene/picturedescription.h"
@@ -31,6 +32,7 @@ enum CModifier : unsigned {
     kSpeed = 1u << 6,
     kSeed = 1u << 7,
     kExample = 1u << 8,
+    kLook = 1u << 9,
 };
 
 /// What the window (no command) accepts.
@@ -145,6 +147,16 @@ bool ReadSize(const QString& value, CCommandLine& line, QString& error) {
     return true;
 }
 
+bool ReadLook(const QString& value, CCommandLine& line, QString& error) {
+    const std::optional<ELook> look = LookFromName(value.toStdString());
+    if (!look) {
+        error = QString("--look needs classic, modern or dark, not \"%1\"").arg(value);
+        return false;
+    }
+    line.m_look = *look;
+    return true;
+}
+
 bool ReadOutput(const QString& value, CCommandLine& line, QString& error) {
     if (value.isEmpty()) {
         error = "-o needs a file name";
@@ -203,7 +215,11 @@ constexpr CModifierEntry kModifiers[] = {
      "Render the picture after overlay F of the step (0, the default: its final picture).",
      ReadFrame},
     {kSize, "size", nullptr, "WxH",
-     "Picture size in pixels (default: the canvas in a 1280x800 window).", ReadSize},
+     "Picture size in pixels; the whole picture is scaled to fit it, centred (default: the "
+     "canvas in a 1280x800 window, the picture as the window fits it).",
+     ReadSize},
+    {kLook, "look", nullptr, "LOOK", "Paint in the classic (the default), modern or dark look.",
+     ReadLook},
     {kOutput, "output", "o", "FILE", "The file to write.", ReadOutput},
     {kFrom, "from", nullptr, "N",
      "The first step of the animation (default 1, the first step; 0 starts with the opening "
@@ -247,13 +263,13 @@ constexpr CCommandEntry kCommands[] = {
      kStep | kSeed, kStep, RunDescribe},
     {CCommand::Render, "render", nullptr, "CASE",
      "Write the canvas picture of one step as PNG (needs --step and -o).",
-     kStep | kFrame | kSize | kOutput | kSeed, kStep | kOutput, RunRender},
+     kStep | kFrame | kSize | kLook | kOutput | kSeed, kStep | kOutput, RunRender},
     {CCommand::Export, "export", nullptr, "CASE",
      "Write the animation of a use case's steps as a looping GIF (needs -o).",
-     kFrom | kTo | kSpeed | kSize | kOutput | kSeed, kOutput, RunExport},
+     kFrom | kTo | kSpeed | kSize | kLook | kOutput | kSeed, kOutput, RunExport},
     {CCommand::Handout, "handout", nullptr, "CASE",
      "Write a PDF handout, one page per step with its picture and code (needs -o).",
-     kSize | kOutput | kSeed, kOutput, RunHandout},
+     kSize | kLook | kOutput | kSeed, kOutput, RunHandout},
 };
 
 QStringList OptionNames(const char* name, const char* shortName) {
@@ -499,6 +515,11 @@ QSize PictureSize(const CCommandLine& line) {
     return line.m_size.isEmpty() ? DefaultPictureSize() : line.m_size;
 }
 
+/// A size asked for is filled by the whole picture; the default shows it as the window does.
+CPictureOptions PictureOptions(const CCommandLine& line) {
+    return {line.m_size.isEmpty() ? EPictureFit::AsWindow : EPictureFit::Scaled, line.m_look};
+}
+
 int Write(const CRun& run, const CFileWriter& writer) {
     QString error;
     if (WriteOutputFile(run.line.m_output, writer, error))
@@ -544,7 +565,8 @@ int RunRender(const CRun& run) {
                                    .arg(line.m_frame)
                                    .arg(StepNumber(line.m_step))
                                    .arg(std::max(frames - 1, 0)));
-    const QImage picture = RenderStep(useCase, line.m_step, line.m_frame, PictureSize(line));
+    const QImage picture =
+        RenderStep(useCase, line.m_step, line.m_frame, PictureSize(line), PictureOptions(line));
     return Write(
         run, [&](QIODevice& device, QString& error) { return WritePng(picture, device, error); });
 }
@@ -568,7 +590,7 @@ int RunExport(const CRun& run) {
     const QSize size = PictureSize(line);
     return Write(run, [&](QIODevice& device, QString& error) {
         return ExportAnimation(useCase, line.m_from, to, line.m_speed, size, device,
-                               StepProgress(run), error);
+                               StepProgress(run), error, PictureOptions(line));
     });
 }
 
@@ -579,7 +601,8 @@ int RunHandout(const CRun& run) {
         return *failed;
     const QSize size = PictureSize(run.line);
     return Write(run, [&](QIODevice& device, QString& error) {
-        return WriteHandout(tutorial.Doc(), size, device, StepProgress(run), error);
+        return WriteHandout(tutorial.Doc(), size, device, StepProgress(run), error,
+                            run.line.m_look);
     });
 }
 

@@ -60,6 +60,8 @@ struct CCommandLine {
     /// The last step exported, as an index; none for the case's last.
     std::optional<int> m_to;
     ESpeed m_speed = ESpeed::Normal;
+    /// The look pictures are painted in (--look).
+    ELook m_look = ELook::Classic;
     /// Replaces the clock as the seed of the random source; none keeps the clock.
     std::optional<std::uint32_t> m_seed;
     /// Why the arguments are not understood, as one line; empty when they are.

@@ -186,7 +186,8 @@ void CExportCommands::OnExportAnimation() {
     ExportWithProgress(path, "Exporting the animation...",
                        [&](QIODevice& device, QString& error, const auto& progress) {
                            return ExportAnimation(useCase, from, to, ESpeed::Normal, size, device,
-                                                  progress, error);
+                                                  progress, error,
+                                                  {EPictureFit::Scaled, m_frame.Canvas()->Look()});
                        });
 }
 
@@ -199,19 +200,26 @@ void CExportCommands::OnExportHandout() {
     const QSize size = m_frame.Canvas()->size();
     ExportWithProgress(path, "Exporting the handout...",
                        [&](QIODevice& device, QString& error, const auto& progress) {
-                           return WriteHandout(m_doc, size, device, progress, error);
+                           return WriteHandout(m_doc, size, device, progress, error,
+                                               m_frame.Canvas()->Look());
                        });
 }
 
 void CExportCommands::PaintPrintPage(QPrinter& printer) {
     QPainter painter(&printer);
-    QString heading = kAppTitle;
-    const CCaseStep* step = nullptr;
-    if (m_doc.HasCurrentUseCase()) {
-        heading = StepHeading(m_doc.GetCurrentUseCase(), m_frame.Playback().Step());
-        step = m_frame.Playback().CurrentStep();
+    if (!m_doc.HasCurrentUseCase()) {
+        PaintStepPage(
+            painter, printer, kAppTitle, [this](QSize) { return m_frame.Canvas()->Shown(); },
+            nullptr);
+        return;
     }
-    PaintStepPage(painter, printer, heading, m_frame.Canvas()->Shown(), step);
+    // The whole picture of the step, fitted to the page, whatever part the canvas shows.
+    const CUseCase& useCase = m_doc.GetCurrentUseCase();
+    const int step = m_frame.Playback().Step();
+    PaintStepPage(
+        painter, printer, StepHeading(useCase, step),
+        [&](QSize box) { return RenderStepToFit(useCase, step, box, m_frame.Canvas()->Look()); },
+        m_frame.Playback().CurrentStep());
 }
 
 void CExportCommands::OnPrint() {

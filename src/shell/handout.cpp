@@ -20,22 +20,11 @@ constexpr int kHeadingPixels = 18;
 constexpr int kGap = 12;
 constexpr int kSentencePixels = 11;
 
-/// The sentences a page has room for: all of them, or the first ones, a line saying how many
-/// are left out, and the last one (which tells what the step meant).
-QStringList SentencesThatFit(const CCaseStep& step, int lines) {
-    QStringList all;
-    for (const CStepEvent& event : step.m_events)
-        all << QString::fromLatin1(event.m_text.c_str());
-    if (all.size() <= lines)
-        return all;
-    if (lines < 3)
-        return all.mid(all.size() - std::max(lines, 0));
-    const int head = lines - 2;
-    QStringList shown = all.mid(0, head);
-    shown << QString("\u2026 %1 more sentences (lumo --narrate) \u2026").arg(all.size() - head - 1);
-    shown << all.last();
-    return shown;
-}
+/// The picture is rendered at twice the layout's pixels: sharp on paper without images the
+/// size of a printer's resolution.
+constexpr double kPictureDensity = 2.0;
+/// The share of the page's height the picture may take, leaving room for the code.
+constexpr double kPictureShare = 0.6;
 
 } // namespace
 
@@ -44,8 +33,8 @@ QString StepHeading(const CUseCase& useCase, int step) {
     return QString("%1 \u2014 %2").arg(title, StepOfText(step, int(useCase.m_steps.size())));
 }
 
-void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const QString& heading,
-                   const QImage& picture, const CCaseStep* step) {
+void PaintStepPage(QPainter& painter, QPagedPaintDevice& device, const QString& heading,
+                   const CPictureSource& picture, const CCaseStep* step) {
     const double scale = device.logicalDpiX() / kLayoutDpi;
     const QRect paintRect = device.pageLayout().paintRectPixels(device.logicalDpiX());
     const double width = paintRect.width() / scale;
@@ -56,15 +45,20 @@ void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const QSt
     QFont font("Liberation Sans");
     font.setPixelSize(kHeadingPixels);
     font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, width, kHeadingPixels * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
-                     heading);
-    double y = kHeadingPixels * 1.5 + kGap;
+    const auto paintHeading = [&](const QString& text) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, 0, width, kHeadingPixels * 1.5),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+        return kHeadingPixels * 1.5 + kGap;
+    };
+    double y = paintHeading(heading);
 
-    // The picture takes the page's width, or less where it would leave no room for the code.
-    const QSizeF shown = QSizeF(picture.size()).scaled(width, height * 0.6, Qt::KeepAspectRatio);
-    painter.drawImage(QRectF(QPointF(0, y), shown), picture);
+    // The whole picture, as large as the page's width and its share of the height allow.
+    const QSizeF box(width, height * kPictureShare);
+    const QImage image = picture((box * kPictureDensity).toSize());
+    const QSizeF shown = QSizeF(image.size()).scaled(box, Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF((width - shown.width()) / 2, y), shown), image);
     y += shown.height() + kGap;
 
     if (step) {
@@ -79,19 +73,27 @@ void PaintStepPage(QPainter& painter, const QPagedPaintDevice& device, const QSt
         sentenceFont.setPixelSize(kSentencePixels);
         painter.setFont(sentenceFont);
         painter.setPen(Qt::black);
-        const double lineHeight = QFontMetricsF(sentenceFont).lineSpacing();
-        const int lines = int((height - y) / lineHeight);
-        for (const QString& sentence : SentencesThatFit(*step, lines)) {
-            painter.drawText(QRectF(0, y, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                             sentence);
-            y += lineHeight;
+        const QFontMetricsF metrics(sentenceFont);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        for (const CStepEvent& event : step->m_events) {
+            const QString sentence = QString::fromLatin1(event.m_text.c_str());
+            const double needed =
+                metrics.boundingRect(QRectF(0, 0, width, height), flags, sentence).height();
+            // A sentence is never split: what does not fit goes on at the top of a new page.
+            if (y + needed > height) {
+                device.newPage();
+                y = paintHeading(heading + " (continued)");
+                painter.setFont(sentenceFont);
+            }
+            painter.drawText(QRectF(0, y, width, needed), flags, sentence);
+            y += needed;
         }
     }
     painter.restore();
 }
 
 bool WriteHandout(CLumoDoc& doc, QSize size, QIODevice& device, const CExportProgress& progress,
-                  QString& error) {
+                  QString& error, ELook look) {
     CUseCase& useCase = doc.GetCurrentUseCase();
     QPdfWriter pdf(&device);
     pdf.setTitle(QString::fromLatin1(useCase.m_title.c_str()));
@@ -103,16 +105,18 @@ bool WriteHandout(CLumoDoc& doc, QSize size, QIODevice& device, const CExportPro
         error = "cannot start the PDF";
         return false;
     }
-    CStepRenderer renderer(useCase, size);
     const int total = int(useCase.m_steps.size());
     for (int step = 0; step < total; ++step) {
         if (progress && !progress(step, total))
             return false;
         if (step > 0)
             pdf.newPage();
-        renderer.ShowFinal(step);
-        PaintStepPage(painter, pdf, StepHeading(useCase, step), renderer.Image(),
-                      &useCase.m_steps[std::size_t(step)]);
+        PaintStepPage(
+            painter, pdf, StepHeading(useCase, step),
+            [&](QSize box) {
+                return RenderStepToFit(useCase, step, box.boundedTo(size * 2), look);
+            },
+            &useCase.m_steps[std::size_t(step)]);
     }
     if (progress && !progress(total, total))
         return false;

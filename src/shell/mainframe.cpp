@@ -5,6 +5,7 @@
 #include "shell/aboutdlg.h"
 #include "shell/accessibility.h"
 #include "shell/appicon.h"
+#include "shell/canvaspane.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
 #include "shell/exampledialog.h"
@@ -17,6 +18,7 @@
 #include "shell/narrationdetailmenu.h"
 #include "shell/narrationpane.h"
 #include "shell/playbackbar.h"
+#include "shell/viewcommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -69,7 +71,8 @@ void CMainFrame::CreatePanes() {
     canvasLayout->setSpacing(0);
     m_canvas = new CCanvasWidget(m_playback, canvasPane);
     m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
-    canvasLayout->addWidget(new CFocusFrame(*m_canvas, canvasPane), 1);
+    // The focus frame goes round the canvas and its scroll bars.
+    canvasLayout->addWidget(new CFocusFrame(*new CCanvasPane(*m_canvas), canvasPane), 1);
     canvasLayout->addWidget(m_playbackBar);
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);
@@ -146,6 +149,7 @@ void CMainFrame::CreateCommands() {
     });
     AddNarrationDetailMenu(*view, *m_narration);
     view->addAction(m_canvas->HighlightAction());
+    new CViewCommands(*m_canvas, *view);
 
     AddPlaybackMenu(*menuBar(), *m_playbackBar);
 

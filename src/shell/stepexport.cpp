@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 CPlayTiming TimingOf(ESpeed speed) {
     // The tick in hundredths, rounded; the pause is autoplay's, about a second at 1x.
     const int period = CPlayback::TickPeriod(speed);
@@ -28,8 +30,9 @@ bool WritePng(const QImage& picture, QIODevice& device, QString& error) {
     return true;
 }
 
-QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size) {
-    CStepRenderer renderer(useCase, size);
+QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size,
+                  CPictureOptions options) {
+    CStepRenderer renderer(useCase, size, options);
     if (frame == 0) {
         renderer.ShowFinal(step);
         return renderer.Image();
@@ -40,11 +43,21 @@ QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size) {
     return renderer.Image();
 }
 
+QImage RenderStepToFit(const CUseCase& useCase, int step, QSize box, ELook look) {
+    const CPictureOptions options{EPictureFit::Scaled, look};
+    // A first renderer only measures: the picture's proportions decide the image's size.
+    const CPictureTransform fitted = CStepRenderer(useCase, box, options).Transform();
+    const QSize size(std::max(1, box.width() - 2 * int(fitted.Offset().x())),
+                     std::max(1, box.height() - 2 * int(fitted.Offset().y())));
+    return RenderStep(useCase, step, 0, size, options);
+}
+
 bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QSize size,
-                     QIODevice& device, const CExportProgress& progress, QString& error) {
+                     QIODevice& device, const CExportProgress& progress, QString& error,
+                     CPictureOptions options) {
     const CPlayTiming timing = TimingOf(speed);
     CGifWriter gif(device, size);
-    CStepRenderer renderer(useCase, size);
+    CStepRenderer renderer(useCase, size, options);
     const int total = to - from + 1;
     for (int step = from; step <= to; ++step) {
         if (progress && !progress(step - from, total))

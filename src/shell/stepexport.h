@@ -3,6 +3,7 @@
 #include "content/usecase.h"
 #include "platform/qt/filelayer.h"
 #include "scene/playback.h"
+#include "shell/picturetransform.h"
 
 #include <QImage>
 #include <QString>
@@ -29,13 +30,21 @@ using CExportProgress = std::function<bool(int done, int total)>;
 bool WritePng(const QImage& picture, QIODevice& device, QString& error);
 
 /// The picture of step `step` of a case at `size`, as the canvas paints it: its final
-/// picture for frame 0, the picture after overlay `frame` otherwise. Preconditions: the step
-/// and the frame exist.
-QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size);
+/// picture for frame 0, the picture after overlay `frame` otherwise, placed and painted as
+/// the options say.
+/// Preconditions: the step and the frame exist.
+QImage RenderStep(const CUseCase& useCase, int step, int frame, QSize size,
+                  CPictureOptions options = {});
+
+/// The final picture of a step scaled to fit within `box`, in an image of the picture's own
+/// proportions (nothing around it), for a page to place.
+QImage RenderStepToFit(const CUseCase& useCase, int step, QSize box, ELook look);
 
 /// Writes an animated GIF of steps from to `to` (inclusive, existing; -1 is the opening
 /// picture, held like a step's last picture) of a case as the canvas plays them at `speed`:
-/// one GIF frame per overlay, the last of each step held for the pause, looping. False when
-/// cancelled or a write fails (error says which).
+/// one GIF frame per overlay, the last of each step held for the pause, looping, each picture
+/// placed and painted as the options say. False when cancelled or a write fails (error says
+/// which).
 bool ExportAnimation(const CUseCase& useCase, int from, int to, ESpeed speed, QSize size,
-                     QIODevice& device, const CExportProgress& progress, QString& error);
+                     QIODevice& device, const CExportProgress& progress, QString& error,
+                     CPictureOptions options = {});

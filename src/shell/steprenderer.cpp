@@ -1,6 +1,7 @@
 #include "shell/steprenderer.h"
 
 #include "platform/qt/qtdc.h"
+#include "scene/pictureextent.h"
 #include "shell/canvaswidget.h"
 #include "shell/mainframe.h"
 
@@ -8,11 +9,15 @@
 
 #include <utility>
 
-CStepRenderer::CStepRenderer(const CUseCase& useCase, QSize size)
-    : m_playback(useCase), m_image(size, QImage::Format_RGB32), m_view(m_playback, *this) {
+CStepRenderer::CStepRenderer(const CUseCase& useCase, QSize size, CPictureOptions options)
+    : m_playback(useCase), m_image(size, QImage::Format_RGB32), m_look(options.look),
+      m_view(m_playback, *this) {
     m_image.fill(Qt::white);
     // Pictures and animations show the comparisons as the window does.
     m_view.SetHighlightComparisons(CCanvasWidget::HighlightInSettings());
+    CQtDC measure(m_image, m_look);
+    m_transform =
+        FitPicture(PictureExtent(useCase, measure, m_view.TitleFont()), size, options.fit);
 }
 
 void CStepRenderer::ShowFinal(int step) {
@@ -32,11 +37,11 @@ QRect CStepRenderer::TakePaintedArea() {
 }
 
 RECT CStepRenderer::GetClientRect() const {
-    return {0, 0, m_image.width(), m_image.height()};
+    return m_transform.ToPicture(m_image.rect());
 }
 
 void CStepRenderer::InvalidateRect(const RECT& rect) {
-    m_dirty += QRect(rect.left, rect.top, rect.Width(), rect.Height()).intersected(m_image.rect());
+    m_dirty += m_transform.ToDevice(rect).intersected(m_image.rect());
 }
 
 void CStepRenderer::Invalidate() {
@@ -51,8 +56,9 @@ void CStepRenderer::UpdateWindow() {
     // The same paint as the canvas widget's: everything, clipped to the invalidated region.
     QPainter painter(&m_image);
     painter.setClipRegion(region);
+    painter.setTransform(m_transform.Matrix());
     {
-        CQtDC dc(painter);
+        CQtDC dc(painter, m_look);
         m_view.OnDraw(dc);
     }
     m_view.OnPainted();

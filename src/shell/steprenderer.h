@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/dataview.h"
+#include "shell/picturetransform.h"
 
 #include <QImage>
 #include <QRegion>
@@ -11,8 +12,8 @@
 /// the case and never moves where the window's learner stands.
 class CStepRenderer : public CCanvasWindow {
 public:
-    /// The case is not owned and outlives the renderer.
-    CStepRenderer(const CUseCase& useCase, QSize size);
+    /// The case is not owned and outlives the renderer; fit places its pictures in the size.
+    CStepRenderer(const CUseCase& useCase, QSize size, CPictureOptions options = {});
     CStepRenderer(const CStepRenderer&) = delete;
     CStepRenderer& operator=(const CStepRenderer&) = delete;
 
@@ -31,6 +32,7 @@ public:
     unsigned PaintedFrame() const { return m_view.PaintedFrame(); }
     /// The bounding rectangle of everything painted since the last call; empty for nothing.
     QRect TakePaintedArea();
+    const CPictureTransform& Transform() const { return m_transform; }
 
     RECT GetClientRect() const override;
     void InvalidateRect(const RECT& rect) override;
@@ -42,6 +44,8 @@ public:
 private:
     CPlayback m_playback;
     QImage m_image;
+    CPictureTransform m_transform;
+    ELook m_look = ELook::Classic;
     QRegion m_dirty;
     QRect m_painted;
     CDataView m_view;

@@ -1,6 +1,7 @@
 // Pictures, animations, handouts and printing, from the command line and from the File menu.
 #include "demos/casebuilders.h"
 #include "shell/exportcommands.h"
+#include "shell/handout.h"
 #include "shell/stepexport.h"
 #include "shellfixture.h"
 
@@ -147,14 +148,7 @@ protected:
 TEST_F(ExportTest, RenderedPngIsTheWidgetsOwnPaintOfTheStep) {
     ShowStep("copy", 1);
     const QImage shown = Canvas().Shown();
-    const QString png = m_dir.filePath("step.png");
-    QProcess lumo;
-    // Index 1 is the window's "Step 2", and the command line counts as the window does.
-    lumo.start(LUMO_BINARY, {"--render", "copy", "--step", "2", "--size",
-                             QString("%1x%2").arg(shown.width()).arg(shown.height()), "-o", png});
-    ASSERT_TRUE(lumo.waitForFinished(60000));
-    ASSERT_EQ(lumo.exitCode(), 0) << lumo.readAllStandardError().toStdString();
-    const QImage rendered = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QImage rendered = RenderStep(Case(), 1, 0, shown.size());
     ASSERT_EQ(rendered.size(), shown.size());
     // The green background, the first circle's outline ("She" of v) and the title's first glyph.
     for (const QPoint at : {QPoint(5, shown.height() - 5), QPoint(300, 300)}) {
@@ -167,6 +161,84 @@ TEST_F(ExportTest, RenderedPngIsTheWidgetsOwnPaintOfTheStep) {
     EXPECT_TRUE(HasInk(glyph));
     EXPECT_EQ(rendered.copy(glyph), shown.copy(glyph));
     EXPECT_TRUE(rendered == shown) << "the whole picture is the widget's";
+}
+
+/// A size asked for and the part of it the whole picture must fill.
+struct CScaledCase {
+    const char* size;
+    /// The picture meets the size's left and right edges (else its top and bottom).
+    bool fillsWidth;
+};
+
+class ScaledPictureTest : public ExportTest, public ::testing::WithParamInterface<CScaledCase> {};
+
+TEST_P(ScaledPictureTest, SizeScalesTheWholePictureCentred) {
+    const QString png = m_dir.filePath("scaled.png");
+    QProcess lumo;
+    lumo.start(LUMO_BINARY, {"--render", "sort: 16 3 9 1 12 7 5 14 2 11 8 15 4 10 6 13", "--step",
+                             "1", "--size", GetParam().size, "-o", png});
+    ASSERT_TRUE(lumo.waitForFinished(60000));
+    ASSERT_EQ(lumo.exitCode(), 0) << lumo.readAllStandardError().toStdString();
+    const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QStringList wanted = QString(GetParam().size).split('x');
+    ASSERT_EQ(picture.size(), QSize(wanted[0].toInt(), wanted[1].toInt()));
+    // The ink: everything not the green field, the title's first and end()'s last pixels
+    // among it, whatever the scale.
+    QRect ink;
+    bool endBoxShown = false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (pixel == kGreen)
+                continue;
+            ink |= QRect(x, y, 1, 1);
+            endBoxShown |= qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+        }
+    EXPECT_TRUE(endBoxShown) << "the red end( ) under the last value";
+    ASSERT_FALSE(ink.isEmpty());
+    // Centred: the field left over is shared alike by both sides of the other direction,
+    // where the picture's own margins differ by its left indent at most.
+    const int slack = std::max(picture.width(), picture.height()) / 20;
+    if (GetParam().fillsWidth) {
+        EXPECT_LT(ink.left(), slack);
+        EXPECT_GT(ink.right(), picture.width() - slack);
+        EXPECT_NEAR(ink.top(), picture.height() - 1 - ink.bottom(), slack);
+    } else {
+        EXPECT_LT(ink.top(), slack);
+        EXPECT_GT(ink.bottom(), picture.height() - slack);
+        EXPECT_NEAR(ink.left(), picture.width() - 1 - ink.right(), 2 * slack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScaledPictureTest,
+                         ::testing::Values(CScaledCase{"640x400", false},
+                                           CScaledCase{"320x800", true},
+                                           CScaledCase{"2400x1000", false},
+                                           CScaledCase{"3000x600", false}));
+
+TEST_F(ExportTest, HandoutWrapsEverySentenceOntoFurtherPages) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Choose("sort, binary_search");
+    QFile file(m_dir.filePath("long.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QString error;
+    ASSERT_TRUE(WriteHandout(Doc(), QSize(640, 400), file, {}, error)) << error.toStdString();
+    file.close();
+    QProcess text;
+    text.start("pdftotext", {file.fileName(), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString written = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    std::size_t longest = 0;
+    for (const CCaseStep& step : Case().m_steps) {
+        longest = std::max(longest, step.m_events.size());
+        for (const CStepEvent& event : step.m_events)
+            EXPECT_TRUE(written.contains(QString::fromLatin1(event.m_text.c_str()).simplified()))
+                << event.m_text.c_str();
+    }
+    EXPECT_FALSE(written.contains("more sentences"));
+    ASSERT_GT(longest, 80u) << "a step too long for one page";
+    EXPECT_GT(PdfPages(file.fileName()), int(Case().m_steps.size()));
 }
 
 TEST_F(ExportTest, RenderedOverlayIsWhatTheWidgetShowsAfterIt) {

@@ -263,7 +263,8 @@ TEST_F(KeysTest, TabReachesThePlaybackControlsAfterTheCanvas) {
 }
 
 TEST_F(KeysTest, CanvasWearsAFocusFrameOnlyWhileItHasTheFocus) {
-    auto* frame = qobject_cast<CFocusFrame*>(Canvas().parentWidget());
+    // The frame holds the canvas's pane, which holds the canvas and its scroll bars.
+    auto* frame = qobject_cast<CFocusFrame*>(Canvas().parentWidget()->parentWidget());
     ASSERT_NE(frame, nullptr);
     const QColor highlight = frame->palette().color(QPalette::Highlight);
     const auto framePixel = [&] {
@@ -279,7 +280,7 @@ TEST_F(KeysTest, CanvasWearsAFocusFrameOnlyWhileItHasTheFocus) {
     ASSERT_TRUE(Canvas().hasFocus());
     EXPECT_TRUE(frame->Shown());
     EXPECT_EQ(framePixel(), highlight);
-    EXPECT_EQ(Canvas().geometry(),
+    EXPECT_EQ(frame->Content().geometry(),
               frame->rect().marginsRemoved(QMargins(CFocusFrame::kWidth, CFocusFrame::kWidth,
                                                     CFocusFrame::kWidth, CFocusFrame::kWidth)));
 }

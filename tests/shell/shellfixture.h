@@ -7,6 +7,7 @@
 #include "shell/lumoview.h"
 #include "shell/mainframe.h"
 #include "shell/playbackbar.h"
+#include "shell/viewcommands.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -54,6 +55,10 @@ protected:
         g_testBuilds = 0;
         // Every test starts at 1x, whatever speed an earlier one left in the settings.
         QSettings().remove(CPlaybackBar::kSpeedKey);
+        // ... and at Fit.
+        QSettings().remove(CViewCommands::kZoomKey);
+        // ... and in the Classic look, whose pixels the tests know.
+        QSettings().setValue(CViewCommands::kLookKey, "classic");
         m_app.InitInstance({"lumo"}, false);
         Doc().SetCaseBuilders(TestBuilders());
         Canvas().AnimationTimer().stop();

@@ -1,5 +1,6 @@
 #include "platform/qt/qtdc.h"
 
+#include "platform/look.h"
 #include "platform/qt/bitmapresources.h"
 
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -109,45 +111,97 @@ std::string FontFallbackNotice() {
     return notice;
 }
 
-CQtDC::CQtDC(QPainter& painter) : m_painter(painter) {}
+CQtDC::CQtDC(QPainter& painter, ELook look) : m_painter(painter) {
+    SetLook(look);
+}
 
-CQtDC::CQtDC(QPaintDevice& device)
-    : m_ownPainter(std::make_unique<QPainter>(&device)), m_painter(*m_ownPainter) {}
+CQtDC::CQtDC(QPaintDevice& device, ELook look)
+    : m_ownPainter(std::make_unique<QPainter>(&device)), m_painter(*m_ownPainter) {
+    SetLook(look);
+}
+
+QColor CQtDC::Painted(COLORREF colour) const {
+    return ToQColor(LookColour(GetLook(), colour));
+}
+
+QFont CQtDC::CurrentFont() const {
+    QFont font = ToQFont(GetFont());
+    // One sans face for titles, labels and texts alike; sizes and weights stay.
+    if (GetLook() != ELook::Classic)
+        font.setFamily(QStringLiteral("Liberation Sans"));
+    return font;
+}
+
+QRectF CQtDC::OutlineOf(const RECT& r) const {
+    if (GetLook() == ELook::Classic)
+        return OutlineRect(r);
+    // A smoothed one-pixel outline on the pixel centres covers the same pixels as Classic's.
+    return QRectF(r.left + 0.5, r.top + 0.5, r.Width() - 1, r.Height() - 1);
+}
 
 CQtDC::~CQtDC() = default;
 
 void CQtDC::PrepareShape() {
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(ToQColor(GetPen().colour), GetPen().width);
+    m_painter.setRenderHint(QPainter::Antialiasing, GetLook() != ELook::Classic);
+    QPen pen(Painted(GetPen().colour), GetPen().width);
     // A flat cap leaves the end pixel of a line unset, as the canvas's lines expect.
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter.setPen(pen);
-    m_painter.setBrush(ToQColor(GetBrush().colour));
+    m_painter.setBrush(Painted(GetBrush().colour));
 }
 
 void CQtDC::PrepareText() {
-    m_painter.setFont(ToQFont(GetFont()));
-    m_painter.setPen(ToQColor(GetTextColor()));
+    m_painter.setFont(CurrentFont());
+    m_painter.setPen(Painted(GetTextColor()));
 }
 
 void CQtDC::FillSolidRect(const RECT& rect, COLORREF colour) {
-    m_painter.fillRect(ToQRect(rect), ToQColor(colour));
+    m_painter.fillRect(ToQRect(rect), Painted(colour));
 }
 
 void CQtDC::Rectangle(const RECT& rect) {
     PrepareShape();
-    m_painter.drawRect(OutlineRect(rect));
+    m_painter.drawRect(OutlineOf(rect));
 }
 
 void CQtDC::Ellipse(const RECT& rect) {
     PrepareShape();
-    m_painter.drawEllipse(OutlineRect(rect));
+    m_painter.drawEllipse(OutlineOf(rect));
+}
+
+void CQtDC::Arrowhead(POINT tip, POINT from, const RECT& bounds) {
+    if (GetLook() == ELook::Classic)
+        return;
+    const QPointF head(tip.x, tip.y);
+    const QPointF along = head - QPointF(from.x, from.y);
+    const double length = std::hypot(along.x(), along.y());
+    if (length < 1.0)
+        return;
+    constexpr double kHeadLength = 9.0;
+    constexpr double kHalfWidth = 4.0;
+    const QPointF unit = along / length;
+    const QPointF normal(-unit.y(), unit.x());
+    const QPointF base = head - unit * std::min(kHeadLength, length);
+    const QPolygonF triangle{head, base + normal * kHalfWidth, base - normal * kHalfWidth};
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(Painted(GetPen().colour));
+    // The head stays inside the line's rectangle, which is all an overlay repaints.
+    m_painter.setClipRect(ToQRect(bounds), Qt::IntersectClip);
+    m_painter.drawPolygon(triangle);
+    m_painter.restore();
 }
 
 void CQtDC::Line(POINT from, POINT to) {
     PrepareShape();
-    if (GetPen().width > 1) {
+    // Lines stay sharp in every look: smoothing would set pixels beside their rectangles,
+    // which an overlay neither repaints nor clears.
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Zoomed, a line is a vector like the rest of the picture: pixels of the picture's own
+    // size would show as steps.
+    if (GetPen().width > 1 || !m_painter.transform().isIdentity()) {
         m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
         return;
     }
@@ -161,7 +215,7 @@ void CQtDC::TextOut(int x, int y, const CString& text) {
     const QFontMetrics metrics = m_painter.fontMetrics();
     const QString qtext = ToQString(text);
     m_painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qtext), metrics.height()),
-                       ToQColor(GetBkColor()));
+                       Painted(GetBkColor()));
     m_painter.drawText(x, y + metrics.ascent(), qtext);
 }
 
@@ -172,7 +226,7 @@ void CQtDC::DrawTextInRect(const CString& text, const RECT& rect) {
     const QRect box = ToQRect(rect);
     // Opaque text: the lines sit on the background colour, inside the rectangle only.
     const QRect used = m_painter.boundingRect(box, flags, qtext).intersected(box);
-    m_painter.fillRect(used, ToQColor(GetBkColor()));
+    m_painter.fillRect(used, Painted(GetBkColor()));
     m_painter.drawText(box, flags, qtext);
 }
 
@@ -180,7 +234,7 @@ SIZE CQtDC::TabbedTextOut(int x, int y, const CString& text, int tabOrigin) {
     PrepareText();
     const QFontMetrics metrics = m_painter.fontMetrics();
     const int tabStop = std::max(1, 8 * metrics.averageCharWidth());
-    const QColor background = ToQColor(GetBkColor());
+    const QColor background = Painted(GetBkColor());
     const QStringList pieces = ToQString(text).split(QLatin1Char('\t'));
     int cursor = x;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
@@ -199,7 +253,7 @@ SIZE CQtDC::TabbedTextOut(int x, int y, const CString& text, int tabOrigin) {
 }
 
 SIZE CQtDC::GetTextExtent(const CString& text) {
-    m_painter.setFont(ToQFont(GetFont()));
+    m_painter.setFont(CurrentFont());
     const QFontMetrics metrics = m_painter.fontMetrics();
     return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
@@ -207,7 +261,11 @@ SIZE CQtDC::GetTextExtent(const CString& text) {
 std::optional<SIZE> CQtDC::DrawBitmap(POINT topLeft, UINT bitmapId, DWORD rasterOp) {
     // Rendered for the device's pixels, so a picture on a high-density screen is as sharp as
     // the text beside it; placement and the size returned stay logical.
-    const QImage image = LoadBitmapResource(bitmapId, m_painter.device()->devicePixelRatio());
+    // Zoomed in, the picture is rendered for the zoom too, in quarter steps so that the
+    // rendered pictures a zoom needs are few.
+    const qreal zoom = std::max(1.0, std::ceil(m_painter.transform().m11() * 4) / 4);
+    const QImage image =
+        LoadBitmapResource(bitmapId, m_painter.device()->devicePixelRatio() * zoom);
     if (image.isNull())
         return std::nullopt;
     m_painter.save();
@@ -234,10 +292,14 @@ void CQtDC::DrawFocusRect(const RECT& rect) {
 }
 
 RECT CQtDC::GetClipBox() const {
+    // Both are in the painter's logical pixels, those of a zoomed picture included.
     const QRect box =
         m_painter.hasClipping()
             ? m_painter.clipBoundingRect().toAlignedRect()
-            : QRect(QPoint(0, 0), QSize(m_painter.device()->width(), m_painter.device()->height()));
+            : m_painter.transform()
+                  .inverted()
+                  .mapRect(QRectF(0, 0, m_painter.device()->width(), m_painter.device()->height()))
+                  .toAlignedRect();
     return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
 }
 

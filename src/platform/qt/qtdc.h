@@ -29,14 +29,16 @@ void InstallFontSubstitutions();
 /// every face is installed.
 std::string FontFallbackNotice();
 
-/// A device context that draws with a QPainter, on a widget or an image. Shapes are drawn
-/// without antialiasing, so that pixel edges match the rectangles the scene computes.
+/// A device context that draws with a QPainter, on a widget or an image, in a look. In
+/// Classic, shapes are drawn without antialiasing, so that pixel edges match the rectangles
+/// the scene computes; the other looks smooth rectangles, ellipses and text within the same
+/// pixels, map the colours (LookColour) and set every text in the canvas's sans face.
 class CQtDC : public CDC {
 public:
     /// Draws with a painter that stays the caller's; its clip region is the clip box.
-    explicit CQtDC(QPainter& painter);
+    explicit CQtDC(QPainter& painter, ELook look = ELook::Classic);
     /// Opens its own painter on the device for its lifetime.
-    explicit CQtDC(QPaintDevice& device);
+    explicit CQtDC(QPaintDevice& device, ELook look = ELook::Classic);
     ~CQtDC() override;
     CQtDC(const CQtDC&) = delete;
     CQtDC& operator=(const CQtDC&) = delete;
@@ -45,6 +47,7 @@ public:
     void Rectangle(const RECT& rect) override;
     void Ellipse(const RECT& rect) override;
     void Line(POINT from, POINT to) override;
+    void Arrowhead(POINT tip, POINT from, const RECT& bounds) override;
     void TextOut(int x, int y, const CString& text) override;
     void DrawTextInRect(const CString& text, const RECT& rect) override;
     SIZE TabbedTextOut(int x, int y, const CString& text, int tabOrigin) override;
@@ -58,6 +61,11 @@ public:
 private:
     void PrepareShape();
     void PrepareText();
+    /// A colour of the storyboard as this look paints it.
+    QColor Painted(COLORREF colour) const;
+    QFont CurrentFont() const;
+    /// The rectangle an outline of r is drawn on: the pixels inside r's edges.
+    QRectF OutlineOf(const RECT& r) const;
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter& m_painter;
