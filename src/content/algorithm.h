@@ -10,7 +10,7 @@
 // it as data, here because the lowest reader (the example parser) lives in this layer. The
 // examples' program text and runner, the narration's sentences, the guarantees and the New
 // Example dialog all read these rows; the only code an algorithm adds elsewhere is its
-// animation (animate/) and the entry that names it (CAnimation in animate/animation.h).
+// animation (animate/) and the row that names it (kAnimations in animate/animation.h).
 
 /// Every algorithm with a row, in the order the New Example dialog lists those it offers.
 enum class EAlgorithm {
@@ -33,6 +33,18 @@ enum class EAlgorithm {
     PushHeap,
     PopHeap,
     SortHeap,
+    SearchN,
+    Fill,
+    Remove,
+    Unique,
+    IsSorted,
+    IsSortedUntil,
+    IsHeap,
+    IsHeapUntil,
+    MinElement,
+    MaxElement,
+    MinMaxElement,
+    PrevPermutation,
     FindIf,
     Mismatch,
     ForEach,
@@ -142,6 +154,9 @@ constexpr double N(int n) {
 constexpr double NMinus1(int n) {
     return n > 0 ? double(n - 1) : 0.0;
 }
+constexpr double HalfN(int n) {
+    return double(n / 2);
+}
 
 } // namespace algorithm_detail
 
@@ -195,6 +210,31 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
         {E::SortHeap, "sort_heap", kExample, 0, kNone, P::Heap, O::InPlace, R::None,
          {"comparison", kCompare, B::AtMost, "2N log2(N)",
           [](int n) { return 2 * n * Log2(n); }}},
+        {E::SearchN, "search_n", kExample, 2, {{{AK::Value, "count"}, {AK::Value, "value"}}},
+         P::None, O::InPlace, R::Found, {"comparison", kCompare, B::AtMost, "N", N}},
+        {E::Fill, "fill", kExample, 1, kValue, P::None, O::InPlace, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::Remove, "remove", kExample, 1, kValue, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Exactly, "N", N}},
+        {E::Unique, "unique", kExample, 0, kNone, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::IsSorted, "is_sorted", kExample, 0, kNone, P::None, O::InPlace, R::Bool,
+         {"comparison", kCompare, B::Reference, "linear; N - 1", NMinus1}},
+        {E::IsSortedUntil, "is_sorted_until", kExample, 0, kNone, P::None, O::InPlace,
+         R::Position, {"comparison", kCompare, B::Reference, "linear; N - 1", NMinus1}},
+        {E::IsHeap, "is_heap", kExample, 0, kNone, P::None, O::InPlace, R::Bool,
+         {"comparison", kCompare, B::Reference, "linear; N - 1", NMinus1}},
+        {E::IsHeapUntil, "is_heap_until", kExample, 0, kNone, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Reference, "linear; N - 1", NMinus1}},
+        {E::MinElement, "min_element", kExample, 0, kNone, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::MaxElement, "max_element", kExample, 0, kNone, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::MinMaxElement, "minmax_element", kExample, 0, kNone, P::None, O::InPlace, R::Range,
+         {"comparison", kCompare, B::AtMost, "max(floor(3/2 (N - 1)), 0)",
+          [](int n) { return n > 1 ? std::floor(1.5 * (n - 1)) : 0.0; }}},
+        {E::PrevPermutation, "prev_permutation", kExample, 0, kNone, P::None, O::InPlace,
+         R::BoolThenValues, {"comparison", kSwap, B::AtMost, "N/2", HalfN}},
         {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
          {"predicate call", kCompare, B::AtMost, "N", N}},
         {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,

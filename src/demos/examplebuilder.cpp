@@ -1,10 +1,7 @@
 #include "demos/examplebuilder.h"
 
-#include "animate/binarysearchanim.h"
-#include "animate/exchangeanim.h"
-#include "animate/linearwalkanim.h"
+#include "animate/animation.h"
 #include "animate/randomsource.h"
-#include "animate/sortanim.h"
 #include "demos/exampleprogram.h"
 #include "demos/vocabulary.h"
 #include "model/placement.h"
@@ -174,7 +171,7 @@ template <EAlgorithm A> auto CExampleBuild::Invoke(const std::vector<int>& boxes
     constexpr int values = ArgumentsOf(row, EArgumentKind::Value);
     constexpr bool middle = ArgumentsOf(row, EArgumentKind::Position) == 1;
     static_assert(ArgumentsOf(row, EArgumentKind::Position) <= 1, "one middle at most");
-    constexpr auto call = CAnimation<A>::Call;
+    constexpr auto call = AnimationOf<A>();
     CDataVector<int>& v = *m_v;
     const int beginBox = boxes[1];
     const int endBox = boxes[middle ? 3 : 2];

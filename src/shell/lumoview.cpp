@@ -3,6 +3,7 @@
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "shell/appicon.h"
+#include "shell/librarytree.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -70,6 +71,7 @@ void CLumoView::OnInitialUpdate() {
         });
     if (chapter)
         chapter->setExpanded(true);
+    AddLibraryChapter(root, m_doc, m_folderIcon, m_caseIcon);
     m_examplesChapter = new QTreeWidgetItem(root, QStringList(kExamplesTitle));
     m_examplesChapter->setIcon(0, m_folderIcon);
     root->setExpanded(true);

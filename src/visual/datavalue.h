@@ -4,8 +4,10 @@
 #include "platform/cstring.h"
 #include "scene/narration.h"
 #include "scene/scenebuilder.h"
+#include "visual/valuelog.h"
 
 #include <compare>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,22 +30,28 @@ template <class T> class CDataValue {
 public:
     using value_type = T;
 
-    CDataValue() : m_value() {}
+    CDataValue() : m_value() { Logged("make", m_value); }
     /// Constructions from a value, and copies, count as copies of the library call in progress.
-    CDataValue(const T& value) : m_value(value) { CountOperation(EOperation::Copy); }
+    CDataValue(const T& value) : m_value(value) {
+        CountOperation(EOperation::Copy);
+        Logged("make", m_value);
+    }
     /// Text from a string literal.
     CDataValue(const char* text) requires std::is_same_v<T, CString> : m_value(text) {
         CountOperation(EOperation::Copy);
+        Logged("make", m_value);
     }
     /// The pair instantiation's constructor from first and second.
     CDataValue(int first, int second) requires std::is_same_v<T, std::pair<int, int>>
         : m_value(first, second) {
         CountOperation(EOperation::Copy);
+        Logged("make", m_value);
     }
     /// An undrawn copy of the value and its origin; marks, name, position and circle are not
     /// copied.
     CDataValue(const CDataValue& other) : m_value(other.m_value), m_origin(other.m_origin) {
         CountOperation(EOperation::Copy);
+        Logged("copy", m_value);
     }
     /// The assignment picture; nothing happens on self-assignment. Marks, origin, place and
     /// name of the target stay.
@@ -63,6 +71,7 @@ public:
     void Mark(int arrow, int side);
     /// The value as text: "%d", the character, the text, or "( %d, %d )".
     CString Label() const;
+    static CString LabelOf(const T& value);
     /// What the circle shows: the label, or "name == label" for a named value.
     CString VisibleLabel() const;
     /// The value as a sentence names it: its position and label ("v[3] (4)"), a named
@@ -76,15 +85,19 @@ public:
 
     /// Comparisons look at the values only and draw nothing; each is counted and told.
     friend bool operator==(const CDataValue& a, const CDataValue& b) {
+        Logged("==", a.m_value, b.m_value);
         return std::is_eq(Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value));
     }
     friend auto operator<=>(const CDataValue& a, const CDataValue& b) {
+        Logged("<=>", a.m_value, b.m_value);
         return Compared(a.Spoken(), b.Spoken(), a.m_value <=> b.m_value);
     }
     friend bool operator==(const CDataValue& a, const T& b) {
+        Logged("==", a.m_value, b);
         return std::is_eq(Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b));
     }
     friend auto operator<=>(const CDataValue& a, const T& b) {
+        Logged("<=>", a.m_value, b);
         return Compared(a.Spoken(), CDataValue::Spoken(b), a.m_value <=> b);
     }
     /// A plain value as a sentence names it.
@@ -101,6 +114,15 @@ public:
     CString m_position;
 
 private:
+    /// Adds "what a [b]" to the value log being kept, if any.
+    static void Logged(const char* what, const T& a) {
+        if (CValueLog::Active())
+            CValueLog::Add(std::string(what) + " " + Spoken(a).str());
+    }
+    static void Logged(const char* what, const T& a, const T& b) {
+        if (CValueLog::Active())
+            CValueLog::Add(std::string(what) + " " + Spoken(a).str() + " " + Spoken(b).str());
+    }
     /// Counts and tells one comparison and returns its result.
     template <class Ordering>
     static Ordering Compared(const CString& left, const CString& right, Ordering result) {
@@ -126,6 +148,7 @@ template <class T> void SetAllMarks(std::vector<CDataValue<T>>& elems, int arrow
 // ---------------------------------------------------------------------------------------------
 
 template <class T> CDataValue<T>::~CDataValue() {
+    Logged("destroy", m_value);
     Vanish();
 }
 
@@ -137,14 +160,18 @@ template <class T> void CDataValue<T>::Vanish() {
 }
 
 template <class T> CString CDataValue<T>::Label() const {
+    return LabelOf(m_value);
+}
+
+template <class T> CString CDataValue<T>::LabelOf(const T& value) {
     if constexpr (std::is_same_v<T, int>)
-        return CString::Formatted("%d", m_value);
+        return CString::Formatted("%d", value);
     else if constexpr (std::is_same_v<T, char>)
-        return CString(m_value);
+        return CString(value);
     else if constexpr (std::is_same_v<T, CString>)
-        return m_value;
+        return value;
     else
-        return CString::Formatted("( %d, %d )", m_value.first, m_value.second);
+        return CString::Formatted("( %d, %d )", value.first, value.second);
 }
 
 template <class T> CString CDataValue<T>::VisibleLabel() const {
@@ -154,14 +181,12 @@ template <class T> CString CDataValue<T>::VisibleLabel() const {
 }
 
 template <class T> CString CDataValue<T>::Spoken(const T& value) {
-    CDataValue<T> plain;
-    plain.m_value = value;
     if constexpr (std::is_same_v<T, CString>)
-        return "\"" + plain.Label() + "\"";
+        return "\"" + LabelOf(value) + "\"";
     else if constexpr (std::is_same_v<T, char>)
-        return "'" + plain.Label() + "'";
+        return "'" + LabelOf(value) + "'";
     else
-        return plain.Label();
+        return LabelOf(value);
 }
 
 template <class T> CString CDataValue<T>::Spoken() const {
@@ -202,6 +227,9 @@ template <class T> int CDataValue<T>::Draw(const CPlacement& at) {
 }
 
 template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src) {
+    // A self-assignment is an operation the algorithm performed, though it changes nothing.
+    if (CValueLog::Active())
+        CValueLog::Add("assign " + Spoken(src.m_value).str() + " over " + Spoken(m_value).str());
     if (&src == this)
         return *this;
     CountOperation(EOperation::Assignment);
