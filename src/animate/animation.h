@@ -40,7 +40,7 @@ template <EAlgorithm A> constexpr CBuiltInRow<A> BuiltIn() {
 
 /// Forwards everything to the animation function `fn`.
 #define LUMO_ANIMATES(fn)                                                                          \
-    [](auto&&... a) -> decltype(auto) { return fn(std::forward<decltype(a)>(a)...); }
+    [](auto&&... a) -> decltype(auto) { return (fn)(std::forward<decltype(a)>(a)...); }
 
 // clang-format off
 inline constexpr auto kAnimations = [] {
@@ -97,6 +97,19 @@ inline constexpr auto kAnimations = [] {
         Runs<E::MaxElement>(LUMO_ANIMATES(anim_max_element)),
         Runs<E::MinMaxElement>(LUMO_ANIMATES(anim_minmax_element)),
         Runs<E::PrevPermutation>(LUMO_ANIMATES(anim_prev_permutation)),
+        Runs<E::Move>(LUMO_ANIMATES(anim_move)),
+        Runs<E::UniqueCopy>(LUMO_ANIMATES(anim_unique_copy)),
+        Runs<E::RemoveCopy>(LUMO_ANIMATES(anim_remove_copy)),
+        // As replace: the values are made as by-value temporaries, the last first.
+        Runs<E::ReplaceCopy>([](auto&& first, auto&& last, auto&& dest, int oldValue,
+                                int newValue) {
+            using T = ElemOf<decltype(first)>;
+            const CDataValue<T> newOne(newValue);
+            const CDataValue<T> oldOne(oldValue);
+            return anim_replace_copy(std::forward<decltype(first)>(first),
+                                     std::forward<decltype(last)>(last),
+                                     std::forward<decltype(dest)>(dest), oldOne, newOne);
+        }),
         BuiltIn<E::FindIf>(),
         BuiltIn<E::Mismatch>(),
         BuiltIn<E::ForEach>(),

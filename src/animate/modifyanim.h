@@ -2,6 +2,7 @@
 
 #include "animate/animargs.h"
 #include "animate/exchangeanim.h"
+#include "animate/linearwalkanim.h"
 #include "animate/narratedcall.h"
 #include "animate/sortanim.h"
 #include "visual/dataiterator.h"
@@ -9,8 +10,9 @@
 
 #include <utility>
 
-// Algorithms that write into their range (fill, remove, unique) or rearrange it
-// (prev_permutation), written out over instrumented iterators as the library of the
+// Algorithms that write into their range (fill, remove, unique), rearrange it
+// (prev_permutation) or copy it into a second one (move, unique_copy, remove_copy,
+// replace_copy), written out over instrumented iterators as the library of the
 // project's compiler performs them. Iterators follow the calling protocol of
 // animate/animargs.h.
 
@@ -167,4 +169,98 @@ bool anim_prev_permutation(I1&& firstArg, I2&& lastArg) {
             return call.ReturnsValue(false, "false, the range was the first permutation");
         }
     }
+}
+
+// ---- Copies into a second range ------------------------------------------------------------
+
+/// Moves [first, last) to dest, element by element (for ints a move is a copy); returns
+/// dest one past the last write.
+template <class I1, class I2, class I3>
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3> anim_move(I1&& firstArg, I2&& lastArg,
+                                                                      I3&& destArg) {
+    using T = ElemOf<I1>;
+    using It = IterOf<I1>;
+    IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::Move, first, last, " to " + dest.Position());
+    for (; first != last; ++dest, ++first) {
+        CDataValue<T>& source = *first;
+        CDataValue<T>& target = *dest;
+        target = source;
+    }
+    return call.Returns(IterOf<I3>(dest));
+}
+
+/// Copies the first of every run of equal neighbours to dest; returns dest one past the
+/// last write. Each element is compared with the last one written, not with its neighbour.
+template <class I1, class I2, class I3>
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3>
+anim_unique_copy(I1&& firstArg, I2&& lastArg, I3&& destArg) {
+    using T = ElemOf<I1>;
+    using It = IterOf<I1>;
+    IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::UniqueCopy, first, last, " to " + dest.Position());
+    if (first == last)
+        return call.Returns(IterOf<I3>(dest));
+    *dest = *first;
+    while (++first != last) {
+        CDataValue<T>& written = *dest;
+        CDataValue<T>& next = *first;
+        if (!(written == next)) {
+            ++dest;
+            *dest = *first;
+        }
+    }
+    return call.Returns(IterOf<I3>(++dest));
+}
+
+/// Copies the elements not equal to value to dest; returns dest one past the last write.
+template <class I1, class I2, class I3>
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3>
+anim_remove_copy(I1&& firstArg, I2&& lastArg, I3&& destArg, const int& value) {
+    using T = ElemOf<I1>;
+    using It = IterOf<I1>;
+    IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::RemoveCopy, first, last,
+                       " to " + dest.Position() + ", leaving out " + CDataValue<T>::Spoken(value));
+    for (; first != last; ++first) {
+        if (!(*first == value)) {
+            CDataValue<T>& source = *first;
+            CDataValue<T>& target = *dest;
+            target = source;
+            ++dest;
+        }
+    }
+    return call.Returns(IterOf<I3>(dest));
+}
+
+/// Copies [first, last) to dest with newValue written for every element equal to oldValue;
+/// returns dest one past the last write.
+template <class I1, class I2, class I3>
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3>
+anim_replace_copy(I1&& firstArg, I2&& lastArg, I3&& destArg, const CDataValue<ElemOf<I1>>& oldValue,
+                  const CDataValue<ElemOf<I1>>& newValue) {
+    using T = ElemOf<I1>;
+    using It = IterOf<I1>;
+    IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
+    It last = ByValue(std::forward<I2>(lastArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::ReplaceCopy, first, last,
+                       " to " + dest.Position() + ": " + oldValue.Spoken() + " by " +
+                           newValue.Spoken());
+    for (; first != last; ++first, ++dest) {
+        CDataValue<T>& source = *first;
+        if (source == oldValue) {
+            *dest = newValue;
+        } else {
+            CDataValue<T>& target = *dest;
+            target = source;
+        }
+    }
+    return call.Returns(IterOf<I3>(dest));
 }

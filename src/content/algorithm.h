@@ -45,6 +45,10 @@ enum class EAlgorithm {
     MaxElement,
     MinMaxElement,
     PrevPermutation,
+    Move,
+    UniqueCopy,
+    RemoveCopy,
+    ReplaceCopy,
     FindIf,
     Mismatch,
     ForEach,
@@ -108,6 +112,9 @@ struct CGuarantee {
     const char* m_formula = "";
     /// The formula's value for N elements.
     double (*m_limit)(int n) = nullptr;
+    /// Where the library's real runs can exceed a literal reading of the clause, what the
+    /// call summary says instead of calling the guarantee broken; null elsewhere.
+    const char* m_exceeded = nullptr;
 };
 
 /// The fixed facts of one algorithm.
@@ -158,6 +165,11 @@ constexpr double HalfN(int n) {
     return double(n / 2);
 }
 
+/// The permutations keep their N/2 swaps on average over all permutations, not every call.
+constexpr const char* kPermutationExceeds =
+    "more swaps than a literal reading of the standard allows; the library keeps N/2 only on "
+    "average over all permutations";
+
 } // namespace algorithm_detail
 
 // clang-format off
@@ -191,8 +203,7 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
          O::InPlace, R::None, {"comparison", kAssign, B::AtMost, "N", N}},
         {E::NextPermutation, "next_permutation", kExample, 0, kNone, P::None, O::InPlace,
          R::BoolThenValues,
-         {"comparison", kSwap, B::AtMost, "N/2 + 1",
-          [](int n) { return std::floor(n / 2.0) + 1; }}},
+         {"comparison", kSwap, B::AtMost, "N/2", HalfN, kPermutationExceeds}},
         {E::RandomShuffle, "random_shuffle", kExample, 1, {{{AK::Seed, "seed"}}}, P::None,
          O::InPlace, R::None, {"comparison", kSwap, B::AtMost, "N - 1", NMinus1}},
         {E::Replace, "replace", kExample, 2, {{{AK::Value, "old value"}, {AK::Value, "new value"}}},
@@ -234,7 +245,16 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
          {"comparison", kCompare, B::AtMost, "max(floor(3/2 (N - 1)), 0)",
           [](int n) { return n > 1 ? std::floor(1.5 * (n - 1)) : 0.0; }}},
         {E::PrevPermutation, "prev_permutation", kExample, 0, kNone, P::None, O::InPlace,
-         R::BoolThenValues, {"comparison", kSwap, B::AtMost, "N/2", HalfN}},
+         R::BoolThenValues, {"comparison", kSwap, B::AtMost, "N/2", HalfN, kPermutationExceeds}},
+        {E::Move, "move", kExample, 0, kNone, P::None, O::SecondVector, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::UniqueCopy, "unique_copy", kExample, 0, kNone, P::None, O::SecondVector, R::None,
+         {"comparison", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::RemoveCopy, "remove_copy", kExample, 1, kValue, P::None, O::SecondVector, R::None,
+         {"comparison", kCompare, B::Exactly, "N", N}},
+        {E::ReplaceCopy, "replace_copy", kExample, 2,
+         {{{AK::Value, "old value"}, {AK::Value, "new value"}}}, P::None, O::SecondVector,
+         R::None, {"comparison", kCompare, B::Exactly, "N", N}},
         {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
          {"predicate call", kCompare, B::AtMost, "N", N}},
         {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,

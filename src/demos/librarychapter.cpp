@@ -12,10 +12,19 @@ namespace {
 constexpr std::array kNonModifying{"find(4): 3 1 4 1 5 9 2 6", "count(1): 3 1 4 1 5 9 1 6",
                                    "adjacent_find: 3 1 4 4 5 9 2 6",
                                    "search_n(2, 4): 1 4 2 4 4 5 4 4 4"};
-constexpr std::array kModifying{
-    "copy: 3 1 4 1 5 9",      "reverse_copy: 3 1 4 1 5 9",  "replace(1, 7): 3 1 4 1 5 9 1",
-    "fill(7): 3 1 4 1 5 9",   "remove(1): 3 1 4 1 5 9 1 6", "unique: 1 1 2 2 2 3 1 1",
-    "reverse: 1 2 3 4 5 6 7", "rotate(3): 1 2 3 4 5 6 7",   "random_shuffle(7): 1 2 3 4 5 6 7 8"};
+constexpr std::array kModifying{"copy: 3 1 4 1 5 9",
+                                "reverse_copy: 3 1 4 1 5 9",
+                                "move: 3 1 4 1 5 9",
+                                "replace(1, 7): 3 1 4 1 5 9 1",
+                                "replace_copy(1, 7): 3 1 4 1 5 9 1",
+                                "fill(7): 3 1 4 1 5 9",
+                                "remove(1): 3 1 4 1 5 9 1 6",
+                                "remove_copy(1): 3 1 4 1 5 9 1 6",
+                                "unique: 1 1 2 2 2 3 1 1",
+                                "unique_copy: 1 1 2 2 2 3 1 1",
+                                "reverse: 1 2 3 4 5 6 7",
+                                "rotate(3): 1 2 3 4 5 6 7",
+                                "random_shuffle(7): 1 2 3 4 5 6 7 8"};
 constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4", "is_sorted: 1 2 4 4 3 5",
                               "is_sorted_until: 1 2 4 4 3 5"};
 constexpr std::array kBinarySearch{"lower_bound(4): 1 2 4 4 5 7", "upper_bound(4): 1 2 4 4 5 7",
@@ -28,11 +37,11 @@ constexpr std::array kMinMax{"min_element: 3 1 4 1 5 9 2 6", "max_element: 3 1 4
 constexpr std::array kPermutations{"next_permutation: 1 3 2", "prev_permutation: 1 3 2"};
 
 constexpr std::array kGroups{
-    CLibraryGroup{"Non-modifying sequence operations", kNonModifying},
-    CLibraryGroup{"Mutating sequence operations", kModifying},
+    CLibraryGroup{"Non-modifying", kNonModifying},
+    CLibraryGroup{"Modifying", kModifying},
     CLibraryGroup{"Sorting", kSorting},
     CLibraryGroup{"Binary search", kBinarySearch},
-    CLibraryGroup{"Heap operations", kHeap},
+    CLibraryGroup{"Heap", kHeap},
     CLibraryGroup{"Minimum and maximum", kMinMax},
     CLibraryGroup{"Permutations", kPermutations},
 };

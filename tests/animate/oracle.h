@@ -189,7 +189,13 @@ template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input) {
         if constexpr (row.m_output == EOutput::SecondVector) {
             It dest = v2->Begin();
             It first = v.Begin();
-            return call(std::move(first), std::move(last), std::move(dest));
+            if constexpr (ArgumentKinds(row, EArgumentKind::Value) == 0)
+                return call(std::move(first), std::move(last), std::move(dest));
+            else if constexpr (ArgumentKinds(row, EArgumentKind::Value) == 1)
+                return call(std::move(first), std::move(last), std::move(dest), values[0]);
+            else
+                return call(std::move(first), std::move(last), std::move(dest), values[0],
+                            values[1]);
         } else if constexpr (ArgumentKinds(row, EArgumentKind::Position) == 1) {
             It mid = v.At(position());
             It first = v.Begin();

@@ -182,6 +182,22 @@ std::vector<COracleRow> AddedRows() {
         }),
         Row<E::PrevPermutation>(
             [](CVec& v, CVec&, auto&) { return Bool(std::prev_permutation(v.begin(), v.end())); }),
+        Row<E::Move>([none](CVec& v, CVec& v2, auto&) {
+            std::move(v.begin(), v.end(), v2.begin());
+            return none(v);
+        }),
+        Row<E::UniqueCopy>([none](CVec& v, CVec& v2, auto&) {
+            std::unique_copy(v.begin(), v.end(), v2.begin());
+            return none(v);
+        }),
+        Row<E::RemoveCopy>([none](CVec& v, CVec& v2, auto& a) {
+            std::remove_copy(v.begin(), v.end(), v2.begin(), a[0]);
+            return none(v);
+        }),
+        Row<E::ReplaceCopy>([none](CVec& v, CVec& v2, auto& a) {
+            std::replace_copy(v.begin(), v.end(), v2.begin(), CLogged(a[0]), CLogged(a[1]));
+            return none(v);
+        }),
     };
 }
 

@@ -159,6 +159,21 @@ CExampleRun Expected(const CExampleSpec& spec) {
                std::to_string(r.second - v.begin());
         break;
     }
+    case EA::Move:
+        run.m_copy = v;
+        break;
+    case EA::UniqueCopy:
+        run.m_copy.resize(v.size());
+        std::unique_copy(v.begin(), v.end(), run.m_copy.begin());
+        break;
+    case EA::RemoveCopy:
+        run.m_copy.resize(v.size());
+        std::remove_copy(v.begin(), v.end(), run.m_copy.begin(), arg);
+        break;
+    case EA::ReplaceCopy:
+        run.m_copy.resize(v.size());
+        std::replace_copy(v.begin(), v.end(), run.m_copy.begin(), arg, spec.m_arguments[1]);
+        break;
     case EA::PrevPermutation:
         out += std::prev_permutation(v.begin(), v.end()) ? "true\n" : "false\n";
         break;
