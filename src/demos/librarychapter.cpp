@@ -52,6 +52,13 @@ std::span<const CLibraryGroup> LibraryGroups() {
     return kGroups;
 }
 
+std::size_t LibraryEntryCount() {
+    std::size_t count = 0;
+    for (const CLibraryGroup& group : LibraryGroups())
+        count += group.m_examples.size();
+    return count;
+}
+
 CString LibraryCaseName(const CExampleSpec& spec) {
     return CString("std::") + Algorithm(spec.m_algorithm).m_name;
 }

@@ -6,6 +6,7 @@
 #include "content/usecase.h"
 #include "platform/cstring.h"
 
+#include <cstddef>
 #include <span>
 
 /// The title of the chapter that lists every algorithm an example can call.
@@ -20,6 +21,8 @@ struct CLibraryGroup {
 
 /// The groups in the standard's order; every offered algorithm is in exactly one of them.
 std::span<const CLibraryGroup> LibraryGroups();
+/// How many entries the chapter has, over all its groups.
+std::size_t LibraryEntryCount();
 /// The case name of a chapter entry: "std::" and the algorithm's name.
 CString LibraryCaseName(const CExampleSpec& spec);
 /// The default example of an entry, read from the table (the table is checked by a test).

@@ -71,9 +71,9 @@ void CLumoView::OnInitialUpdate() {
         });
     if (chapter)
         chapter->setExpanded(true);
-    AddLibraryChapter(root, m_doc, m_folderIcon, m_caseIcon);
     m_examplesChapter = new QTreeWidgetItem(root, QStringList(kExamplesTitle));
     m_examplesChapter->setIcon(0, m_folderIcon);
+    AddLibraryChapter(root, m_doc, m_folderIcon, m_caseIcon);
     root->setExpanded(true);
     ShowExamples();
     m_doc.SetModifiedFlag(false);
