@@ -161,8 +161,8 @@ constexpr double N(int n) {
 constexpr double NMinus1(int n) {
     return n > 0 ? double(n - 1) : 0.0;
 }
-constexpr double HalfN(int n) {
-    return double(n / 2);
+inline double HalfN(int n) {
+    return std::floor(n / 2.0);
 }
 
 /// The permutations keep their N/2 swaps on average over all permutations, not every call.
