@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animate/animation.h"
+#include "content/algorithm.h"
 #include "visual/dataiterator.h"
 
 #include <type_traits>

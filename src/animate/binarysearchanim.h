@@ -139,11 +139,7 @@ requires RandomAccessRange<I1, I2> IterPair<I1> anim_equal_range(I1&& firstArg, 
     CNarratedCall call(EAlgorithm::EqualRange, first, last,
                        CString::Formatted(", looking for %d", value));
     anim_detail::ThrowAwayCopy(first);
-    IterPair<I1> range = anim_detail::EqualRangeLoop(first, last, value);
-    Narrate("equal_range returns the iterators to " + range.first.Position() + " and " +
-                range.second.Position(),
-            ESentence::Call);
-    return range;
+    return call.ReturnsPair(anim_detail::EqualRangeLoop(first, last, value));
 }
 
 template <class I1, class I2>
@@ -158,26 +154,3 @@ bool anim_binary_search(I1&& firstArg, I2&& lastArg, const int& value) {
     const bool found = first != last && !(value < *first);
     return call.ReturnsValue(found, found ? "true" : "false");
 }
-
-// ---- As a user's example calls them -------------------------------------------------------
-
-template <> struct CAnimation<EAlgorithm::LowerBound> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_lower_bound(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::UpperBound> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_upper_bound(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::EqualRange> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_equal_range(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::BinarySearch> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_binary_search(std::forward<decltype(a)>(a)...);
-    };
-};

@@ -161,22 +161,3 @@ bool anim_next_permutation(I1&& firstArg, I2&& lastArg) {
         next1.emplace(next);
     }
 }
-
-// ---- As a user's example calls them -------------------------------------------------------
-
-template <> struct CAnimation<EAlgorithm::Reverse> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_reverse(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::NextPermutation> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_next_permutation(std::forward<decltype(a)>(a)...);
-    };
-};
-/// The seed is the example's srand( ), given to RandomSource() before the call.
-template <> struct CAnimation<EAlgorithm::RandomShuffle> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_random_shuffle(std::forward<decltype(a)>(a)...);
-    };
-};

@@ -87,7 +87,10 @@ CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts)
                 ", shown as a reference, not a bound)";
         break;
     }
-    if (!KeepsGuarantee(algorithm, n, counts))
-        text += ": guarantee broken";
+    if (KeepsGuarantee(algorithm, n, counts))
+        return text;
+    // Said plainly rather than hidden: the real library does this.
+    text +=
+        guarantee.m_exceeded ? CString(": ") + guarantee.m_exceeded : CString(": guarantee broken");
     return text;
 }

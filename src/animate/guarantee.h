@@ -12,5 +12,6 @@ bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts)
 /// "no operations".
 CString CountsText(EAlgorithm algorithm, const COperationCounts& counts);
 /// The sentence that ends a call: "lower_bound on 6 elements: 3 comparisons (guarantee: at
-/// most log2(N) + 1 = 3.58)"; a broken guarantee is said so.
+/// most log2(N) + 1 = 3.58)"; a broken guarantee is said so, and a count beyond a literal
+/// reading that the library's clause allows is said as the row words it.
 CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts);

@@ -284,7 +284,7 @@ anim_mismatch(I1&& first1Arg, I2&& last1Arg, I3&& first2Arg, Pred pred) {
         ++first1;
         ++first2;
     }
-    return std::pair<It, IterOf<I3>>(first1, first2);
+    return call.ReturnsPair(std::pair<It, IterOf<I3>>(first1, first2));
 }
 
 template <class I1, class I2, class Fn>
@@ -442,46 +442,3 @@ anim_copy_if_to_back(I1&& firstArg, I2&& lastArg, CBackInserter<ElemOf<I1>> back
     }
     return back;
 }
-
-// ---- As a user's example calls them -------------------------------------------------------
-
-template <> struct CAnimation<EAlgorithm::Find> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_find(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::Count> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_count(std::forward<decltype(a)>(a)...);
-    };
-};
-/// adjacent_find( first, last ) compares neighbours with ==.
-template <> struct CAnimation<EAlgorithm::AdjacentFind> {
-    static constexpr auto Call = [](auto&& first, auto&& last) {
-        using T = ElemOf<decltype(first)>;
-        return anim_adjacent_find(std::forward<decltype(first)>(first),
-                                  std::forward<decltype(last)>(last),
-                                  std::equal_to<CDataValue<T>>());
-    };
-};
-/// The values are made as the library's by-value temporaries are, the last first; they are
-/// never drawn.
-template <> struct CAnimation<EAlgorithm::Replace> {
-    static constexpr auto Call = [](auto&& first, auto&& last, int oldValue, int newValue) {
-        using T = ElemOf<decltype(first)>;
-        const CDataValue<T> newOne(newValue);
-        const CDataValue<T> oldOne(oldValue);
-        anim_replace(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last),
-                     oldOne, newOne);
-    };
-};
-template <> struct CAnimation<EAlgorithm::Copy> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_copy(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::ReverseCopy> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_reverse_copy(std::forward<decltype(a)>(a)...);
-    };
-};

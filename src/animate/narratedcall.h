@@ -71,6 +71,16 @@ public:
                       PositionResult(result));
         return result;
     }
+    /// Tells where both returned iterators stand ("the iterators to v[1] and v[3]"), and
+    /// hands the pair on.
+    template <InstrumentedIterator It1, InstrumentedIterator It2>
+    std::pair<It1, It2> ReturnsPair(std::pair<It1, It2> result) {
+        NarrateResult(
+            CString(Algorithm(m_algorithm).m_name) + " returns the iterators to " +
+                result.first.Position() + " and " + result.second.Position(),
+            CCallResult::Range(PositionResult(result.first), PositionResult(result.second)));
+        return result;
+    }
     /// Tells the returned value, and hands it on: a bool, a whole number, or any other value
     /// as spoken.
     template <class V> V ReturnsValue(V result, const CString& spoken) {

@@ -66,7 +66,7 @@ template <InstrumentedRandomAccessIterator I>
 void anim_push_heap(I&& first, int hole, int top, CDataValue<ElemOf<I>> saved);
 
 /// push_heap(first, last): the last value climbs from its place while its parent is
-/// smaller, on the engine's hole-moving step. Told and counted by no call of its own.
+/// smaller, on the engine's hole-moving step.
 template <class I1, class I2>
 requires RandomAccessRange<I1, I2>
 void anim_push_heap(I1&& first, I2&& last);
@@ -428,8 +428,11 @@ void anim_make_heap(I1&& firstArg, I2&& lastArg) {
     const int bottom = int(last - first);
     for (int hole = bottom / 2; hole > 0;) {
         --hole;
-        // The iterator that reads the saved value lives until the statement ends.
-        anim_adjust_heap(first, hole, bottom, CDataValue<T>(*(first + hole)));
+        // The library moves the value out, then moves it again into the by-value
+        // parameter: two copies. The iterator that reads it lives until the call is over.
+        const It at = first + hole;
+        const CDataValue<T> value(*at);
+        anim_adjust_heap(first, hole, bottom, CDataValue<T>(value));
     }
 }
 
@@ -437,12 +440,18 @@ template <class I1, class I2>
 requires RandomAccessRange<I1, I2>
 void anim_push_heap(I1&& firstArg, I2&& lastArg) {
     using It = IterOf<I1>;
+    using T = ElemOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
-    if (last - first < 2)
+    CNarratedCall call(EAlgorithm::PushHeap, first, last);
+    if (first == last)
         return;
     const int hole = int(last - first) - 1;
-    anim_push_heap(first, hole, 0, CDataValue<ElemOf<I1>>(*(last - 1)));
+    // Moved out, then moved into the by-value parameter: two copies, as the library's. A
+    // single element is still assigned back into its place.
+    const It at = last - 1;
+    const CDataValue<T> value(*at);
+    anim_push_heap(first, hole, 0, CDataValue<T>(value));
 }
 
 template <class I1, class I2>
@@ -511,36 +520,3 @@ void anim_sort(I1&& firstArg, I2&& lastArg) {
     CNarratedCall call(EAlgorithm::Sort, first, last);
     anim_sort_loop(first, last, int(last - first));
 }
-
-// ---- As a user's example calls them -------------------------------------------------------
-
-template <> struct CAnimation<EAlgorithm::Sort> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_sort(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::Rotate> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_rotate(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::MakeHeap> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_make_heap(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::PushHeap> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_push_heap(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::PopHeap> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_pop_heap(std::forward<decltype(a)>(a)...);
-    };
-};
-template <> struct CAnimation<EAlgorithm::SortHeap> {
-    static constexpr auto Call = [](auto&&... a) {
-        return anim_sort_heap(std::forward<decltype(a)>(a)...);
-    };
-};

@@ -10,7 +10,7 @@
 // it as data, here because the lowest reader (the example parser) lives in this layer. The
 // examples' program text and runner, the narration's sentences, the guarantees and the New
 // Example dialog all read these rows; the only code an algorithm adds elsewhere is its
-// animation (animate/) and the entry that names it (CAnimation in animate/animation.h).
+// animation (animate/) and the row that names it (kAnimations in animate/animation.h).
 
 /// Every algorithm with a row, in the order the New Example dialog lists those it offers.
 enum class EAlgorithm {
@@ -33,6 +33,22 @@ enum class EAlgorithm {
     PushHeap,
     PopHeap,
     SortHeap,
+    SearchN,
+    Fill,
+    Remove,
+    Unique,
+    IsSorted,
+    IsSortedUntil,
+    IsHeap,
+    IsHeapUntil,
+    MinElement,
+    MaxElement,
+    MinMaxElement,
+    PrevPermutation,
+    Move,
+    UniqueCopy,
+    RemoveCopy,
+    ReplaceCopy,
     FindIf,
     Mismatch,
     ForEach,
@@ -96,6 +112,9 @@ struct CGuarantee {
     const char* m_formula = "";
     /// The formula's value for N elements.
     double (*m_limit)(int n) = nullptr;
+    /// Where the library's real runs can exceed a literal reading of the clause, what the
+    /// call summary says instead of calling the guarantee broken; null elsewhere.
+    const char* m_exceeded = nullptr;
 };
 
 /// The fixed facts of one algorithm.
@@ -142,6 +161,14 @@ constexpr double N(int n) {
 constexpr double NMinus1(int n) {
     return n > 0 ? double(n - 1) : 0.0;
 }
+inline double HalfN(int n) {
+    return std::floor(n / 2.0);
+}
+
+/// The permutations keep their N/2 swaps on average over all permutations, not every call.
+constexpr const char* kPermutationExceeds =
+    "more swaps than a literal reading of the standard allows; the library keeps N/2 only on "
+    "average over all permutations";
 
 } // namespace algorithm_detail
 
@@ -176,8 +203,7 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
          O::InPlace, R::None, {"comparison", kAssign, B::AtMost, "N", N}},
         {E::NextPermutation, "next_permutation", kExample, 0, kNone, P::None, O::InPlace,
          R::BoolThenValues,
-         {"comparison", kSwap, B::AtMost, "N/2 + 1",
-          [](int n) { return std::floor(n / 2.0) + 1; }}},
+         {"comparison", kSwap, B::AtMost, "N/2", HalfN, kPermutationExceeds}},
         {E::RandomShuffle, "random_shuffle", kExample, 1, {{{AK::Seed, "seed"}}}, P::None,
          O::InPlace, R::None, {"comparison", kSwap, B::AtMost, "N - 1", NMinus1}},
         {E::Replace, "replace", kExample, 2, {{{AK::Value, "old value"}, {AK::Value, "new value"}}},
@@ -195,6 +221,40 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
         {E::SortHeap, "sort_heap", kExample, 0, kNone, P::Heap, O::InPlace, R::None,
          {"comparison", kCompare, B::AtMost, "2N log2(N)",
           [](int n) { return 2 * n * Log2(n); }}},
+        {E::SearchN, "search_n", kExample, 2, {{{AK::Value, "count"}, {AK::Value, "value"}}},
+         P::None, O::InPlace, R::Found, {"comparison", kCompare, B::AtMost, "N", N}},
+        {E::Fill, "fill", kExample, 1, kValue, P::None, O::InPlace, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::Remove, "remove", kExample, 1, kValue, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Exactly, "N", N}},
+        {E::Unique, "unique", kExample, 0, kNone, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::IsSorted, "is_sorted", kExample, 0, kNone, P::None, O::InPlace, R::Bool,
+         {"comparison", kCompare, B::Reference, "linear; N - 1", NMinus1}},
+        {E::IsSortedUntil, "is_sorted_until", kExample, 0, kNone, P::None, O::InPlace,
+         R::Position, {"comparison", kCompare, B::Reference, "linear; N - 1", NMinus1}},
+        {E::IsHeap, "is_heap", kExample, 0, kNone, P::None, O::InPlace, R::Bool,
+         {"comparison", kCompare, B::Reference, "linear; N - 1", NMinus1}},
+        {E::IsHeapUntil, "is_heap_until", kExample, 0, kNone, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Reference, "linear; N - 1", NMinus1}},
+        {E::MinElement, "min_element", kExample, 0, kNone, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::MaxElement, "max_element", kExample, 0, kNone, P::None, O::InPlace, R::Position,
+         {"comparison", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::MinMaxElement, "minmax_element", kExample, 0, kNone, P::None, O::InPlace, R::Range,
+         {"comparison", kCompare, B::AtMost, "max(floor(3/2 (N - 1)), 0)",
+          [](int n) { return n > 1 ? std::floor(1.5 * (n - 1)) : 0.0; }}},
+        {E::PrevPermutation, "prev_permutation", kExample, 0, kNone, P::None, O::InPlace,
+         R::BoolThenValues, {"comparison", kSwap, B::AtMost, "N/2", HalfN, kPermutationExceeds}},
+        {E::Move, "move", kExample, 0, kNone, P::None, O::SecondVector, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::UniqueCopy, "unique_copy", kExample, 0, kNone, P::None, O::SecondVector, R::None,
+         {"comparison", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::RemoveCopy, "remove_copy", kExample, 1, kValue, P::None, O::SecondVector, R::None,
+         {"comparison", kCompare, B::Exactly, "N", N}},
+        {E::ReplaceCopy, "replace_copy", kExample, 2,
+         {{{AK::Value, "old value"}, {AK::Value, "new value"}}}, P::None, O::SecondVector,
+         R::None, {"comparison", kCompare, B::Exactly, "N", N}},
         {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
          {"predicate call", kCompare, B::AtMost, "N", N}},
         {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,

@@ -170,7 +170,13 @@ CParsed<std::vector<int>> ParseExampleValues(std::string_view text) {
 }
 
 bool IsExampleSpecText(std::string_view text) {
-    return text.find(':') != std::string_view::npos;
+    // A scope operator ("std::find", a case of the library chapter) is no example's colon.
+    for (std::size_t at = text.find(':'); at != std::string_view::npos;
+         at = text.find(':', at + 2)) {
+        if (at + 1 == text.size() || text[at + 1] != ':')
+            return true;
+    }
+    return false;
 }
 
 CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {

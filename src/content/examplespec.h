@@ -39,8 +39,8 @@ template <class T> struct CParsed {
     bool Ok() const { return m_error.empty(); }
 };
 
-/// True for text meant as an example rather than a case name: it holds a colon, which no
-/// built-in case name does.
+/// True for text meant as an example rather than a case name: it holds a colon that is not
+/// a scope operator "::" (no case name holds a single colon).
 bool IsExampleSpecText(std::string_view text);
 /// Reads "ALGORITHM[(ARGUMENTS)]: VALUES", e.g. "replace(4, 9): 1 4 2 4"; the values are
 /// separated by blanks, commas or both. Any text is accepted and judged.

@@ -18,17 +18,32 @@ CObjectIdentity CCallResult::PositionObject() const {
                  : CObjectIdentity::Element(m_container, m_index);
 }
 
+namespace {
+
+void PrintPosition(const CString& container, int index, bool end, std::ostream* out) {
+    *out << container;
+    if (end)
+        *out << " end";
+    else
+        *out << '[' << index << ']';
+}
+
+} // namespace
+
 void PrintTo(const CCallResult& result, std::ostream* out) {
     switch (result.m_kind) {
     case CCallResult::EKind::None:
         *out << "none";
         return;
     case CCallResult::EKind::Position:
-        *out << "position " << result.m_container;
-        if (result.m_end)
-            *out << " end";
-        else
-            *out << '[' << result.m_index << ']';
+        *out << "position ";
+        PrintPosition(result.m_container, result.m_index, result.m_end, out);
+        return;
+    case CCallResult::EKind::Range:
+        *out << "range ";
+        PrintPosition(result.m_container, result.m_index, result.m_end, out);
+        *out << ' ';
+        PrintPosition(result.m_secondContainer, result.m_secondIndex, result.m_secondEnd, out);
         return;
     case CCallResult::EKind::Bool:
         *out << "bool " << (result.m_number != 0 ? "true" : "false");

@@ -34,6 +34,7 @@ struct CCallResult {
         Bool,     ///< m_number is 1 for true, 0 for false
         Number,   ///< a count or other whole number, in m_number
         Value,    ///< any other value, as the narration speaks it, in m_text
+        Range,    ///< a pair of iterators: the first as for Position, the second in m_second*
     };
     EKind m_kind = EKind::None;
     /// The container the returned iterator walks; empty when it walks none drawn.
@@ -45,6 +46,10 @@ struct CCallResult {
     bool m_end = false;
     long long m_number = 0;
     CString m_text;
+    /// The second iterator of a Range, as m_container, m_index and m_end are the first.
+    CString m_secondContainer;
+    int m_secondIndex = CObjectIdentity::kNoIndex;
+    bool m_secondEnd = false;
 
     static CCallResult Position(const CString& container, int index, bool end) {
         CCallResult result;
@@ -52,6 +57,15 @@ struct CCallResult {
         result.m_container = container;
         result.m_index = index;
         result.m_end = end;
+        return result;
+    }
+    /// The pair of iterators equal_range and mismatch return, from two Position results.
+    static CCallResult Range(const CCallResult& first, const CCallResult& second) {
+        CCallResult result = first;
+        result.m_kind = EKind::Range;
+        result.m_secondContainer = second.m_container;
+        result.m_secondIndex = second.m_index;
+        result.m_secondEnd = second.m_end;
         return result;
     }
     static CCallResult Bool(bool value) { return Numeric(EKind::Bool, value ? 1 : 0); }
@@ -77,7 +91,8 @@ private:
     }
 };
 
-/// "position v[3]", "position v end", "bool true", "number 2", "value \"Sea\"", "none".
+/// "position v[3]", "position v end", "range v[1] v end", "bool true", "number 2",
+/// "value \"Sea\"", "none".
 void PrintTo(const CCallResult& result, std::ostream* out);
 
 /// A sentence's share of a call result: none for nearly all of them (a sort of a thousand

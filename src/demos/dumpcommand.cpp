@@ -3,6 +3,7 @@
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "demos/casebuilders.h"
+#include "demos/librarychapter.h"
 #include "scene/storyboarddump.h"
 
 #include <algorithm>
@@ -12,12 +13,15 @@ void LoadTutorial(CLumoDoc& doc) {
     doc.OnNewDocument();
     doc.SetCaseBuilders(DemoCaseBuilders());
     RegisterScript(doc, TutorialScript);
+    RegisterLibraryCases(doc);
 }
 
 std::vector<CString> CaseNamesInScriptOrder(const CLumoDoc& doc) {
     std::vector<const CUseCase*> cases;
+    // Examples and the library chapter's entries are no cases of the script.
     for (const auto& [name, useCase] : doc.Registry())
-        cases.push_back(&useCase);
+        if (useCase.m_caseIndex >= 0)
+            cases.push_back(&useCase);
     std::sort(cases.begin(), cases.end(),
               [](const CUseCase* a, const CUseCase* b) { return a->m_caseIndex < b->m_caseIndex; });
     std::vector<CString> names;
@@ -36,6 +40,10 @@ void ListCases(const CLumoDoc& doc, std::ostream& out) {
             if (caseIndex >= 0 && std::size_t(caseIndex) < names.size())
                 out << "  " << names[std::size_t(caseIndex)] << '\n';
         });
+    out << kLibraryChapterTitle << '\n';
+    for (const CLibraryGroup& group : LibraryGroups())
+        for (const char* text : group.m_examples)
+            out << "  " << LibraryCaseName(LibraryExample(text)) << '\n';
 }
 
 namespace {

@@ -10,11 +10,13 @@
 /// demonstration builders installed: what each command without a window starts from.
 void LoadTutorial(CLumoDoc& doc);
 
-/// The registered case names in script order, which is the order of the case indices.
+/// The registered names of the script's cases in script order, which is the order of the
+/// case indices (examples and the library chapter's entries left out).
 std::vector<CString> CaseNamesInScriptOrder(const CLumoDoc& doc);
 
 /// Writes each chapter of the built-in script and, indented by two spaces under it, the
-/// names of its cases, one per line, in script order. doc is loaded by LoadTutorial.
+/// names of its cases, one per line, in script order, then the library chapter and its
+/// entries. doc is loaded by LoadTutorial.
 void ListCases(const CLumoDoc& doc, std::ostream& out);
 
 /// Builds each named case (all registered in doc) and writes its storyboard to out, the

@@ -1,10 +1,7 @@
 #include "demos/examplebuilder.h"
 
-#include "animate/binarysearchanim.h"
-#include "animate/exchangeanim.h"
-#include "animate/linearwalkanim.h"
+#include "animate/animation.h"
 #include "animate/randomsource.h"
-#include "animate/sortanim.h"
 #include "demos/exampleprogram.h"
 #include "demos/vocabulary.h"
 #include "model/placement.h"
@@ -34,14 +31,15 @@ constexpr int kBoxWidth = 5;
 constexpr int kOutputWidth = 12;
 /// The call's boxes stand between v (column b) and v2 (column n); the output box right of
 /// them, so that neither column, however long, runs into it.
-const char* const kBoxCells[] = {"g3", "g4", "g5", "g6", "g7"};
+/// Six at most: the name, three iterators (v2.begin( ) among them) and two values.
+constexpr std::array<const char*, 6> kBoxCells{"g3", "g4", "g5", "g6", "g7", "g8"};
 const char* const kOutputCell = "r3";
 
 /// The boxes that name the call and its arguments, top to bottom.
 std::vector<int> AddCallBoxes(const std::vector<std::string>& texts) {
     std::vector<int> boxes;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        boxes.push_back(AddRectangle(CPlacement(kBoxCells[i], kPivoting, kBoxSide), kBoxWidth,
+        boxes.push_back(AddRectangle(CPlacement(kBoxCells.at(i), kPivoting, kBoxSide), kBoxWidth,
                                      texts[i].c_str(), kLabelColour));
     return boxes;
 }
@@ -174,7 +172,7 @@ template <EAlgorithm A> auto CExampleBuild::Invoke(const std::vector<int>& boxes
     constexpr int values = ArgumentsOf(row, EArgumentKind::Value);
     constexpr bool middle = ArgumentsOf(row, EArgumentKind::Position) == 1;
     static_assert(ArgumentsOf(row, EArgumentKind::Position) <= 1, "one middle at most");
-    constexpr auto call = CAnimation<A>::Call;
+    constexpr auto call = AnimationOf<A>();
     CDataVector<int>& v = *m_v;
     const int beginBox = boxes[1];
     const int endBox = boxes[middle ? 3 : 2];
@@ -182,7 +180,13 @@ template <EAlgorithm A> auto CExampleBuild::Invoke(const std::vector<int>& boxes
         It dest = m_v2->begin(boxes[3]);
         It last = v.end(endBox);
         It first = v.begin(beginBox);
-        return call(std::move(first), std::move(last), std::move(dest));
+        if constexpr (values == 0)
+            return call(std::move(first), std::move(last), std::move(dest));
+        else if constexpr (values == 1)
+            return call(std::move(first), std::move(last), std::move(dest), ValueArgument(0));
+        else
+            return call(std::move(first), std::move(last), std::move(dest), ValueArgument(0),
+                        ValueArgument(1));
     } else if constexpr (middle) {
         int position = 0;
         for (int i = 0; i < row.m_argumentCount; ++i)

@@ -3,6 +3,7 @@
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "shell/appicon.h"
+#include "shell/librarytree.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -72,6 +73,7 @@ void CLumoView::OnInitialUpdate() {
         chapter->setExpanded(true);
     m_examplesChapter = new QTreeWidgetItem(root, QStringList(kExamplesTitle));
     m_examplesChapter->setIcon(0, m_folderIcon);
+    AddLibraryChapter(root, m_doc, m_folderIcon, m_caseIcon);
     root->setExpanded(true);
     ShowExamples();
     m_doc.SetModifiedFlag(false);

@@ -4,8 +4,10 @@
 #include "platform/cstring.h"
 #include "scene/narration.h"
 #include "scene/scenebuilder.h"
+#include "visual/valuelog.h"
 
 #include <compare>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,22 +30,28 @@ template <class T> class CDataValue {
 public:
     using value_type = T;
 
-    CDataValue() : m_value() {}
+    CDataValue() : m_value() { Logged("make", m_value); }
     /// Constructions from a value, and copies, count as copies of the library call in progress.
-    CDataValue(const T& value) : m_value(value) { CountOperation(EOperation::Copy); }
+    CDataValue(const T& value) : m_value(value) {
+        CountOperation(EOperation::Copy);
+        Logged("make", m_value);
+    }
     /// Text from a string literal.
     CDataValue(const char* text) requires std::is_same_v<T, CString> : m_value(text) {
         CountOperation(EOperation::Copy);
+        Logged("make", m_value);
     }
     /// The pair instantiation's constructor from first and second.
     CDataValue(int first, int second) requires std::is_same_v<T, std::pair<int, int>>
         : m_value(first, second) {
         CountOperation(EOperation::Copy);
+        Logged("make", m_value);
     }
     /// An undrawn copy of the value and its origin; marks, name, position and circle are not
     /// copied.
     CDataValue(const CDataValue& other) : m_value(other.m_value), m_origin(other.m_origin) {
         CountOperation(EOperation::Copy);
+        Logged("copy", m_value);
     }
     /// The assignment picture; nothing happens on self-assignment. Marks, origin, place and
     /// name of the target stay.
@@ -63,6 +71,7 @@ public:
     void Mark(int arrow, int side);
     /// The value as text: "%d", the character, the text, or "( %d, %d )".
     CString Label() const;
+    static CString LabelOf(const T& value);
     /// What the circle shows: the label, or "name == label" for a named value.
     CString VisibleLabel() const;
     /// The value as a sentence names it: its position and label ("v[3] (4)"), a named
@@ -163,6 +172,15 @@ private:
     static CString OperandLabel(const CDataValue& value) { return Label(value.m_value); }
     static CString OperandLabel(const T& value) { return Label(value); }
 
+    /// Adds "what a [b]" to the value log being kept, if any.
+    static void Logged(const char* what, const T& a) {
+        if (CValueLog::Active())
+            CValueLog::Add(std::string(what) + " " + Spoken(a).str());
+    }
+    static void Logged(const char* what, const T& a, const T& b) {
+        if (CValueLog::Active())
+            CValueLog::Add(std::string(what) + " " + Spoken(a).str() + " " + Spoken(b).str());
+    }
     /// Counts and tells one two-way comparison as its question and answer; returns the answer.
     template <class L, class R> static bool Asked(const L& a, ERelation relation, const R& b) {
         CountOperation(EOperation::Comparison);
@@ -174,45 +192,47 @@ private:
         case ERelation::Equal:
             answer = std::is_eq(order);
             question = " equal to ";
-            symbol = " == ";
+            symbol = "==";
             break;
         case ERelation::NotEqual:
             answer = std::is_neq(order);
             question = " not equal to ";
-            symbol = " != ";
+            symbol = "!=";
             break;
         case ERelation::Less:
             answer = std::is_lt(order);
             question = " less than ";
-            symbol = " < ";
+            symbol = "<";
             break;
         case ERelation::Greater:
             answer = std::is_gt(order);
             question = " greater than ";
-            symbol = " > ";
+            symbol = ">";
             break;
         case ERelation::LessOrEqual:
             answer = std::is_lteq(order);
             question = " less than or equal to ";
-            symbol = " <= ";
+            symbol = "<=";
             break;
         case ERelation::GreaterOrEqual:
             answer = std::is_gteq(order);
             question = " greater than or equal to ";
-            symbol = " >= ";
+            symbol = ">=";
             break;
         }
+        Logged(symbol, OperandValue(a), OperandValue(b));
         const char* reply = answer ? "? yes" : "? no";
         NarrateQuestion("is " + SpokenOperand(a) + question + SpokenOperand(b) + reply,
                         ESentence::Comparison,
                         CQuestion{OperandWhere(a), OperandWhere(b),
-                                  OperandLabel(a) + symbol + OperandLabel(b) + reply});
+                                  OperandLabel(a) + " " + symbol + " " + OperandLabel(b) + reply});
         return answer;
     }
 
     /// Counts and tells one three-way comparison, which asks for the order itself; returns it.
     template <class R> static auto Ordered(const CDataValue& a, const R& b) {
         CountOperation(EOperation::Comparison);
+        Logged("<=>", a.m_value, OperandValue(b));
         const auto order = a.m_value <=> OperandValue(b);
         const char* word = std::is_lt(order) ? "less" : std::is_gt(order) ? "greater" : "equal";
         NarrateQuestion("compare " + a.Spoken() + " with " + SpokenOperand(b) + ": " + word,
@@ -238,6 +258,7 @@ template <class T> void SetAllMarks(std::vector<CDataValue<T>>& elems, int arrow
 // ---------------------------------------------------------------------------------------------
 
 template <class T> CDataValue<T>::~CDataValue() {
+    Logged("destroy", m_value);
     Vanish();
 }
 
@@ -249,14 +270,18 @@ template <class T> void CDataValue<T>::Vanish() {
 }
 
 template <class T> CString CDataValue<T>::Label() const {
+    return LabelOf(m_value);
+}
+
+template <class T> CString CDataValue<T>::LabelOf(const T& value) {
     if constexpr (std::is_same_v<T, int>)
-        return CString::Formatted("%d", m_value);
+        return CString::Formatted("%d", value);
     else if constexpr (std::is_same_v<T, char>)
-        return CString(m_value);
+        return CString(value);
     else if constexpr (std::is_same_v<T, CString>)
-        return m_value;
+        return value;
     else
-        return CString::Formatted("( %d, %d )", m_value.first, m_value.second);
+        return CString::Formatted("( %d, %d )", value.first, value.second);
 }
 
 template <class T> CString CDataValue<T>::VisibleLabel() const {
@@ -266,14 +291,12 @@ template <class T> CString CDataValue<T>::VisibleLabel() const {
 }
 
 template <class T> CString CDataValue<T>::Spoken(const T& value) {
-    CDataValue<T> plain;
-    plain.m_value = value;
     if constexpr (std::is_same_v<T, CString>)
-        return "\"" + plain.Label() + "\"";
+        return "\"" + LabelOf(value) + "\"";
     else if constexpr (std::is_same_v<T, char>)
-        return "'" + plain.Label() + "'";
+        return "'" + LabelOf(value) + "'";
     else
-        return plain.Label();
+        return LabelOf(value);
 }
 
 template <class T> CString CDataValue<T>::Spoken() const {
@@ -314,6 +337,9 @@ template <class T> int CDataValue<T>::Draw(const CPlacement& at) {
 }
 
 template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src) {
+    // A self-assignment is an operation the algorithm performed, though it changes nothing.
+    if (CValueLog::Active())
+        CValueLog::Add("assign " + Spoken(src.m_value).str() + " over " + Spoken(m_value).str());
     if (&src == this)
         return *this;
     CountOperation(EOperation::Assignment);

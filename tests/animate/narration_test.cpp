@@ -3,6 +3,8 @@
 #include "animate/exchangeanim.h"
 #include "animate/guarantee.h"
 #include "animate/linearwalkanim.h"
+#include "animate/modifyanim.h"
+#include "animate/queryanim.h"
 #include "animate/sortanim.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +303,42 @@ const CountedCall kCountedCalls[] = {
      [](auto& p, auto&, auto&) { anim_random_shuffle(p.Begin(), p.End()); }},
     {EAlgorithm::NextPermutation, false,
      [](auto& p, auto&, auto&) { anim_next_permutation(p.Begin(), p.End()); }},
+    {EAlgorithm::PushHeap, false,
+     [](auto& p, auto&, auto&) {
+         anim_make_heap(p.Begin(), p.End());
+         anim_push_heap(p.Begin(), p.End());
+     }},
+    {EAlgorithm::SearchN, false,
+     [](auto& p, auto&, auto&) { anim_search_n(p.Begin(), p.End(), 2, 1); }},
+    {EAlgorithm::Fill, false,
+     [](auto& p, auto&, auto&) { anim_fill(p.Begin(), p.End(), CDataValue<int>(7)); }},
+    {EAlgorithm::Remove, false, [](auto& p, auto&, auto&) { anim_remove(p.Begin(), p.End(), 1); }},
+    {EAlgorithm::Unique, false, [](auto& p, auto&, auto&) { anim_unique(p.Begin(), p.End()); }},
+    {EAlgorithm::IsSorted, false,
+     [](auto& p, auto&, auto&) { anim_is_sorted(p.Begin(), p.End()); }},
+    {EAlgorithm::IsSortedUntil, true,
+     [](auto& p, auto&, auto&) { anim_is_sorted_until(p.Begin(), p.End()); }},
+    {EAlgorithm::IsHeap, false, [](auto& p, auto&, auto&) { anim_is_heap(p.Begin(), p.End()); }},
+    {EAlgorithm::IsHeapUntil, false,
+     [](auto& p, auto&, auto&) { anim_is_heap_until(p.Begin(), p.End()); }},
+    {EAlgorithm::MinElement, false,
+     [](auto& p, auto&, auto&) { anim_min_element(p.Begin(), p.End()); }},
+    {EAlgorithm::MaxElement, false,
+     [](auto& p, auto&, auto&) { anim_max_element(p.Begin(), p.End()); }},
+    {EAlgorithm::MinMaxElement, false,
+     [](auto& p, auto&, auto&) { anim_minmax_element(p.Begin(), p.End()); }},
+    {EAlgorithm::PrevPermutation, false,
+     [](auto& p, auto&, auto&) { anim_prev_permutation(p.Begin(), p.End()); }},
+    {EAlgorithm::Move, false,
+     [](auto& p, auto& q, auto&) { anim_move(p.Begin(), p.End(), q.Begin()); }},
+    {EAlgorithm::UniqueCopy, false,
+     [](auto& p, auto& q, auto&) { anim_unique_copy(p.Begin(), p.End(), q.Begin()); }},
+    {EAlgorithm::RemoveCopy, false,
+     [](auto& p, auto& q, auto&) { anim_remove_copy(p.Begin(), p.End(), q.Begin(), 1); }},
+    {EAlgorithm::ReplaceCopy, false,
+     [](auto& p, auto& q, auto&) {
+         anim_replace_copy(p.Begin(), p.End(), q.Begin(), CDataValue<int>(1), CDataValue<int>(9));
+     }},
 };
 
 class CallGuarantee : public ::testing::TestWithParam<CountedCall> {};
@@ -328,8 +366,14 @@ TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
             const std::vector<CStepEvent> ends = CallEnds(scratch, name);
             ASSERT_FALSE(ends.empty()) << name << " told no end on " << n;
             const CStepEvent& end = ends.back();
-            EXPECT_TRUE(KeepsGuarantee(c.algorithm, n, end.m_counts))
-                << end.m_text << " for N = " << n;
+            // Where the clause allows the library more than its literal reading, the
+            // sentence says so instead.
+            const char* exceeded = GuaranteeOf(c.algorithm).m_exceeded;
+            if (KeepsGuarantee(c.algorithm, n, end.m_counts))
+                EXPECT_TRUE(end.m_text.str().ends_with(")")) << end.m_text;
+            else
+                EXPECT_TRUE(exceeded && end.m_text.Find(exceeded) != -1)
+                    << end.m_text << " for N = " << n;
             EXPECT_EQ(end.m_text.Find("broken"), -1) << end.m_text;
         }
     }
@@ -341,6 +385,16 @@ INSTANTIATE_TEST_SUITE_P(Narration, CallGuarantee, ::testing::ValuesIn(kCountedC
                              std::erase(name, '_');
                              return name + std::to_string(info.index);
                          });
+
+TEST(CallGuarantee, APermutationBeyondALiteralReadingIsToldPlainly) {
+    COperationCounts counts;
+    counts[EOperation::Comparison] = 2;
+    counts[EOperation::Swap] = 2;
+    EXPECT_EQ(CallSummary(EAlgorithm::NextPermutation, 3, counts),
+              CString("next_permutation on 3 elements: 2 comparisons, 2 swaps (guarantee: at most "
+                      "N/2 = 1 swaps): ") +
+                  GuaranteeOf(EAlgorithm::NextPermutation).m_exceeded);
+}
 
 TEST(CallGuarantee, ACountOutsideTheBoundIsToldAsBroken) {
     COperationCounts counts;

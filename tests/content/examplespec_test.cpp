@@ -153,3 +153,15 @@ TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExampleSpecText, IsKnownByASingleColonNotByAScopeOperator) {
+    EXPECT_TRUE(IsExampleSpecText("sort: 3 1 2"));
+    EXPECT_TRUE(IsExampleSpecText("sort:"));
+    EXPECT_TRUE(IsExampleSpecText("std::sort: 3 1 2"));
+    EXPECT_FALSE(IsExampleSpecText("std::sort"));
+    EXPECT_FALSE(IsExampleSpecText("sort, binary_search"));
+}
+
+} // namespace

@@ -40,7 +40,10 @@ TEST_F(DumpCommand, ListsEveryCaseIndentedUnderItsChapter) {
     EXPECT_EQ(list.rfind("Quick Start\n  Quick Start\nSTL Containers\n  Container types\n", 0), 0u)
         << list.substr(0, 120);
     EXPECT_NE(list.find("Algorithms\n  adjacent_find\n"), std::string::npos);
-    EXPECT_TRUE(list.ends_with("  sort, binary_search\n  copy_if\n")) << list;
+    EXPECT_NE(list.find("  sort, binary_search\n  copy_if\nAlgorithm Library\n  std::find\n"),
+              std::string::npos)
+        << list;
+    EXPECT_TRUE(list.ends_with("  std::next_permutation\n  std::prev_permutation\n")) << list;
     std::size_t caseLines = 0;
     for (std::size_t at = list.find("\n  "); at != std::string::npos;
          at = list.find("\n  ", at + 1))

@@ -57,6 +57,9 @@ CExampleRun Expected(const CExampleSpec& spec) {
         return p == v.end() ? std::string("not found")
                             : "found at position " + std::to_string(p - v.begin());
     };
+    const auto position = [&](std::vector<int>::iterator p) {
+        return "position " + std::to_string(p - v.begin());
+    };
     switch (spec.m_algorithm) {
     case EA::Sort:
         std::sort(v.begin(), v.end());
@@ -120,12 +123,66 @@ CExampleRun Expected(const CExampleSpec& spec) {
         run.m_copy.resize(v.size());
         std::reverse_copy(v.begin(), v.end(), run.m_copy.begin());
         break;
+    case EA::SearchN:
+        out += found(std::search_n(v.begin(), v.end(), arg, spec.m_arguments[1]));
+        break;
+    case EA::Fill:
+        std::fill(v.begin(), v.end(), arg);
+        break;
+    case EA::Remove:
+        out += position(std::remove(v.begin(), v.end(), arg));
+        break;
+    case EA::Unique:
+        out += position(std::unique(v.begin(), v.end()));
+        break;
+    case EA::IsSorted:
+        out += std::is_sorted(v.begin(), v.end()) ? "true" : "false";
+        break;
+    case EA::IsSortedUntil:
+        out += position(std::is_sorted_until(v.begin(), v.end()));
+        break;
+    case EA::IsHeap:
+        out += std::is_heap(v.begin(), v.end()) ? "true" : "false";
+        break;
+    case EA::IsHeapUntil:
+        out += position(std::is_heap_until(v.begin(), v.end()));
+        break;
+    case EA::MinElement:
+        out += position(std::min_element(v.begin(), v.end()));
+        break;
+    case EA::MaxElement:
+        out += position(std::max_element(v.begin(), v.end()));
+        break;
+    case EA::MinMaxElement: {
+        const auto r = std::minmax_element(v.begin(), v.end());
+        out += "from " + std::to_string(r.first - v.begin()) + " to " +
+               std::to_string(r.second - v.begin());
+        break;
+    }
+    case EA::Move:
+        run.m_copy = v;
+        break;
+    case EA::UniqueCopy:
+        run.m_copy.resize(v.size());
+        std::unique_copy(v.begin(), v.end(), run.m_copy.begin());
+        break;
+    case EA::RemoveCopy:
+        run.m_copy.resize(v.size());
+        std::remove_copy(v.begin(), v.end(), run.m_copy.begin(), arg);
+        break;
+    case EA::ReplaceCopy:
+        run.m_copy.resize(v.size());
+        std::replace_copy(v.begin(), v.end(), run.m_copy.begin(), arg, spec.m_arguments[1]);
+        break;
+    case EA::PrevPermutation:
+        out += std::prev_permutation(v.begin(), v.end()) ? "true\n" : "false\n";
+        break;
     default:
         ADD_FAILURE() << Algorithm(spec.m_algorithm).m_name << " is offered without an oracle here";
         break;
     }
-    const bool printsValues =
-        !(spec.m_algorithm >= EA::LowerBound && spec.m_algorithm <= EA::AdjacentFind);
+    const EResult result = Algorithm(spec.m_algorithm).m_result;
+    const bool printsValues = result == EResult::None || result == EResult::BoolThenValues;
     if (printsValues)
         out += Printed(run.m_copy.empty() ? v : run.m_copy);
     run.m_values = v;

@@ -1,4 +1,5 @@
 // The tutorial as the user drives it: the tree, the canvas and the code list together.
+#include "demos/librarychapter.h"
 #include "shellfixture.h"
 
 #include <QScrollBar>
@@ -24,10 +25,11 @@ TEST_F(ShellTest, StartsWithTheOpenTopicTreeTheWelcomePageAndAnEmptyList) {
         cases.push_back(root->child(i)->childCount());
         EXPECT_TRUE(root->child(i)->isExpanded()) << i;
     }
-    EXPECT_EQ(chapters, QStringList({"Quick Start", "STL Containers", "Function Objects",
-                                     "Iterator Adaptors", "Algorithms", "Your Examples"}));
-    EXPECT_EQ(cases, (std::vector<int>{0, 6, 5, 3, 14, 0}));
-    EXPECT_EQ(Doc().Registry().size(), 29u);
+    EXPECT_EQ(chapters,
+              QStringList({"Quick Start", "STL Containers", "Function Objects", "Iterator Adaptors",
+                           "Algorithms", "Your Examples", "Algorithm Library"}));
+    EXPECT_EQ(cases, (std::vector<int>{0, 6, 5, 3, 14, 0, int(LibraryGroups().size())}));
+    EXPECT_EQ(Doc().Registry().size(), 29u + LibraryEntryCount());
     EXPECT_TRUE(ShowsWelcomePage());
     EXPECT_EQ(List().GetCount(), 0);
 }

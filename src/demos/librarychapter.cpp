@@ -1,0 +1,83 @@
+#include "demos/librarychapter.h"
+
+#include "demos/examplebuilder.h"
+#include "demos/exampleprogram.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr std::array kNonModifying{"find(4): 3 1 4 1 5 9 2 6", "count(1): 3 1 4 1 5 9 1 6",
+                                   "adjacent_find: 3 1 4 4 5 9 2 6",
+                                   "search_n(2, 4): 1 4 2 4 4 5 4 4 4"};
+constexpr std::array kModifying{"copy: 3 1 4 1 5 9",
+                                "reverse_copy: 3 1 4 1 5 9",
+                                "move: 3 1 4 1 5 9",
+                                "replace(1, 7): 3 1 4 1 5 9 1",
+                                "replace_copy(1, 7): 3 1 4 1 5 9 1",
+                                "fill(7): 3 1 4 1 5 9",
+                                "remove(1): 3 1 4 1 5 9 1 6",
+                                "remove_copy(1): 3 1 4 1 5 9 1 6",
+                                "unique: 1 1 2 2 2 3 1 1",
+                                "unique_copy: 1 1 2 2 2 3 1 1",
+                                "reverse: 1 2 3 4 5 6 7",
+                                "rotate(3): 1 2 3 4 5 6 7",
+                                "random_shuffle(7): 1 2 3 4 5 6 7 8"};
+constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4", "is_sorted: 1 2 4 4 3 5",
+                              "is_sorted_until: 1 2 4 4 3 5"};
+constexpr std::array kBinarySearch{"lower_bound(4): 1 2 4 4 5 7", "upper_bound(4): 1 2 4 4 5 7",
+                                   "equal_range(4): 1 2 4 4 5 7", "binary_search(4): 1 2 4 4 5 7"};
+constexpr std::array kHeap{"make_heap: 3 1 4 1 5 9 2 6", "push_heap: 9 6 4 1 5 3 2 1 8",
+                           "pop_heap: 9 6 4 1 5 3 2 1",  "sort_heap: 9 6 4 1 5 3 2 1",
+                           "is_heap: 9 6 4 1 5 7 2",     "is_heap_until: 9 6 4 1 5 7 2"};
+constexpr std::array kMinMax{"min_element: 3 1 4 1 5 9 2 6", "max_element: 3 1 4 1 5 9 2 9",
+                             "minmax_element: 3 1 4 1 5 9 2 9"};
+constexpr std::array kPermutations{"next_permutation: 1 3 2", "prev_permutation: 1 3 2"};
+
+constexpr std::array kGroups{
+    CLibraryGroup{"Non-modifying", kNonModifying},
+    CLibraryGroup{"Modifying", kModifying},
+    CLibraryGroup{"Sorting", kSorting},
+    CLibraryGroup{"Binary search", kBinarySearch},
+    CLibraryGroup{"Heap", kHeap},
+    CLibraryGroup{"Minimum and maximum", kMinMax},
+    CLibraryGroup{"Permutations", kPermutations},
+};
+
+} // namespace
+
+std::span<const CLibraryGroup> LibraryGroups() {
+    return kGroups;
+}
+
+std::size_t LibraryEntryCount() {
+    std::size_t count = 0;
+    for (const CLibraryGroup& group : LibraryGroups())
+        count += group.m_examples.size();
+    return count;
+}
+
+CString LibraryCaseName(const CExampleSpec& spec) {
+    return CString("std::") + Algorithm(spec.m_algorithm).m_name;
+}
+
+CExampleSpec LibraryExample(const char* text) {
+    const CParsed<CExampleSpec> parsed = ParseExampleSpec(text);
+    if (!parsed.Ok())
+        throw std::logic_error("the default example \"" + std::string(text) +
+                               "\" is not valid: " + parsed.m_error);
+    return parsed.m_value;
+}
+
+CUseCase MakeLibraryCase(const CExampleSpec& spec) {
+    return CUseCase(LibraryCaseName(spec), CString(FormatExampleSpec(spec)), ExampleProgram(spec),
+                    [spec](CRecording&) { BuildExample(spec); });
+}
+
+void RegisterLibraryCases(CLumoDoc& doc) {
+    for (const CLibraryGroup& group : LibraryGroups())
+        for (const char* text : group.m_examples)
+            doc.Register(MakeLibraryCase(LibraryExample(text)));
+}
