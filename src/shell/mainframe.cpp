@@ -70,9 +70,11 @@ void CMainFrame::CreatePanes() {
     canvasLayout->setContentsMargins(0, 0, 0, 0);
     canvasLayout->setSpacing(0);
     m_canvas = new CCanvasWidget(m_playback, canvasPane);
+    // The focus frame goes round the canvas and its scroll bars. Both take the canvas in
+    // before the bar is made, so that Tab goes on from the canvas to the bar's buttons.
+    auto* canvasFrame = new CFocusFrame(*new CCanvasPane(*m_canvas), canvasPane);
     m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
-    // The focus frame goes round the canvas and its scroll bars.
-    canvasLayout->addWidget(new CFocusFrame(*new CCanvasPane(*m_canvas), canvasPane), 1);
+    canvasLayout->addWidget(canvasFrame, 1);
     canvasLayout->addWidget(m_playbackBar);
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);

@@ -137,7 +137,7 @@ CNarrationPane::CNarrationPane(CCanvasWidget& canvas, QWidget* parent)
     connect(&m_canvas, &CCanvasWidget::Painted, this, &CNarrationPane::Follow);
     // A sentence clicked is the operation to stand on.
     connect(m_list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        m_canvas.View().Playback().GoToOperation(index.row());
+        m_canvas.View().Playback().GoToOperation(m_model.EventIndex(index.row()));
     });
 }
 

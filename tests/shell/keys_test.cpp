@@ -162,7 +162,10 @@ TEST_F(KeysTest, TreeKeepsItsArrowsEndAndTypeToFind) {
     Choose("Container types");
     CLumoView* tree = Frame().TreeView();
     Press(tree, Qt::Key_End);
-    EXPECT_EQ(tree->currentItem()->text(0), CLumoView::kExamplesTitle) << "the tree's own End";
+    QTreeWidgetItem* const last = tree->currentItem();
+    EXPECT_NE(last->text(0), "Container types") << "the tree's own End";
+    Press(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), last) << "End went to the tree's last item";
     Press(tree, Qt::Key_Home);
     EXPECT_EQ(tree->currentItem()->text(0), CLumoView::kRootText);
     Choose("Container types");

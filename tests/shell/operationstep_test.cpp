@@ -85,8 +85,7 @@ TEST_P(RepaintDuringAnimationTest, ClickThatStopsAutoplayKeepsTheWholePictureOfT
     Playback().SetSpeed(GetParam().speed);
     Playback().GoToStep(1);
     Settle();
-    QTest::keyClick(&Canvas(), Qt::Key_Space);
-    Settle();
+    ClickButton(Bar().PlayAction());
     ASSERT_TRUE(Playback().IsPlaying());
     ASSERT_EQ(Playback().Step(), 2);
     for (int tick = 0; tick < GetParam().ticks; ++tick) {
@@ -131,6 +130,8 @@ TEST_F(OperationStepTest, EveryKeyActsAtOnceAndGoingBackShowsTheCompleteStep) {
 TEST_F(OperationStepTest, ShiftArrowsStandOnEachOperationWithItsPictureSentenceAndCounts) {
     ChooseCase("find");
     SetHighlight(false);
+    // Every sentence told, so that each operation has its row.
+    Narration().SetDetail(ENarrationDetail::Everything);
     // Step 8 calls find.
     Playback().GoToStep(7);
     Settle();

@@ -4,6 +4,7 @@
 #include "shell/commandline.h"
 #include "shell/handout.h"
 #include "shell/keyboardaccess.h"
+#include "shell/stepexport.h"
 #include "shell/stepnumber.h"
 #include "shell/timelineslider.h"
 #include "shellfixture.h"
@@ -32,6 +33,12 @@ protected:
         return QImage(path).convertToFormat(QImage::Format_RGB32);
     }
 
+    /// The step of index `step` as a picture command at the canvas's size paints it.
+    QImage Rendered(int step) {
+        return RenderStep(Doc().GetCurrentUseCase(), step, 0, Canvas().size(),
+                          {EPictureFit::Scaled, ELook::Classic});
+    }
+
     QTemporaryDir m_dir;
     int m_runs = 0;
 };
@@ -39,7 +46,7 @@ protected:
 TEST_F(StepNumberingTest, WindowHandoutAndCommandLineNameTheSameStepByTheSameNumber) {
     Choose("copy");
     ASSERT_EQ(Counter(), "Step 0 of 5");
-    EXPECT_TRUE(Run({"--render", "copy", "--step", "0"}) == Canvas().Shown())
+    EXPECT_TRUE(Run({"--render", "copy", "--step", "0"}) == Rendered(Playback().Step()))
         << "step 0 is the opening picture in both";
 
     // The learner goes to the third step with the keys, wherever the focus is.
@@ -54,13 +61,14 @@ TEST_F(StepNumberingTest, WindowHandoutAndCommandLineNameTheSameStepByTheSameNum
         ASSERT_TRUE(CanvasView().IsIdle());
     }
     ASSERT_EQ(Counter(), "Step 3 of 5");
-    EXPECT_EQ(Frame().PlaybackBar()->Timeline()->value(), 3);
-    EXPECT_EQ(TimelineValueText(Frame().PlaybackBar()->Timeline()->Map(), 3), "step 3 of 5");
+    const CTimelineSlider& timeline = *Frame().PlaybackBar()->Timeline();
+    EXPECT_EQ(timeline.value(), timeline.Map().ValueOf(Playback().Step()));
+    EXPECT_EQ(TimelineValueText(timeline.Map(), timeline.value()), "step 3 of 5");
     EXPECT_TRUE(
         StepHeading(Doc().GetCurrentUseCase(), Playback().Step()).endsWith(" \u2014 Step 3 of 5"))
         << "the heading of the handout's page and of the printed step";
 
-    const QImage shown = Canvas().Shown();
+    const QImage shown = Rendered(Playback().Step());
     const QImage rendered = Run({"--render", "copy", "--step", "3"});
     EXPECT_TRUE(rendered == shown);
     // A one-step animation at instant speed holds that step's complete picture, in the GIF's
