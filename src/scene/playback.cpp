@@ -157,20 +157,30 @@ void CPlayback::GoToOperation(int operation) {
     StandOn(m_step, std::clamp(operation, 0, count - 1));
 }
 
+int CPlayback::ToldOperation(const CCaseStep& step, int from, int direction) const {
+    const int count = OperationsOf(step);
+    for (int operation = from; operation >= 0 && operation < count; operation += direction)
+        if (IsToldAt(step.m_events[std::size_t(operation)].m_sentence, m_detail))
+            return operation;
+    return -1;
+}
+
 void CPlayback::NextOperation() {
     if (StepCount() == 0)
         return;
-    const int next = ReachedOperation() + 1;
-    if (m_step >= 0 && next < OperationCount()) {
-        SetPlaying(false);
-        StandOn(m_step, next);
-        return;
+    if (m_step >= 0) {
+        const int next = ToldOperation(*CurrentStep(), ReachedOperation() + 1, 1);
+        if (next >= 0) {
+            SetPlaying(false);
+            StandOn(m_step, next);
+            return;
+        }
     }
     if (m_step + 1 >= StepCount())
         return;
     SetPlaying(false);
     const int step = m_step + 1;
-    StandOn(step, OperationsOf(m_case->m_steps[std::size_t(step)]) > 0 ? 0 : -1);
+    StandOn(step, ToldOperation(m_case->m_steps[std::size_t(step)], 0, 1));
 }
 
 void CPlayback::PreviousOperation() {
@@ -178,10 +188,10 @@ void CPlayback::PreviousOperation() {
         return;
     SetPlaying(false);
     // A complete step lies after its last operation; a running one has just reached its newest.
-    int target = ReachedOperation();
+    int from = ReachedOperation();
     if (m_operation >= 0)
-        --target;
-    if (target >= 0) {
+        --from;
+    if (const int target = ToldOperation(*CurrentStep(), from, -1); target >= 0) {
         StandOn(m_step, target);
         return;
     }
@@ -190,7 +200,8 @@ void CPlayback::PreviousOperation() {
         StandOn(-1, -1);
         return;
     }
-    StandOn(step, OperationsOf(m_case->m_steps[std::size_t(step)]) - 1);
+    const CCaseStep& before = m_case->m_steps[std::size_t(step)];
+    StandOn(step, ToldOperation(before, OperationsOf(before) - 1, -1));
 }
 
 void CPlayback::GoToTimeline(const CTimelineMap& map, int value) {

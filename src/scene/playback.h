@@ -160,6 +160,11 @@ public:
     /// The operation before the one reached, into the step before (its last operation, or
     /// its complete picture) before the first; the opening picture before step 0.
     void PreviousOperation();
+    /// Next and Previous Operation stand only on what the narration tells at `detail`: at
+    /// Essentials they pass over the iterator copies and moves the learner is not told of.
+    /// Everything until set; going to an operation by number or timeline is not filtered.
+    void SetNarrationDetail(ENarrationDetail detail) { m_detail = detail; }
+    ENarrationDetail NarrationDetail() const { return m_detail; }
     /// Goes to a timeline position of `map` (see CTimelineMap); a step lands complete.
     void GoToTimeline(const CTimelineMap& map, int value);
     /// Starts autoplay: from a complete step or the opening picture the next step starts at
@@ -190,6 +195,9 @@ public:
     void RemoveObserver(CPlaybackObserver* observer);
 
 private:
+    /// The first operation of `step` from `from` on, going by `direction` (1 or -1), that the
+    /// narration tells at the chosen detail; -1 when there is none.
+    int ToldOperation(const CCaseStep& step, int from, int direction) const;
     /// Moves to `step`, coming from `previous`, showing `frame`, and tells the observers.
     void MoveTo(int step, int previous, unsigned frame);
     /// Stands on `operation` of `step` (-1: the step complete), telling what changed.
@@ -206,6 +214,7 @@ private:
     int m_previousStep = -1;
     unsigned m_frame = 0;
     int m_operation = -1;
+    ENarrationDetail m_detail = ENarrationDetail::Everything;
     ESpeed m_speed = ESpeed::Normal;
     bool m_playing = false;
     int m_pauseTicks = 0;

@@ -108,6 +108,7 @@ QString CounterStripText(const CStepEvent& event) {
 
 CNarrationPane::CNarrationPane(CCanvasWidget& canvas, QWidget* parent)
     : QWidget(parent), m_canvas(canvas) {
+    m_canvas.View().Playback().SetNarrationDetail(m_model.Detail());
     m_strip = new QLabel(this);
     m_strip->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_strip->setAccessibleName("Operation counts");
@@ -162,6 +163,8 @@ void CNarrationPane::Follow() {
 }
 
 void CNarrationPane::SetDetail(ENarrationDetail detail) {
+    // Stepping by operation stands on the sentences the pane tells.
+    m_canvas.View().Playback().SetNarrationDetail(detail);
     if (detail == m_model.Detail())
         return;
     m_model.SetDetail(detail);

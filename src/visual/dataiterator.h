@@ -148,14 +148,19 @@ CDataIterator<T>::CDataIterator(CDataIterator&& other) noexcept
 // NOLINTEND(performance-move-constructor-init)
 
 template <class T> CDataIterator<T>& CDataIterator<T>::operator=(const CDataIterator& other) {
-    return AssignDrawnIterator(*this, other, [&] {
-        m_pElem = other.m_pElem;
-        m_mode = other.m_mode;
-        m_side = other.m_side;
-        m_range = other.m_range;
-        m_rangeFirst = other.m_rangeFirst;
-        m_rangeSize = other.m_rangeSize;
-    });
+    DrawBeforeAssignment(*this);
+    if (&other == this)
+        return *this;
+    m_pElem = other.m_pElem;
+    m_mode = other.m_mode;
+    m_side = other.m_side;
+    m_elemEnd = other.m_elemEnd;
+    m_labelEnd = other.m_labelEnd;
+    m_range = other.m_range;
+    m_rangeFirst = other.m_rangeFirst;
+    m_rangeSize = other.m_rangeSize;
+    MoveArrowAfterAssignment(*this);
+    return *this;
 }
 
 template <class T> CDataIterator<T>::~CDataIterator() {

@@ -54,10 +54,15 @@ public:
     /// Draws this iterator first when it is undrawn; then takes the other's position and
     /// moves its own arrow there.
     CListIterator& operator=(const CListIterator& other) {
-        return AssignDrawnIterator(*this, other, [&] {
-            m_list = other.m_list;
-            m_node = other.m_node;
-        });
+        DrawBeforeAssignment(*this);
+        if (&other == this)
+            return *this;
+        m_list = other.m_list;
+        m_node = other.m_node;
+        m_elemEnd = other.m_elemEnd;
+        m_labelEnd = other.m_labelEnd;
+        MoveArrowAfterAssignment(*this);
+        return *this;
     }
     ~CListIterator() {
         if (IsDrawn())

@@ -306,6 +306,31 @@ CUseCase MakeNarratedCase() {
     return useCase;
 }
 
+TEST(PlaybackTest, OperationStepsPassOverWhatTheNarrationDetailLeavesOut) {
+    CUseCase useCase = MakeNarratedCase();
+    const ESentence told[] = {ESentence::IteratorMove, ESentence::Comparison,
+                              ESentence::IteratorCopy, ESentence::Assignment};
+    for (std::size_t i = 0; i < std::size(told); ++i)
+        useCase.m_steps[2].m_events[i].m_sentence = told[i];
+    CPlayback playback(useCase);
+    playback.SetNarrationDetail(ENarrationDetail::Essentials);
+    playback.GoToStep(1);
+    const auto at = [&] { return std::pair(playback.Step(), playback.Operation()); };
+    playback.NextOperation();
+    EXPECT_EQ(at(), std::pair(2, 1)) << "past the iterator move into the comparison";
+    playback.NextOperation();
+    EXPECT_EQ(at(), std::pair(2, 3)) << "past the iterator copy";
+    playback.NextOperation();
+    EXPECT_EQ(at(), std::pair(2, 3)) << "nothing told after it, and no step after this one";
+    playback.PreviousOperation();
+    EXPECT_EQ(at(), std::pair(2, 1));
+    playback.PreviousOperation();
+    EXPECT_EQ(at(), std::pair(1, 0)) << "into the step before, on its last told sentence";
+    playback.SetNarrationDetail(ENarrationDetail::Everything);
+    playback.NextOperation();
+    EXPECT_EQ(at(), std::pair(2, 0)) << "every sentence told again";
+}
+
 struct COperationCase {
     const char* name;
     const char* actions; ///< nextop, prevop, op<N>, tl<N>, go<N>, enter<N>, frame<N>, play
