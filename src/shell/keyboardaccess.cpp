@@ -80,7 +80,7 @@ void AddSpeedMenu(QMenu& menu, CPlaybackBar& bar) {
 
 QString TimelineValueText(const CTimelineMap& map, int value) {
     const auto [step, operation] = map.PositionAt(value);
-    const QString text = QString("step %1 of %2").arg(StepNumber(step)).arg(map.stepCount);
+    QString text = QString("step %1 of %2").arg(StepNumber(step)).arg(map.stepCount);
     if (operation < 0)
         return text;
     return text + QString(", operation %1 of %2").arg(operation + 1).arg(map.operationCount);
