@@ -3,6 +3,7 @@
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "shell/appicon.h"
+#include "shell/containertree.h"
 #include "shell/librarytree.h"
 
 #include <QHeaderView>
@@ -74,6 +75,7 @@ void CLumoView::OnInitialUpdate() {
     m_examplesChapter = new QTreeWidgetItem(root, QStringList(kExamplesTitle));
     m_examplesChapter->setIcon(0, m_folderIcon);
     AddLibraryChapter(root, m_doc, m_folderIcon, m_caseIcon);
+    AddContainerChapter(root, m_doc, m_folderIcon, m_caseIcon);
     root->setExpanded(true);
     ShowExamples();
     m_doc.SetModifiedFlag(false);

@@ -1,0 +1,26 @@
+#include "demos/containerchapter.h"
+
+#include <array>
+
+namespace {
+
+// Each family adds its row here; a family whose cases are not written yet has no row.
+constexpr std::array<CContainerSection, 0> kSections{};
+
+} // namespace
+
+std::span<const CContainerSection> ContainerSections() {
+    return kSections;
+}
+
+std::vector<std::vector<CString>> RegisterContainerCases(CLumoDoc& doc) {
+    std::vector<std::vector<CString>> names;
+    for (const CContainerSection& section : ContainerSections()) {
+        std::vector<CString>& sectionNames = names.emplace_back();
+        for (const CUseCase& useCase : section.m_cases()) {
+            sectionNames.push_back(useCase.m_name);
+            doc.Register(useCase);
+        }
+    }
+    return names;
+}
