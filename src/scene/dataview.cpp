@@ -233,9 +233,10 @@ void CDataView::DrawPicture(CDC& dc) const {
     const int s = m_playback.Step();
     // Standing on an operation is a still picture: nothing walks there.
     const int direction = m_playback.IsRunning() ? s - m_playback.PreviousStep() : -1;
-    // Past its overlays a step shows its base, but its first paint still lies over the step
-    // before (a step of no overlays has nothing of its own to lay there).
-    if (frame == 0 || (frame >= 2 && frame >= unsigned(step->FrameCount()))) {
+    // Past its overlays a step shows its base alone, a step of no overlays from its first
+    // paint on: laid over the step before, the same smoothed outlines painted twice would
+    // come out darker than any later repaint shows them.
+    if (frame == 0 || frame >= unsigned(step->FrameCount())) {
         DrawStepFrame(dc, *step, 0, direction);
         return;
     }

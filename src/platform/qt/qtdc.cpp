@@ -167,7 +167,10 @@ void CQtDC::Rectangle(const RECT& rect) {
 
 void CQtDC::Ellipse(const RECT& rect) {
     PrepareShape();
-    m_painter.drawEllipse(OutlineOf(rect));
+    // Unsmoothed, an ellipse on whole pixels sets the pixels beside its rectangle's left and
+    // right edges, which no overlay clears; on the pixel centres it stays inside in every look.
+    m_painter.drawEllipse(
+        QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1, rect.Height() - 1));
 }
 
 void CQtDC::Arrowhead(POINT tip, POINT from, const RECT& bounds) {

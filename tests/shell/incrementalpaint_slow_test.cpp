@@ -1,0 +1,101 @@
+// What the canvas shows while a step plays, painted one overlay at a time into the regions
+// each overlay marks, must be the picture a full repaint of the same moment shows: a pixel
+// that differs is a stray left by a partial repaint (a notch on a label box, a line that
+// outlives its overlay). Every step of every case, in every look.
+#include "content/scriptreader.h"
+#include "content/tutorialscript.h"
+#include "demos/casebuilders.h"
+#include "platform/look.h"
+#include "shellfixture.h"
+
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> CaseNames() {
+    std::vector<std::string> names;
+    WalkScript(TutorialScript, {}, [&](int beginLine, int caseIndex) {
+        names.push_back(CUseCase(TutorialScript, beginLine, caseIndex).m_name.str());
+    });
+    return names;
+}
+
+/// The smallest rectangle holding every pixel in which two pictures of one size differ.
+QRect Difference(const QImage& a, const QImage& b) {
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (lineA[x] != lineB[x])
+                area |= QRect(x, y, 1, 1);
+    }
+    return area;
+}
+
+using Param = std::tuple<std::string, ELook>;
+
+class IncrementalPaint : public ShellTest, public ::testing::WithParamInterface<Param> {
+protected:
+    IncrementalPaint() {
+        Doc().SetCaseBuilders(DemoCaseBuilders());
+        Canvas().SetLook(std::get<1>(GetParam()));
+    }
+
+    /// Compares what the paints so far left on the canvas with a full repaint, which then
+    /// stays: each overlay is judged on its own, from a picture known to be right.
+    void Compare(int step, int overlay) {
+        const QImage painted = Canvas().Shown();
+        Canvas().repaint();
+        const QRect stray = Difference(painted, Canvas().Shown());
+        if (!stray.isEmpty() && m_strays.size() < kMostReported) {
+            std::ostringstream where;
+            where << "step " << step << " overlay " << overlay << ": " << stray.width() << "x"
+                  << stray.height() << " at (" << stray.x() << ", " << stray.y() << ")";
+            m_strays.push_back(where.str());
+        }
+    }
+
+    static constexpr std::size_t kMostReported = 12;
+    std::vector<std::string> m_strays;
+};
+
+TEST_P(IncrementalPaint, EveryOverlayLeavesTheCanvasAsAFullRepaintPaintsIt) {
+    Frame().TreeView()->setCurrentItem(Item(std::get<0>(GetParam()).c_str()));
+    Settle();
+    ASSERT_TRUE(Doc().HasCurrentUseCase());
+    const int steps = int(Doc().GetCurrentUseCase().m_steps.size());
+    for (int step = 0; step < steps; ++step) {
+        PressOnCanvas(Qt::Key_Right);
+        int overlay = 0;
+        Compare(step, overlay);
+        for (; overlay < 20000 && !CanvasView().IsIdle(); ++overlay) {
+            Canvas().Tick();
+            Settle();
+            Compare(step, overlay + 1);
+        }
+        ASSERT_TRUE(CanvasView().IsIdle()) << "step " << step;
+    }
+    std::string report;
+    for (const std::string& stray : m_strays)
+        report += "\n  " + stray;
+    EXPECT_TRUE(m_strays.empty()) << "pixels a partial repaint left differ from a full one:"
+                                  << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, IncrementalPaint,
+                         ::testing::Combine(::testing::ValuesIn(CaseNames()),
+                                            ::testing::Values(ELook::Classic, ELook::Modern,
+                                                              ELook::Dark)),
+                         [](const auto& info) {
+                             std::string id = LookName(std::get<1>(info.param));
+                             id += '_';
+                             for (char ch : std::get<0>(info.param))
+                                 id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return id;
+                         });
+
+} // namespace
