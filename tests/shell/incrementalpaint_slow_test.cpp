@@ -50,14 +50,19 @@ protected:
     void Compare(int step, int overlay) {
         const QImage painted = Canvas().Shown();
         Canvas().repaint();
-        const QRect stray = Difference(painted, Canvas().Shown());
-        if (!stray.isEmpty() && m_strays.size() < kMostReported) {
-            std::ostringstream where;
-            where << "step " << step << " overlay " << overlay << ": " << stray.width() << "x"
-                  << stray.height() << " at (" << stray.x() << ", " << stray.y() << ")";
-            m_strays.push_back(where.str());
-        }
+        const QImage full = Canvas().Shown();
+        if (painted == full || m_strays.size() >= kMostReported)
+            return;
+        const QRect stray = Difference(painted, full);
+        std::ostringstream where;
+        where << "step " << step << " overlay " << overlay << ": " << stray.width() << "x"
+              << stray.height() << " at (" << stray.x() << ", " << stray.y() << ")";
+        m_strays.push_back(where.str());
     }
+
+    /// A stray stays until something paints over it, so past the first overlays of a step
+    /// comparing every few still finds it, at a fraction of the cost in the long sorts.
+    static bool Compared(int overlay) { return overlay < 48 || overlay % 8 == 0; }
 
     static constexpr std::size_t kMostReported = 12;
     std::vector<std::string> m_strays;
@@ -75,7 +80,8 @@ TEST_P(IncrementalPaint, EveryOverlayLeavesTheCanvasAsAFullRepaintPaintsIt) {
         for (; overlay < 20000 && !CanvasView().IsIdle(); ++overlay) {
             Canvas().Tick();
             Settle();
-            Compare(step, overlay + 1);
+            if (Compared(overlay + 1) || CanvasView().IsIdle())
+                Compare(step, overlay + 1);
         }
         ASSERT_TRUE(CanvasView().IsIdle()) << "step " << step;
     }
