@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,9 +59,9 @@ void TickEveryStep(CCanvasWidget& canvas, const CUseCase& useCase, CPaintTimes& 
     }
 }
 
-CPaintTimes PlayEveryCase(const char* look) {
+CPaintTimes PlayEveryCase(const char* look, const char* zoom) {
     QSettings().setValue(CViewCommands::kLookKey, look);
-    QSettings().setValue(CViewCommands::kZoomKey, "fit");
+    QSettings().setValue(CViewCommands::kZoomKey, zoom);
     CLumoApp app;
     app.SetPrompts(CPrompts::StderrOnly);
     app.InitInstance({"lumo"}, false);
@@ -94,10 +95,12 @@ void BM_PaintEveryCaseAndTick(benchmark::State& state) {
     FixClockSeed(2026);
     std::vector<double> worstSwitches;
     std::vector<double> ticks;
+    // At a zoom that is not whole pixels every tick repaints the picture whole.
     const char* look = state.range(0) == 0 ? "classic" : "modern";
-    state.SetLabel(look);
+    const char* zoom = state.range(0) == 2 ? "0.8" : "fit";
+    state.SetLabel(std::string(look) + " at " + zoom);
     for (auto _ : state) {
-        CPaintTimes times = PlayEveryCase(look);
+        CPaintTimes times = PlayEveryCase(look, zoom);
         worstSwitches.push_back(times.worstSwitch);
         ticks.insert(ticks.end(), times.ticks.begin(), times.ticks.end());
     }
@@ -140,5 +143,10 @@ void BM_FitRelayoutOnResize(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PaintEveryCaseAndTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PaintEveryCaseAndTick)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_FitRelayoutOnResize)->Unit(benchmark::kMillisecond)->Iterations(40);

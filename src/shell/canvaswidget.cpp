@@ -115,6 +115,13 @@ RECT CCanvasWidget::GetClientRect() const {
 }
 
 void CCanvasWidget::InvalidateRect(const RECT& rect) {
+    // Scaled, a smoothed edge is shared by the device pixels of neighbouring rectangles, and
+    // an overlay repainting only its own would leave traces of the others: every paint
+    // replays the picture whole.
+    if (!m_zoom.Transform().IsPixelExact()) {
+        Invalidate();
+        return;
+    }
     const QRect area = m_zoom.Transform().ToDevice(rect).intersected(this->rect());
     if (area.isEmpty())
         return;

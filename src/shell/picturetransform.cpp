@@ -8,7 +8,7 @@ QTransform CPictureTransform::Matrix() const {
 }
 
 QRect CPictureTransform::ToDevice(const RECT& r) const {
-    if (m_scale == 1.0 && m_offset == m_offset.toPoint())
+    if (IsPixelExact())
         return QRect(r.left, r.top, r.Width(), r.Height()).translated(m_offset.toPoint());
     const double left = std::floor(r.left * m_scale + m_offset.x()) - 1;
     const double top = std::floor(r.top * m_scale + m_offset.y()) - 1;

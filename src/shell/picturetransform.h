@@ -19,6 +19,9 @@ public:
     double Scale() const { return m_scale; }
     QPointF Offset() const { return m_offset; }
     bool IsIdentity() const { return m_scale == 1.0 && m_offset.isNull(); }
+    /// Whether every picture pixel lands on one whole device pixel: at scale 1, shifted by
+    /// whole pixels.
+    bool IsPixelExact() const { return m_scale == 1.0 && m_offset == m_offset.toPoint(); }
     QTransform Matrix() const;
     /// The device pixels a picture rectangle may touch: at scale 1 exactly the rectangle
     /// shifted, otherwise rounded outwards by a pixel, where a scaled edge may fall.

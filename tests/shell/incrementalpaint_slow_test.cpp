@@ -1,7 +1,8 @@
 // What the canvas shows while a step plays, painted one overlay at a time into the regions
 // each overlay marks, must be the picture a full repaint of the same moment shows: a pixel
 // that differs is a stray left by a partial repaint (a notch on a label box, a line that
-// outlives its overlay). Every step of every case, in every look.
+// outlives its overlay). Every step of every case, in every look, and at a zoom that is not
+// whole pixels.
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "demos/casebuilders.h"
@@ -36,13 +37,28 @@ QRect Difference(const QImage& a, const QImage& b) {
     return area;
 }
 
-using Param = std::tuple<std::string, ELook>;
+/// How the canvas paints: a look, at Fit (scale 0) or at a scale of its own.
+struct CPaintSetting {
+    ELook look = ELook::Classic;
+    double scale = 0;
+};
+
+constexpr CPaintSetting kPaintSettings[] = {
+    {ELook::Classic}, {ELook::Modern}, {ELook::Dark}, {ELook::Modern, 0.8}};
+
+using Param = std::tuple<std::string, CPaintSetting>;
 
 class IncrementalPaint : public ShellTest, public ::testing::WithParamInterface<Param> {
 protected:
     IncrementalPaint() {
         Doc().SetCaseBuilders(DemoCaseBuilders());
-        Canvas().SetLook(std::get<1>(GetParam()));
+        const CPaintSetting& setting = std::get<1>(GetParam());
+        Canvas().SetLook(setting.look);
+        if (setting.scale > 0) {
+            CCanvasZoom zoom = Canvas().Zoom();
+            zoom.SetScale(setting.scale);
+            Canvas().SetZoom(zoom);
+        }
     }
 
     /// Compares what the paints so far left on the canvas with a full repaint, which then
@@ -94,10 +110,12 @@ TEST_P(IncrementalPaint, EveryOverlayLeavesTheCanvasAsAFullRepaintPaintsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, IncrementalPaint,
                          ::testing::Combine(::testing::ValuesIn(CaseNames()),
-                                            ::testing::Values(ELook::Classic, ELook::Modern,
-                                                              ELook::Dark)),
+                                            ::testing::ValuesIn(kPaintSettings)),
                          [](const auto& info) {
-                             std::string id = LookName(std::get<1>(info.param));
+                             const CPaintSetting& setting = std::get<1>(info.param);
+                             std::string id = LookName(setting.look);
+                             if (setting.scale > 0)
+                                 id += "_zoomed";
                              id += '_';
                              for (char ch : std::get<0>(info.param))
                                  id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
