@@ -99,8 +99,13 @@ CUseCase MakeCase(const char* name, const char* title, std::initializer_list<con
             script[i].m_act(scene);
             // The steps after undefined behaviour are not run: nothing they would show
             // could be trusted.
-            if (scene.m_stopped)
+            if (scene.m_stopped) {
+                // The output box stays with what the program printed before it stopped.
+                const int box = scene.m_out->m_box;
+                scene.m_out.reset();
+                ShowObject(box);
                 return;
+            }
         }
     });
 }

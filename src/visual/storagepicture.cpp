@@ -153,7 +153,9 @@ void CStoragePicture::PlayEvent(const CStorageEvent& event, int destination) {
             HideObject(rectangle);
         m_slots.erase(event.m_block);
         m_circles.erase(event.m_block);
-        Narrate("the old block of " + CountedNoun(event.m_slots, "slot", "slots") +
+        const CString block =
+            event.m_block == m_namedBlock ? m_name + "'s block of " : CString("the old block of ");
+        Narrate(block + CountedNoun(event.m_slots, "slot", "slots") +
                     " released: every iterator, pointer and reference into it dangles",
                 ESentence::Lifetime);
         return;
@@ -197,12 +199,12 @@ void CStoragePicture::PushBack(int value) {
                                  change.Transfers() == 1 ? "element" : "elements", Crossed())
             : CString::Formatted("push_back: a free slot of %d, nothing %s", oldCapacity,
                                  Crossed());
-    Narrate(head +
-                CString::Formatted("; %d %s in %d push_backs so far, at most 2N = %d: "
-                                   "amortised constant time",
-                                   m_transfers,
-                                   m_storage.Transfer() == ETransfer::Relocate ? "moves" : "copies",
-                                   m_pushBacks, 2 * m_pushBacks),
+    const bool moves = m_storage.Transfer() == ETransfer::Relocate;
+    Narrate(head + "; " +
+                CountedNoun(m_transfers, moves ? "move" : "copy", moves ? "moves" : "copies") +
+                " in " + CountedNoun(m_pushBacks, "push_back", "push_backs") +
+                CString::Formatted(" so far, at most 2N = %d: amortised constant time",
+                                   2 * m_pushBacks),
             ESentence::Call);
 }
 

@@ -131,8 +131,8 @@ CStorageChange CVectorStorage::Insert(int pos, int value) {
         m_values.push_back(m_values.back());
         for (int j = n - 2; j >= pos; --j) {
             Add(change, EStorageKind::Assign, m_values[std::size_t(j)], j + 1, j,
-                m_values[std::size_t(j + 1)]);
-            m_values[std::size_t(j + 1)] = m_values[std::size_t(j)];
+                m_values[std::size_t(j) + 1]);
+            m_values[std::size_t(j) + 1] = m_values[std::size_t(j)];
         }
         Add(change, EStorageKind::Assign, value, pos, kTemporary, m_values[std::size_t(pos)]);
         m_values[std::size_t(pos)] = value;
@@ -147,8 +147,8 @@ CStorageChange CVectorStorage::Erase(int pos) {
     const int n = Size();
     for (int j = pos + 1; j < n; ++j) {
         Add(change, EStorageKind::Assign, m_values[std::size_t(j)], j - 1, j,
-            m_values[std::size_t(j - 1)]);
-        m_values[std::size_t(j - 1)] = m_values[std::size_t(j)];
+            m_values[std::size_t(j) - 1]);
+        m_values[std::size_t(j) - 1] = m_values[std::size_t(j)];
     }
     Add(change, EStorageKind::Destroy, m_values.back(), n - 1);
     m_values.pop_back();

@@ -27,6 +27,8 @@ template <bool NothrowMove> struct Logged {
     int m_value = 0;
     Logged(int value) : m_value(value) { Log("make " + std::to_string(value)); }
     Logged(const Logged& other) : m_value(other.m_value) { Log("copy " + std::to_string(m_value)); }
+    // A move that may throw is the point of Logged<false>: libstdc++ must copy it instead.
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor)
     Logged(Logged&& other) noexcept(NothrowMove) : m_value(other.m_value) {
         Log("move " + std::to_string(m_value));
     }
@@ -204,6 +206,7 @@ TYPED_TEST(VectorStorageAgainstLibrary, EveryCallDoesWhatTheRealVectorDoes) {
                 EXPECT_EQ(change.m_reallocated, moved);
                 EXPECT_EQ(change.m_invalidFrom, RealInvalidFrom(call, moved, oldSize));
                 std::vector<int> values;
+                values.reserve(v.size());
                 for (const TypeParam& e : v)
                     values.push_back(e.m_value);
                 EXPECT_EQ(model.Values(), values);
