@@ -9,6 +9,14 @@ int CRbCall::Comparisons() const {
     return n;
 }
 
+namespace {
+
+/// Which operand of a comparison the node's key is.
+constexpr bool kNodeFirst = true;
+constexpr bool kKeyFirst = false;
+
+} // namespace
+
 CRbTree::CRbTree(ERbKeys keys) : m_keys(keys) {
     Clear();
 }
@@ -26,15 +34,16 @@ void CRbTree::Record(CRbCall& call, CRbEvent event) const {
     call.m_events.push_back(std::move(event));
 }
 
-bool CRbTree::Less(CRbCall& call, int node, int lhs, int rhs) const {
+bool CRbTree::Less(CRbCall& call, int node, int key, bool nodeFirst) const {
     CRbEvent e;
     e.m_kind = ERbEventKind::Compare;
     e.m_node = node;
-    e.m_lhs = lhs;
-    e.m_rhs = rhs;
-    e.m_answer = lhs < rhs;
+    e.m_lhs = nodeFirst ? Node(node).m_key : key;
+    e.m_rhs = nodeFirst ? key : Node(node).m_key;
+    e.m_answer = e.m_lhs < e.m_rhs;
+    e.m_nodeFirst = nodeFirst;
     Record(call, e);
-    return lhs < rhs;
+    return e.m_answer;
 }
 
 namespace {
@@ -80,7 +89,7 @@ CRbTree::CPos CRbTree::InsertUniquePos(CRbCall& call, int key) const {
     bool goesLeft = true;
     while (x != kRbNull) {
         y = x;
-        goesLeft = Less(call, x, key, Node(x).m_key);
+        goesLeft = Less(call, x, key, kKeyFirst);
         x = goesLeft ? Node(x).m_left : Node(x).m_right;
         Record(call, StepEvent(y, x));
     }
@@ -92,7 +101,7 @@ CRbTree::CPos CRbTree::InsertUniquePos(CRbCall& call, int key) const {
             return {x, y};
         j = Decrement(&call, j);
     }
-    if (Less(call, j, Node(j).m_key, key))
+    if (Less(call, j, key, kNodeFirst))
         return {x, y};
     return {j, kRbNull};
 }
@@ -103,7 +112,7 @@ CRbTree::CPos CRbTree::InsertEqualPos(CRbCall& call, int key) const {
     while (x != kRbNull) {
         y = x;
         const int from = x;
-        x = Less(call, x, key, Node(x).m_key) ? Node(x).m_left : Node(x).m_right;
+        x = Less(call, x, key, kKeyFirst) ? Node(x).m_left : Node(x).m_right;
         Record(call, StepEvent(from, x));
     }
     return {x, y};
@@ -111,26 +120,26 @@ CRbTree::CPos CRbTree::InsertEqualPos(CRbCall& call, int key) const {
 
 CRbTree::CPos CRbTree::InsertHintUniquePos(CRbCall& call, int hint, int key) const {
     if (hint == kRbHeader) {
-        if (m_size > 0 && Less(call, Rightmost(), Node(Rightmost()).m_key, key))
+        if (m_size > 0 && Less(call, Rightmost(), key, kNodeFirst))
             return {kRbNull, Rightmost()};
         return InsertUniquePos(call, key);
     }
-    if (Less(call, hint, key, Node(hint).m_key)) {
+    if (Less(call, hint, key, kKeyFirst)) {
         if (hint == Leftmost())
             return {Leftmost(), Leftmost()};
         const int before = Decrement(&call, hint);
-        if (Less(call, before, Node(before).m_key, key)) {
+        if (Less(call, before, key, kNodeFirst)) {
             if (Node(before).m_right == kRbNull)
                 return {kRbNull, before};
             return {hint, hint};
         }
         return InsertUniquePos(call, key);
     }
-    if (Less(call, hint, Node(hint).m_key, key)) {
+    if (Less(call, hint, key, kNodeFirst)) {
         if (hint == Rightmost())
             return {kRbNull, Rightmost()};
         const int after = Increment(&call, hint);
-        if (Less(call, after, key, Node(after).m_key)) {
+        if (Less(call, after, key, kKeyFirst)) {
             if (Node(hint).m_right == kRbNull)
                 return {kRbNull, hint};
             return {after, after};
@@ -143,7 +152,7 @@ CRbTree::CPos CRbTree::InsertHintUniquePos(CRbCall& call, int hint, int key) con
 int CRbTree::LowerBoundFrom(CRbCall& call, int x, int y, int key) const {
     while (x != kRbNull) {
         const int from = x;
-        if (!Less(call, x, Node(x).m_key, key)) {
+        if (!Less(call, x, key, kNodeFirst)) {
             y = x;
             x = Node(x).m_left;
         } else {
@@ -157,7 +166,7 @@ int CRbTree::LowerBoundFrom(CRbCall& call, int x, int y, int key) const {
 int CRbTree::UpperBoundFrom(CRbCall& call, int x, int y, int key) const {
     while (x != kRbNull) {
         const int from = x;
-        if (Less(call, x, key, Node(x).m_key)) {
+        if (Less(call, x, key, kKeyFirst)) {
             y = x;
             x = Node(x).m_left;
         } else {
@@ -173,9 +182,9 @@ void CRbTree::EqualRangeInto(CRbCall& call, int key) const {
     int y = kRbHeader;
     while (x != kRbNull) {
         const int from = x;
-        if (Less(call, x, Node(x).m_key, key)) {
+        if (Less(call, x, key, kNodeFirst)) {
             x = Node(x).m_right;
-        } else if (Less(call, x, key, Node(x).m_key)) {
+        } else if (Less(call, x, key, kKeyFirst)) {
             y = x;
             x = Node(x).m_left;
         } else {
@@ -201,7 +210,7 @@ void CRbTree::EqualRangeInto(CRbCall& call, int key) const {
 CRbCall CRbTree::Find(int key) const {
     CRbCall call;
     const int j = LowerBoundFrom(call, Root(), kRbHeader, key);
-    call.m_result = (j == kRbHeader || Less(call, j, key, Node(j).m_key)) ? kRbHeader : j;
+    call.m_result = (j == kRbHeader || Less(call, j, key, kKeyFirst)) ? kRbHeader : j;
     call.m_count = call.m_result == kRbHeader ? 0 : 1;
     return call;
 }
@@ -362,8 +371,8 @@ void CRbTree::RotateRight(CRbCall& call, int x) {
 }
 
 int CRbTree::InsertAt(CRbCall& call, CPos pos, int key, int mapped) {
-    const bool insertLeft = pos.m_x != kRbNull || pos.m_parent == kRbHeader ||
-                            Less(call, pos.m_parent, key, Node(pos.m_parent).m_key);
+    const bool insertLeft =
+        pos.m_x != kRbNull || pos.m_parent == kRbHeader || Less(call, pos.m_parent, key, kKeyFirst);
     const int z = int(m_nodes.size());
     m_nodes.push_back(CRbNode{key, mapped});
     CRbEvent made;
@@ -462,7 +471,7 @@ CRbCall CRbTree::Insert(int key, int mapped) {
 CRbCall CRbTree::Subscript(int key) {
     CRbCall call;
     const int i = LowerBoundFrom(call, Root(), kRbHeader, key);
-    if (i != kRbHeader && !Less(call, i, key, Node(i).m_key)) {
+    if (i != kRbHeader && !Less(call, i, key, kKeyFirst)) {
         call.m_result = i;
         return call;
     }
@@ -531,6 +540,7 @@ void CRbTree::RebalanceForErase(CRbCall& call, int z) {
     int y = z;
     int x = kRbNull;
     int xParent = kRbNull;
+    const bool bySuccessor = Node(z).m_left != kRbNull && Node(z).m_right != kRbNull;
     if (Node(y).m_left == kRbNull) {
         x = Node(y).m_right;
     } else if (Node(y).m_right == kRbNull) {
@@ -591,6 +601,7 @@ void CRbTree::RebalanceForErase(CRbCall& call, int z) {
     unlinked.m_kind = ERbEventKind::Unlink;
     unlinked.m_node = leaving;
     unlinked.m_other = replacement;
+    unlinked.m_answer = bySuccessor;
     Record(call, unlinked);
 
     if (Node(leaving).m_colour != ERbColour::Red) {

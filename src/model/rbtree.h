@@ -48,7 +48,7 @@ enum class ERbEventKind {
     RotateLeft,
     RotateRight,
     /// m_node leaves the tree; m_other (-1 when none) takes its place: its successor, which
-    /// also takes its colour, or its only child.
+    /// also takes its colour (m_answer true), or its only child.
     Unlink,
     /// m_node is destroyed.
     Destroy,
@@ -63,6 +63,8 @@ struct CRbEvent {
     int m_lhs = 0;
     int m_rhs = 0;
     bool m_answer = false;
+    /// For a comparison: whether m_node's key is the left operand.
+    bool m_nodeFirst = false;
     ERbColour m_colour = ERbColour::Red;
     ERbSide m_side = ERbSide::Left;
     std::vector<CRbNode> m_after;
@@ -106,6 +108,8 @@ public:
     CRbCall Next(int node) const;
     CRbCall Prev(int node) const;
     void Clear();
+    /// Assigns a node's mapped value, as `m[k] = v` does through the reference [] returns.
+    void SetMapped(int node, int value) { At(node).m_mapped = value; }
 
     const std::vector<CRbNode>& Nodes() const { return m_nodes; }
     const CRbNode& Node(int index) const { return m_nodes[std::size_t(index)]; }
@@ -125,7 +129,8 @@ private:
     };
 
     CRbNode& At(int index) { return m_nodes[std::size_t(index)]; }
-    bool Less(CRbCall& call, int node, int lhs, int rhs) const;
+    /// comp(key, node's key), or with `nodeFirst` comp(node's key, key), recorded.
+    bool Less(CRbCall& call, int node, int key, bool nodeFirst) const;
     void Record(CRbCall& call, CRbEvent event) const;
     CPos InsertUniquePos(CRbCall& call, int key) const;
     CPos InsertEqualPos(CRbCall& call, int key) const;
