@@ -25,9 +25,9 @@ CCaseStep Step(std::initializer_list<const char*> lines) {
 /// The keys the set cases start from, in the order they are inserted.
 constexpr int kKeys[] = {10, 20, 30, 15, 25, 5, 1};
 
-/// The tree picture with its header at B2; the output box below it.
+/// The tree picture with its header at B2; the output box to its right.
 constexpr const char* kTreeCell = "B2";
-constexpr const char* kOutputCell = "B13";
+constexpr const char* kOutputCell = "W2";
 
 CString NodeText(const CRbTree& tree, int node) {
     if (node == kRbHeader)
@@ -105,7 +105,7 @@ void BuildSetErase(CRecording&) {
     CRbTree model;
     CTreePicture s("s", CellPlacement(kTreeCell), model, ETreeLabels::Key);
     BuildQuietly(model, s);
-    for (int key : {10, 25}) {
+    for (int key : {10, 30, 25}) {
         NextStep();
         const std::size_t n = model.size();
         const CRbCall call = model.Erase(key);
@@ -179,7 +179,7 @@ std::vector<CUseCase> TreeCases() {
         std::vector<CCaseStep>{
             Step({"#include <iostream>", "#include <set>", "using namespace std;", "", "int main()",
                   "{", "\tset<int> s = { 10, 20, 30, 15, 25, 5, 1 };"}),
-            Step({"\ts.erase( 10 );"}), Step({"\ts.erase( 25 );"}),
+            Step({"\ts.erase( 10 );"}), Step({"\ts.erase( 30 );"}), Step({"\ts.erase( 25 );"}),
             Step({"\tfor ( int x : s )", "\t\tcout << x << ' ';", "\tcout << endl;"}), Step({"}"})},
         BuildSetErase);
     cases.emplace_back("map::operator[]", "map: operator[] on a missing key inserts it",

@@ -48,12 +48,18 @@ bool CRbTree::Less(CRbCall& call, int node, int key, bool nodeFirst) const {
 
 namespace {
 
-CRbEvent StepEvent(int from, int to) {
+/// A walk along a link; a descent says which way it went, which a null link cannot tell.
+CRbEvent StepEvent(int from, int to, ERbSide side = ERbSide::Right) {
     CRbEvent e;
     e.m_kind = ERbEventKind::Step;
     e.m_node = from;
     e.m_other = to;
+    e.m_side = side;
     return e;
+}
+
+ERbSide Way(bool left) {
+    return left ? ERbSide::Left : ERbSide::Right;
 }
 
 } // namespace
@@ -91,7 +97,7 @@ CRbTree::CPos CRbTree::InsertUniquePos(CRbCall& call, int key) const {
         y = x;
         goesLeft = Less(call, x, key, kKeyFirst);
         x = goesLeft ? Node(x).m_left : Node(x).m_right;
-        Record(call, StepEvent(y, x));
+        Record(call, StepEvent(y, x, Way(goesLeft)));
     }
     // The key is new unless the node before the place found holds it; that one further
     // comparison is the price of keeping a single less-than.
@@ -112,8 +118,9 @@ CRbTree::CPos CRbTree::InsertEqualPos(CRbCall& call, int key) const {
     while (x != kRbNull) {
         y = x;
         const int from = x;
-        x = Less(call, x, key, kKeyFirst) ? Node(x).m_left : Node(x).m_right;
-        Record(call, StepEvent(from, x));
+        const bool left = Less(call, x, key, kKeyFirst);
+        x = left ? Node(x).m_left : Node(x).m_right;
+        Record(call, StepEvent(from, x, Way(left)));
     }
     return {x, y};
 }
@@ -155,10 +162,11 @@ int CRbTree::LowerBoundFrom(CRbCall& call, int x, int y, int key) const {
         if (!Less(call, x, key, kNodeFirst)) {
             y = x;
             x = Node(x).m_left;
+            Record(call, StepEvent(from, x, ERbSide::Left));
         } else {
             x = Node(x).m_right;
+            Record(call, StepEvent(from, x, ERbSide::Right));
         }
-        Record(call, StepEvent(from, x));
     }
     return y;
 }
@@ -169,10 +177,11 @@ int CRbTree::UpperBoundFrom(CRbCall& call, int x, int y, int key) const {
         if (Less(call, x, key, kKeyFirst)) {
             y = x;
             x = Node(x).m_left;
+            Record(call, StepEvent(from, x, ERbSide::Left));
         } else {
             x = Node(x).m_right;
+            Record(call, StepEvent(from, x, ERbSide::Right));
         }
-        Record(call, StepEvent(from, x));
     }
     return y;
 }
@@ -184,9 +193,11 @@ void CRbTree::EqualRangeInto(CRbCall& call, int key) const {
         const int from = x;
         if (Less(call, x, key, kNodeFirst)) {
             x = Node(x).m_right;
+            Record(call, StepEvent(from, x, ERbSide::Right));
         } else if (Less(call, x, key, kKeyFirst)) {
             y = x;
             x = Node(x).m_left;
+            Record(call, StepEvent(from, x, ERbSide::Left));
         } else {
             // An equal key splits the search: the lower bound lies in its left subtree (or
             // is this node), the upper bound in its right one.
@@ -194,14 +205,13 @@ void CRbTree::EqualRangeInto(CRbCall& call, int key) const {
             const int upperY = y;
             y = x;
             x = Node(x).m_left;
-            Record(call, StepEvent(from, x));
+            Record(call, StepEvent(from, x, ERbSide::Left));
             // g++ evaluates the two arguments of the pair it returns right to left: the
             // upper bound is searched first.
             call.m_second = UpperBoundFrom(call, upperX, upperY, key);
             call.m_result = LowerBoundFrom(call, x, y, key);
             return;
         }
-        Record(call, StepEvent(from, x));
     }
     call.m_result = y;
     call.m_second = y;

@@ -204,11 +204,8 @@ void CTreePicture::Tell(const CRbEvent& e) {
         const CRbNode& from = after[std::size_t(e.m_node)];
         CString text;
         if (e.m_other == kRbNull)
-            text = CString("the ") +
-                   (from.m_left == kRbNull && from.m_right != kRbNull
-                        ? "left"
-                        : (from.m_right == kRbNull && from.m_left != kRbNull ? "right" : "next")) +
-                   " link of " + name(e.m_node) + " is null: the walk down ends";
+            text = CString("the ") + (e.m_side == ERbSide::Left ? "left" : "right") + " link of " +
+                   name(e.m_node) + " is null: the walk down ends";
         else if (e.m_other == from.m_left)
             text = "down the left link to " + name(e.m_other);
         else if (e.m_other == from.m_right)
