@@ -1,10 +1,12 @@
 #include "demos/treecases.h"
 
 #include "demos/vocabulary.h"
+#include "model/hashtable.h"
 #include "model/rbtree.h"
 #include "scene/narration.h"
 #include "scene/scenebuilder.h"
 #include "visual/astream.h"
+#include "visual/bucketpicture.h"
 #include "visual/datavalue.h"
 #include "visual/treepicture.h"
 
@@ -150,6 +152,35 @@ void BuildMapSubscript(CRecording&) {
     NextStep();
 }
 
+/// cout << s.bucket_count() << ' ' << s.bucket( key ) << endl;
+void PrintBuckets(const CHashTable& table, int key, astream& out) {
+    out << int(table.BucketCount()) << " " << int(table.Bucket(key)) << g_endl;
+}
+
+void BuildUnorderedRehash(CRecording&) {
+    astream out(CellPlacement("B9"));
+    CHashTable table;
+    CBucketPicture s("s", CellPlacement(kTreeCell), table);
+    for (int key : {4, 17, 30, 10}) {
+        NextStep();
+        const CHashTable before = table;
+        s.PlayInsert(key, before, table);
+    }
+    NextStep();
+    PrintBuckets(table, 30, out);
+    NextStep();
+    s.PlayRehash(29, table);
+    NextStep();
+    PrintBuckets(table, 30, out);
+    NextStep();
+    Narrate("the loop walks the one list from begin( ), bucket by bucket as they were linked",
+            ESentence::Other);
+    for (int key : table.Keys())
+        out << key << " ";
+    out << g_endl;
+    NextStep();
+}
+
 } // namespace
 
 std::vector<CUseCase> TreeCases() {
@@ -192,5 +223,17 @@ std::vector<CUseCase> TreeCases() {
                                  "\tcout << endl;"}),
                            Step({"}"})},
                        BuildMapSubscript);
+    cases.emplace_back(
+        "unordered_set::rehash", "unordered_set: buckets, one list and a rehash",
+        std::vector<CCaseStep>{
+            Step({"#include <iostream>", "#include <unordered_set>", "using namespace std;", "",
+                  "int main()", "{", "\tunordered_set<int> s;"}),
+            Step({"\ts.insert( 4 );"}), Step({"\ts.insert( 17 );"}), Step({"\ts.insert( 30 );"}),
+            Step({"\ts.insert( 10 );"}),
+            Step({"\tcout << s.bucket_count() << ' ' << s.bucket( 30 ) << endl;"}),
+            Step({"\ts.rehash( 29 );"}),
+            Step({"\tcout << s.bucket_count() << ' ' << s.bucket( 30 ) << endl;"}),
+            Step({"\tfor ( int x : s )", "\t\tcout << x << ' ';", "\tcout << endl;"}), Step({"}"})},
+        BuildUnorderedRehash);
     return cases;
 }

@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // The cases of "set and map": each listing is a program that prints what the output box
@@ -78,6 +79,21 @@ std::vector<int> RealSubscript() {
             Counted([&] { m[2] = 20; }), Counted([&] { (void)m[3]; })};
 }
 
+struct CCountingEqual {
+    bool operator()(int a, int b) const {
+        ++g_comparisons;
+        return a == b;
+    }
+};
+
+std::vector<int> RealUnordered() {
+    std::unordered_set<int, std::hash<int>, CCountingEqual> s;
+    std::vector<int> counts;
+    for (int k : {4, 17, 30, 10})
+        counts.push_back(Counted([&] { s.insert(k); }));
+    return counts;
+}
+
 struct CTreeCase {
     const char* m_name;
     /// The circles of the last picture left to right: label and R or B.
@@ -94,6 +110,7 @@ const CTreeCase kCases[] = {
     {"set::find, lower_bound", "1R 5B 10R 15B 20B 25R 30B", RealFind},
     {"set::erase", "1B 5B 15R 20B", RealErase},
     {"map::operator[]", "1:10R 2:20B 3:30R", RealSubscript},
+    {"unordered_set::rehash", "4B 17B 30B 10B", RealUnordered},
 };
 
 const CUseCase& Built(const char* name) {
@@ -142,7 +159,7 @@ TEST_P(TreeCase, CirclesNeverOverlapAndTheLastPictureIsTheLibrarysTree) {
 
 TEST_P(TreeCase, EachCallCountsTheComparisonsOfTheRealContainer) {
     const CUseCase& useCase = Built(GetParam().m_name);
-    static const std::regex count(R"(: (\d+) comparisons? \(guarantee: logarithmic)");
+    static const std::regex count(R"(: (\d+) comparisons? \(guarantee: (logarithmic|constant))");
     std::vector<int> told;
     for (const CCaseStep& step : useCase.m_steps)
         for (const CStepEvent& e : step.m_events) {
