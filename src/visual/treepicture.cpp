@@ -84,7 +84,6 @@ void CTreePicture::MoveTo(const std::vector<CRbNode>& snapshot, int frames) {
     const std::size_t count = snapshot.size();
     m_circles.resize(count, -1);
     m_links.resize(count, -1);
-    m_linkParents.resize(count, kRbNull);
     m_circleAt.resize(count, POINT{});
     m_linkAt.resize(count);
     const std::vector<CTreeSpot> target = LayOutTree(snapshot, m_spots, kColumns);
@@ -148,7 +147,6 @@ void CTreePicture::MoveTo(const std::vector<CRbNode>& snapshot, int frames) {
                     continue;
                 m_links[i] = AddLine(start, end, CString(), kBlack);
                 m_linkAt[i] = {start.Point(), end.Point()};
-                m_linkParents[i] = parent;
                 continue;
             }
             if (m_linkAt[i] == std::pair{start.Point(), end.Point()})
@@ -161,7 +159,6 @@ void CTreePicture::MoveTo(const std::vector<CRbNode>& snapshot, int frames) {
             }
             MoveLine(m_links[i], start, end);
             m_linkAt[i] = {start.Point(), end.Point()};
-            m_linkParents[i] = parent;
         }
         // The circles stay on top of the links that moved over them.
         if (frame == kSameFrame)

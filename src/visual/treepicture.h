@@ -68,7 +68,6 @@ private:
     /// Per node index: its circle and the line to it from its parent (or from the header).
     std::vector<int> m_circles;
     std::vector<int> m_links;
-    std::vector<int> m_linkParents;
     /// Per node index: where its circle and its link stand now.
     std::vector<POINT> m_circleAt;
     std::vector<std::pair<POINT, POINT>> m_linkAt;

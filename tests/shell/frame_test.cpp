@@ -54,7 +54,7 @@ TEST_F(FrameTest, NewDocumentClearsTheRegistryAndRebuildsTheTree) {
     Choose("Container types");
     QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
     Settle();
-    EXPECT_EQ(Doc().Registry().size(), 29u + LibraryEntryCount());
+    EXPECT_EQ(Doc().Registry().size(), 29u + LibraryEntryCount() + ContainerCaseCount());
     EXPECT_EQ(Doc().Registry().at("Container types").m_caseIndex, 1);
     EXPECT_EQ(List().GetCount(), 0);
     EXPECT_TRUE(ShowsWelcomePage());
@@ -81,7 +81,8 @@ TEST_F(FrameTest, FileNamedOnTheCommandLineIsOpenedAndAMissingOneEndsTheStart) {
     CLumoApp opened;
     ASSERT_TRUE(opened.InitInstance({"lumo", path}, false));
     EXPECT_EQ(opened.MainFrame().PathName(), path);
-    EXPECT_EQ(opened.Document().Registry().size(), 29u + LibraryEntryCount());
+    EXPECT_EQ(opened.Document().Registry().size(),
+              29u + LibraryEntryCount() + ContainerCaseCount());
     CLumoApp failed;
     AnswerNextMessageBox();
     EXPECT_FALSE(failed.InitInstance({"lumo", m_dir.filePath("missing.kvl")}, false));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demos/containerchapter.h"
 #include "scene/scenebuilder.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
@@ -20,6 +21,14 @@
 #include <vector>
 
 /// How many times the test builder ran: a case is built on its first selection only.
+/// How many cases the chapter "Inside the Containers" registers, over all its sections.
+inline std::size_t ContainerCaseCount() {
+    std::size_t count = 0;
+    for (const CContainerSection& section : ContainerSections())
+        count += section.m_cases().size();
+    return count;
+}
+
 inline int g_testBuilds = 0;
 
 /// A small storyboard for "Container types" (case 1, six steps) made through the scene
