@@ -1,6 +1,7 @@
 #include "demos/containerchapter.h"
 
 #include "demos/vectorcases.h"
+#include "demos/treecases.h"
 
 #include <array>
 
@@ -9,6 +10,7 @@ namespace {
 // Each family adds its row here; a family whose cases are not written yet has no row.
 constexpr std::array kSections{
     CContainerSection{"vector", VectorCases},
+    CContainerSection{"set and map", TreeCases},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "demos/casebuilders.h"
+#include "demos/containerchapter.h"
 #include "demos/librarychapter.h"
 #include "scene/storyboarddump.h"
 
@@ -14,6 +15,7 @@ void LoadTutorial(CLumoDoc& doc) {
     doc.SetCaseBuilders(DemoCaseBuilders());
     RegisterScript(doc, TutorialScript);
     RegisterLibraryCases(doc);
+    RegisterContainerCases(doc);
 }
 
 std::vector<CString> CaseNamesInScriptOrder(const CLumoDoc& doc) {
@@ -44,6 +46,10 @@ void ListCases(const CLumoDoc& doc, std::ostream& out) {
     for (const CLibraryGroup& group : LibraryGroups())
         for (const char* text : group.m_examples)
             out << "  " << LibraryCaseName(LibraryExample(text)) << '\n';
+    out << kContainerChapterTitle << '\n';
+    for (const CContainerSection& section : ContainerSections())
+        for (const CUseCase& useCase : section.m_cases())
+            out << "  " << useCase.m_name << '\n';
 }
 
 namespace {

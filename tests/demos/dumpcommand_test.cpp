@@ -43,7 +43,10 @@ TEST_F(DumpCommand, ListsEveryCaseIndentedUnderItsChapter) {
     EXPECT_NE(list.find("  sort, binary_search\n  copy_if\nAlgorithm Library\n  std::find\n"),
               std::string::npos)
         << list;
-    EXPECT_TRUE(list.ends_with("  std::next_permutation\n  std::prev_permutation\n")) << list;
+    EXPECT_NE(
+        list.find("  std::next_permutation\n  std::prev_permutation\nInside the Containers\n"),
+        std::string::npos)
+        << list;
     std::size_t caseLines = 0;
     for (std::size_t at = list.find("\n  "); at != std::string::npos;
          at = list.find("\n  ", at + 1))

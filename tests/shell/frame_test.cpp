@@ -1,5 +1,4 @@
 // The main window's commands: documents, the status bar, panes and the disabled edit keys.
-#include "demos/containerchapter.h"
 #include "demos/librarychapter.h"
 #include "platform/qt/bitmapresources.h"
 #include "platform/version.h"
@@ -19,14 +18,6 @@
 #include <QTimer>
 
 namespace {
-
-/// The cases of the container chapter's sections, registered beside the script's.
-std::size_t ContainerCaseCount() {
-    std::size_t count = 0;
-    for (const CContainerSection& section : ContainerSections())
-        count += section.m_cases().size();
-    return count;
-}
 
 class FrameTest : public ShellTest {
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demos/containerchapter.h"
 #include "scene/scenebuilder.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
@@ -18,6 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+/// How many cases the chapter "Inside the Containers" registers, over all its sections.
+inline std::size_t ContainerCaseCount() {
+    std::size_t count = 0;
+    for (const CContainerSection& section : ContainerSections())
+        count += section.m_cases().size();
+    return count;
+}
 
 /// How many times the test builder ran: a case is built on its first selection only.
 inline int g_testBuilds = 0;

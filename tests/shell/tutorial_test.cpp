@@ -26,21 +26,12 @@ TEST_F(ShellTest, StartsWithTheOpenTopicTreeTheWelcomePageAndAnEmptyList) {
         cases.push_back(root->child(i)->childCount());
         EXPECT_TRUE(root->child(i)->isExpanded()) << i;
     }
-    QStringList expectedChapters({"Quick Start", "STL Containers", "Function Objects",
-                                  "Iterator Adaptors", "Algorithms", "Your Examples",
-                                  "Algorithm Library"});
-    std::vector<int> expectedCases{0, 6, 5, 3, 14, 0, int(LibraryGroups().size())};
-    // The container chapter shows once a family has its section.
-    std::size_t containerCases = 0;
-    if (!ContainerSections().empty()) {
-        expectedChapters << kContainerChapterTitle;
-        expectedCases.push_back(int(ContainerSections().size()));
-        for (const CContainerSection& section : ContainerSections())
-            containerCases += section.m_cases().size();
-    }
-    EXPECT_EQ(chapters, expectedChapters);
-    EXPECT_EQ(cases, expectedCases);
-    EXPECT_EQ(Doc().Registry().size(), 29u + LibraryEntryCount() + containerCases);
+    EXPECT_EQ(chapters, QStringList({"Quick Start", "STL Containers", "Function Objects",
+                                     "Iterator Adaptors", "Algorithms", "Your Examples",
+                                     "Algorithm Library", "Inside the Containers"}));
+    EXPECT_EQ(cases, (std::vector<int>{0, 6, 5, 3, 14, 0, int(LibraryGroups().size()),
+                                       int(ContainerSections().size())}));
+    EXPECT_EQ(Doc().Registry().size(), 29u + LibraryEntryCount() + ContainerCaseCount());
     EXPECT_TRUE(ShowsWelcomePage());
     EXPECT_EQ(List().GetCount(), 0);
 }

@@ -1,0 +1,201 @@
+#include "visual/bucketpicture.h"
+
+#include "platform/colours.h"
+#include "scene/narration.h"
+#include "scene/scenebuilder.h"
+
+#include <cmath>
+
+namespace {
+
+CPlacement At(int x, int y) {
+    return CPlacement(POINT{x, y}, 0, 2);
+}
+
+/// Cells between two nodes of the list, and rows from the buckets down to the list.
+constexpr int kNodeCells = 2;
+constexpr int kListRows = 4;
+constexpr int kBeforeBeginCells = 4;
+
+} // namespace
+
+CBucketPicture::CBucketPicture(const CString& name, const CPlacement& origin,
+                               const CHashTable& table)
+    : m_name(name), m_origin(origin) {
+    Narrate(m_name + CString::Formatted(" made with %zu bucket", table.BucketCount()),
+            ESentence::Lifetime);
+    CPlacement list = m_origin;
+    list.RowsDown(kListRows);
+    m_beforeBegin = AddRectangle(list, kBeforeBeginCells, "before begin", kBlack);
+    Show(table);
+}
+
+CPlacement CBucketPicture::BucketPlace(std::size_t bucket) const {
+    return At(m_origin.m_x + int(bucket) * CellSize(), m_origin.m_y);
+}
+
+CPlacement CBucketPicture::NodePlace(int position) const {
+    return At(m_origin.m_x + (kBeforeBeginCells + 1 + position * kNodeCells) * CellSize(),
+              m_origin.m_y + kListRows * CellSize());
+}
+
+void CBucketPicture::Show(const CHashTable& table) {
+    const std::size_t count = table.BucketCount();
+    DuplicateFirstFrame();
+    if (m_bucketBoxes.size() != count) {
+        for (int box : m_bucketBoxes)
+            HideObject(box);
+        for (int link : m_bucketLinks)
+            if (link >= 0)
+                HideObject(link);
+        m_bucketBoxes.clear();
+        m_bucketLinks.assign(count, -1);
+        for (std::size_t b = 0; b < count; ++b)
+            m_bucketBoxes.push_back(
+                AddRectangle(BucketPlace(b), 1, CString::Formatted("%zu", b), kBlack));
+    }
+    // The list's order gives each node its place; a node moves when nodes go before it.
+    const std::vector<CHashNode>& nodes = table.Nodes();
+    m_circles.resize(nodes.size(), -1);
+    m_nextLinks.resize(nodes.size(), -1);
+    std::vector<int> position(nodes.size(), -1);
+    int at = 0;
+    for (int p = nodes[kBeforeBegin].m_next; p != kNoNode; p = nodes[std::size_t(p)].m_next)
+        position[std::size_t(p)] = at++;
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        if (position[i] < 0) {
+            if (m_circles[i] >= 0)
+                HideObject(m_circles[i]);
+            if (m_nextLinks[i] >= 0)
+                HideObject(m_nextLinks[i]);
+            m_circles[i] = -1;
+            m_nextLinks[i] = -1;
+            continue;
+        }
+        const CPlacement place = NodePlace(position[i]);
+        if (m_circles[i] < 0)
+            m_circles[i] = AddCircle(place, 1, CString::Formatted("%d", nodes[i].m_key), kBlack);
+        else
+            MoveObject(m_circles[i], place, kSameFrame);
+    }
+    const auto linkBetween = [&](int& line, const CPlacement& from, const CPlacement& to) {
+        if (line < 0)
+            line = AddLine(from, to, CString(), kBlack);
+        else
+            MoveLine(line, from, to);
+    };
+    // Each node's next link runs from its right edge to the next node's left edge.
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        if (position[i] < 0)
+            continue;
+        if (nodes[i].m_next == kNoNode) {
+            if (m_nextLinks[i] >= 0)
+                HideObject(m_nextLinks[i]);
+            m_nextLinks[i] = -1;
+            continue;
+        }
+        CPlacement from = NodePlace(position[i]);
+        from.m_x += CellSize();
+        from.m_y += CellSize() / 2;
+        CPlacement to = NodePlace(position[std::size_t(nodes[i].m_next)]);
+        to.m_y += CellSize() / 2;
+        linkBetween(m_nextLinks[i], from, to);
+    }
+    if (nodes[kBeforeBegin].m_next != kNoNode) {
+        CPlacement from = NodePlace(-1);
+        from.m_x = m_origin.m_x + kBeforeBeginCells * CellSize();
+        from.m_y += CellSize() / 2;
+        CPlacement to = NodePlace(0);
+        to.m_y += CellSize() / 2;
+        linkBetween(m_beforeLink, from, to);
+    }
+    // Each bucket points at the node before its first: its link ends on that node's top.
+    for (std::size_t b = 0; b < count; ++b) {
+        const int before = table.Buckets()[b];
+        if (before == kNoNode) {
+            if (m_bucketLinks[b] >= 0)
+                HideObject(m_bucketLinks[b]);
+            m_bucketLinks[b] = -1;
+            continue;
+        }
+        CPlacement from = BucketPlace(b);
+        from.m_x += CellSize() / 2;
+        from.m_y += CellSize();
+        CPlacement to =
+            before == kBeforeBegin ? NodePlace(-1) : NodePlace(position[std::size_t(before)]);
+        if (before == kBeforeBegin)
+            to.m_x = m_origin.m_x + kBeforeBeginCells * CellSize() / 2;
+        else
+            to.m_x += CellSize() / 2;
+        linkBetween(m_bucketLinks[b], from, to);
+    }
+}
+
+void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& table) {
+    const CString call = CString::Formatted("%s.insert(%d)", m_name.c_str(), key);
+    const bool outermost = OpenCall(call);
+    Narrate(call, ESentence::Call);
+    Narrate(CString::Formatted("hash(%d) = %d: std::hash<int> is the identity", key, key),
+            ESentence::Other);
+    int compared = 0;
+    if (before.size() > 0) {
+        const std::size_t bucket = before.Bucket(key);
+        Narrate(CString::Formatted("bucket %d %% %zu = %zu", key, before.BucketCount(), bucket),
+                ESentence::Other);
+        before.Find(key, &compared);
+        for (int i = 0; i < compared; ++i)
+            CountOperation(EOperation::Comparison);
+        const std::size_t held = before.BucketKeys(bucket).size();
+        Narrate(CString::Formatted("bucket %zu holds %zu ", bucket, held) +
+                    (held == 1 ? "node" : "nodes") + ": " +
+                    CountedNoun(compared, "key compared", "keys compared"),
+                ESentence::Comparison);
+    }
+    std::optional<std::size_t> rehashed;
+    const bool inserted = table.Insert(key, &rehashed);
+    if (rehashed && before.size() == 0)
+        Narrate(CString::Formatted("the first node makes the buckets: at least 11, the "
+                                   "library's next prime is %zu",
+                                   *rehashed),
+                ESentence::Lifetime);
+    else if (rehashed)
+        Narrate(CString::Formatted("%zu elements would pass max_load_factor times %zu buckets: "
+                                   "rehash to %zu buckets, every node relinked",
+                                   before.size() + 1, before.BucketCount(), *rehashed),
+                ESentence::Lifetime);
+    if (inserted)
+        Narrate(CString::Formatted("a node holding %d linked at the front of bucket %zu", key,
+                                   table.Bucket(key)),
+                ESentence::Lifetime);
+    Show(table);
+    Narrate(CString::Formatted("load factor %zu / %zu = ", table.size(), table.BucketCount()) +
+                NarratedNumber(table.LoadFactor()) + ", max_load_factor " +
+                NarratedNumber(double(table.MaxLoadFactor())),
+            ESentence::Other);
+    if (outermost)
+        Narrate(call + ": " + CountedNoun(compared, "comparison", "comparisons") +
+                    " (guarantee: constant on average, the nodes of one bucket" +
+                    (rehashed ? "; the rehash is linear in the size)" : ")"),
+                ESentence::Call, EEventKind::CallEnd);
+    CloseCall();
+}
+
+void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
+    const CString call = CString::Formatted("%s.rehash(%zu)", m_name.c_str(), n);
+    const bool outermost = OpenCall(call);
+    Narrate(call, ESentence::Call);
+    const std::size_t old = table.BucketCount();
+    table.Rehash(n);
+    Narrate(CString::Formatted("the next of the library's primes from %zu: %zu buckets (were %zu)",
+                               n, table.BucketCount(), old),
+            ESentence::Other);
+    Narrate(CString::Formatted("every one of the %zu nodes relinked; every iterator into s is "
+                               "invalidated",
+                               table.size()),
+            ESentence::Lifetime);
+    Show(table);
+    if (outermost)
+        Narrate(call + CString::Formatted(" on %zu elements: linear in the size", table.size()),
+                ESentence::Call, EEventKind::CallEnd);
+    CloseCall();
+}
