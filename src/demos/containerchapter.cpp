@@ -1,11 +1,15 @@
 #include "demos/containerchapter.h"
 
+#include "demos/listcases.h"
+
 #include <array>
 
 namespace {
 
 // Each family adds its row here; a family whose cases are not written yet has no row.
-constexpr std::array<CContainerSection, 0> kSections{};
+constexpr std::array kSections{
+    CContainerSection{"list and forward_list", ListCases},
+};
 
 } // namespace
 

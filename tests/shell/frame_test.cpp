@@ -1,4 +1,5 @@
 // The main window's commands: documents, the status bar, panes and the disabled edit keys.
+#include "demos/containerchapter.h"
 #include "demos/librarychapter.h"
 #include "platform/qt/bitmapresources.h"
 #include "platform/version.h"
@@ -18,6 +19,15 @@
 #include <QTimer>
 
 namespace {
+
+/// The cases every new document registers: the script's, the library chapter's entries and
+/// the container chapter's.
+std::size_t BuiltInCases() {
+    std::size_t count = 29u + LibraryEntryCount();
+    for (const CContainerSection& section : ContainerSections())
+        count += section.m_cases().size();
+    return count;
+}
 
 class FrameTest : public ShellTest {
 protected:
@@ -54,7 +64,7 @@ TEST_F(FrameTest, NewDocumentClearsTheRegistryAndRebuildsTheTree) {
     Choose("Container types");
     QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
     Settle();
-    EXPECT_EQ(Doc().Registry().size(), 29u + LibraryEntryCount());
+    EXPECT_EQ(Doc().Registry().size(), BuiltInCases());
     EXPECT_EQ(Doc().Registry().at("Container types").m_caseIndex, 1);
     EXPECT_EQ(List().GetCount(), 0);
     EXPECT_TRUE(ShowsWelcomePage());
@@ -81,7 +91,7 @@ TEST_F(FrameTest, FileNamedOnTheCommandLineIsOpenedAndAMissingOneEndsTheStart) {
     CLumoApp opened;
     ASSERT_TRUE(opened.InitInstance({"lumo", path}, false));
     EXPECT_EQ(opened.MainFrame().PathName(), path);
-    EXPECT_EQ(opened.Document().Registry().size(), 29u + LibraryEntryCount());
+    EXPECT_EQ(opened.Document().Registry().size(), BuiltInCases());
     CLumoApp failed;
     AnswerNextMessageBox();
     EXPECT_FALSE(failed.InitInstance({"lumo", m_dir.filePath("missing.kvl")}, false));

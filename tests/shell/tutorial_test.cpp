@@ -1,4 +1,5 @@
 // The tutorial as the user drives it: the tree, the canvas and the code list together.
+#include "demos/containerchapter.h"
 #include "demos/librarychapter.h"
 #include "shellfixture.h"
 
@@ -25,11 +26,15 @@ TEST_F(ShellTest, StartsWithTheOpenTopicTreeTheWelcomePageAndAnEmptyList) {
         cases.push_back(root->child(i)->childCount());
         EXPECT_TRUE(root->child(i)->isExpanded()) << i;
     }
-    EXPECT_EQ(chapters,
-              QStringList({"Quick Start", "STL Containers", "Function Objects", "Iterator Adaptors",
-                           "Algorithms", "Your Examples", "Algorithm Library"}));
-    EXPECT_EQ(cases, (std::vector<int>{0, 6, 5, 3, 14, 0, int(LibraryGroups().size())}));
-    EXPECT_EQ(Doc().Registry().size(), 29u + LibraryEntryCount());
+    EXPECT_EQ(chapters, QStringList({"Quick Start", "STL Containers", "Function Objects",
+                                     "Iterator Adaptors", "Algorithms", "Your Examples",
+                                     "Algorithm Library", "Inside the Containers"}));
+    EXPECT_EQ(cases, (std::vector<int>{0, 6, 5, 3, 14, 0, int(LibraryGroups().size()),
+                                       int(ContainerSections().size())}));
+    std::size_t containerCases = 0;
+    for (const CContainerSection& section : ContainerSections())
+        containerCases += section.m_cases().size();
+    EXPECT_EQ(Doc().Registry().size(), 29u + LibraryEntryCount() + containerCases);
     EXPECT_TRUE(ShowsWelcomePage());
     EXPECT_EQ(List().GetCount(), 0);
 }
