@@ -205,6 +205,10 @@ CListNodes::CRoute CListNodes::RouteOf(int id, ELink link) const {
         const auto head = Head(from, to);
         route = {{from, to}, head.first, head.second};
     };
+    // Between neighbours of a row the lane tells the way (next above, prev below, each in its
+    // colour): a head there would only add lines, and every line drawn is repainted with each
+    // line that moves.
+    const auto plain = [&](POINT from, POINT to) { route = {{from, to}}; };
     const auto bent = [&](POINT from, int level, POINT to) {
         const POINT p1{from.x, level};
         const POINT p2{to.x, level};
@@ -221,13 +225,17 @@ CListNodes::CRoute CListNodes::RouteOf(int id, ELink link) const {
     const RECT& b = Node(target).m_rect;
     const bool sameRow = a.top == b.top;
     if (link == ELink::Next) {
-        if (!sameRow || b.left - a.left == slot)
+        if (sameRow && b.left - a.left == slot)
+            plain(POINT{a.right, upper}, POINT{b.left, b.top + c / 3});
+        else if (!sameRow)
             straight(POINT{a.right, upper}, POINT{b.left, b.top + c / 3});
         else
             bent(POINT{Centre(a) + 6, a.top}, a.top - c / 3, POINT{Centre(b) - 6, b.top});
         return route;
     }
-    if (!sameRow || a.left - b.left == slot)
+    if (sameRow && a.left - b.left == slot)
+        plain(POINT{a.left, lower}, POINT{b.right, b.top + 2 * c / 3});
+    else if (!sameRow)
         straight(POINT{a.left, lower}, POINT{b.right, b.top + 2 * c / 3});
     else
         bent(POINT{Centre(a) - 6, a.bottom}, a.bottom + c / 3, POINT{Centre(b) + 6, b.bottom});
@@ -427,6 +435,7 @@ std::vector<int> CListNodes::DrawnValues(int header) const {
     }
     std::sort(drawn.begin(), drawn.end());
     std::vector<int> values;
+    values.reserve(drawn.size());
     for (const auto& [left, value] : drawn)
         values.push_back(value);
     return values;

@@ -139,7 +139,8 @@ void MergeNodes(CListNodes& p, int into, int x) {
     }
     if (first2 != x)
         Transfer(p, into, first2, x);
-    p.Relayout();
+    if (p.m_linkByLink)
+        p.Relayout();
 }
 
 /// The library's local list of the nodes to destroy, destroyed front to back at the end.
@@ -334,7 +335,9 @@ void ListSort(CListNodes& p, int list, int scratchRow) {
         p, list, "sort", "about N log2 N = " + NarratedNumber(std::round(nLogN)) + " comparisons");
     if (Empty(p, list) || p.Next(p.Next(list)) == list)
         return;
-    // The sort relinks whole runs at a time: each relinking is drawn as one picture.
+    // The sort relinks whole runs at a time: its pictures are the node taken into carry and
+    // the buckets once that node has found its place, each stage told and captioned on the
+    // way; the comparisons mark the nodes where the last picture drew them.
     const bool linkByLink = p.m_linkByLink;
     p.m_linkByLink = false;
     const int carry = p.AddList("carry", scratchRow, CListNodes::EKind::Doubly);
@@ -356,7 +359,6 @@ void ListSort(CListNodes& p, int list, int scratchRow) {
             MergeNodes(p, bucket(counter), carry);
             Say(p, "carry.swap( " + p.ListName(bucket(counter)) + " )");
             SwapHeaders(p, carry, bucket(counter));
-            p.Relayout();
         }
         Say(p, "carry.swap( " + p.ListName(bucket(counter)) + " )");
         SwapHeaders(p, carry, bucket(counter));
@@ -367,6 +369,7 @@ void ListSort(CListNodes& p, int list, int scratchRow) {
     for (std::size_t counter = 1; counter < fill; ++counter) {
         Say(p, p.ListName(tmp[counter]) + ".merge( " + p.ListName(tmp[counter - 1]) + " )");
         MergeNodes(p, tmp[counter], tmp[counter - 1]);
+        p.Relayout();
     }
     Say(p, p.ListName(tmp[fill - 1]) + ".swap( " + p.ListName(list) + " )");
     SwapHeaders(p, tmp[fill - 1], list);
