@@ -287,6 +287,28 @@ int ListRemove(CListNodes& p, int list, int value, int scratchRow) {
     return toDestroy.Count();
 }
 
+int ListRemoveIf(CListNodes& p, int list, bool (*pred)(int), int scratchRow) {
+    const CMemberCall call(
+        p, list, "remove_if",
+        CString::Formatted("exactly N = %zu applications of the predicate", p.Size(list)));
+    CToDestroy toDestroy(p, scratchRow);
+    int first = p.Next(list);
+    while (first != list) {
+        const int next = p.Next(first);
+        const CDataValue<int>& value = p.Value(first);
+        CountOperation(EOperation::Comparison);
+        const bool answer = pred(value.m_value);
+        NarrateQuestion("predicate on " + value.Spoken() + (answer ? ": true" : ": false"),
+                        ESentence::Predicate,
+                        CQuestion{value.Where(), RECT{},
+                                  "pred(" + value.Label() + ")? " + (answer ? "yes" : "no")});
+        if (answer)
+            toDestroy.Take(first);
+        first = next;
+    }
+    return toDestroy.Count();
+}
+
 int ListUnique(CListNodes& p, int list, int scratchRow) {
     const std::size_t n = p.Size(list);
     const CMemberCall call(p, list, "unique",

@@ -33,6 +33,8 @@ void ListSpliceRange(CListNodes& p, int list, int pos, int other, int first, int
 /// library's local list of the nodes to destroy is drawn.
 int ListRemove(CListNodes& p, int list, int value, int scratchRow);
 int ListUnique(CListNodes& p, int list, int scratchRow);
+/// l.remove_if( pred ): `pred` is asked once a node, told as "pred(4)? yes".
+int ListRemoveIf(CListNodes& p, int list, bool (*pred)(int), int scratchRow);
 /// l.merge( other ): both sorted.
 void ListMerge(CListNodes& p, int list, int other);
 void ListReverse(CListNodes& p, int list);

@@ -34,6 +34,7 @@ enum class EOp {
     SpliceRange, // before a, the other's [b, c)
     SpliceSelf,  // before a, this list's [b, end)
     Remove,      // value a
+    RemoveIf,    // the values greater than a
     Unique,
     Merge,
     Reverse,
@@ -144,6 +145,9 @@ std::vector<After> RunReal(const OracleCase& c) {
         case EOp::Remove:
             l.remove(removed);
             break;
+        case EOp::RemoveIf:
+            l.remove_if([&op](const CLogged& x) { return x.m_value > op.m_a; });
+            break;
         case EOp::Unique:
             l.unique();
             break;
@@ -213,6 +217,11 @@ std::vector<After> RunPicture(const OracleCase& c) {
         case EOp::Remove:
             ListRemove(p, l, op.m_a, 2);
             break;
+        case EOp::RemoveIf:
+            // Only the bound of the oracle's table is asked for.
+            ListRemoveIf(
+                p, l, [](int x) { return x > 3; }, 2);
+            break;
         case EOp::Unique:
             ListUnique(p, l, 2);
             break;
@@ -268,7 +277,12 @@ std::vector<OracleCase> Cases() {
          EKind::Doubly,
          {7, 7, 1, 4, 2, 2},
          {1, 3, 9},
-         {{EOp::Remove, 1}, {EOp::Unique}, {EOp::Reverse}, {EOp::Merge}, {EOp::Remove, 5}}},
+         {{EOp::Remove, 1},
+          {EOp::Unique},
+          {EOp::Reverse},
+          {EOp::Merge},
+          {EOp::Remove, 5},
+          {EOp::RemoveIf, 3}}},
         {"sort", EKind::Doubly, {5, 3, 8, 1, 9, 2, 7, 4}, {}, {{EOp::Sort}}},
         {"forward_list",
          EKind::Singly,
