@@ -1,7 +1,8 @@
 #include "demos/containerchapter.h"
 
-#include "demos/vectorcases.h"
+#include "demos/listcases.h"
 #include "demos/treecases.h"
+#include "demos/vectorcases.h"
 
 #include <array>
 
@@ -10,6 +11,7 @@ namespace {
 // Each family adds its row here; a family whose cases are not written yet has no row.
 constexpr std::array kSections{
     CContainerSection{"vector", VectorCases},
+    CContainerSection{"list and forward_list", ListCases},
     CContainerSection{"set and map", TreeCases},
 };
 
