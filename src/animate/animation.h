@@ -4,7 +4,9 @@
 #include "animate/exchangeanim.h"
 #include "animate/linearwalkanim.h"
 #include "animate/modifyanim.h"
+#include "animate/partitionanim.h"
 #include "animate/queryanim.h"
+#include "animate/selectanim.h"
 #include "animate/sortanim.h"
 #include "content/algorithm.h"
 
@@ -36,6 +38,14 @@ template <EAlgorithm A, class F> constexpr CAnimationRow<A, F> Runs(F call) {
 }
 template <EAlgorithm A> constexpr CBuiltInRow<A> BuiltIn() {
     return {};
+}
+
+/// The named predicate an example keeps as `code`; a code that names none (never made by the
+/// example parser) asks is_even.
+inline CNamedPredicate NamedPredicate(int code) {
+    CPredicate predicate;
+    PredicateOfCode(code, predicate);
+    return {predicate};
 }
 
 /// Forwards everything to the animation function `fn`.
@@ -110,6 +120,29 @@ inline constexpr auto kAnimations = [] {
                                      std::forward<decltype(last)>(last),
                                      std::forward<decltype(dest)>(dest), oldOne, newOne);
         }),
+        // The predicate comes as its code, as an example keeps it.
+        Runs<E::Partition>([](auto&& first, auto&& last, int predicate) {
+            return anim_partition(std::forward<decltype(first)>(first),
+                                  std::forward<decltype(last)>(last), NamedPredicate(predicate));
+        }),
+        // The library's temporary buffer stands in the column an output vector would take.
+        Runs<E::StablePartition>([](auto&& first, auto&& last, int predicate) {
+            return anim_stable_partition(std::forward<decltype(first)>(first),
+                                         std::forward<decltype(last)>(last),
+                                         NamedPredicate(predicate), "n2");
+        }),
+        Runs<E::IsPartitioned>([](auto&& first, auto&& last, int predicate) {
+            return anim_is_partitioned(std::forward<decltype(first)>(first),
+                                       std::forward<decltype(last)>(last),
+                                       NamedPredicate(predicate));
+        }),
+        Runs<E::PartitionPoint>([](auto&& first, auto&& last, int predicate) {
+            return anim_partition_point(std::forward<decltype(first)>(first),
+                                        std::forward<decltype(last)>(last),
+                                        NamedPredicate(predicate));
+        }),
+        Runs<E::PartialSort>(LUMO_ANIMATES(anim_partial_sort)),
+        Runs<E::NthElement>(LUMO_ANIMATES(anim_nth_element)),
         BuiltIn<E::FindIf>(),
         BuiltIn<E::Mismatch>(),
         BuiltIn<E::ForEach>(),

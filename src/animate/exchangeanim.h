@@ -68,16 +68,30 @@ template <class I1, class I2> void ShuffleLoop(I1&& firstArg, I2&& lastArg) {
     }
 }
 
-template <class I1, class I2> void ReverseLoop(I1&& firstArg, I2&& lastArg) {
+/// How a random-access reverse ends on an odd range: the older library exchanges the middle
+/// element with itself; libstdc++ steps its ends in before it tests them, and stops short.
+enum class EReverseMiddle { ExchangedWithItself, Skipped };
+
+template <class I1, class I2> void ReverseLoop(I1&& firstArg, I2&& lastArg, EReverseMiddle middle) {
     using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
+    const bool skipped = middle == EReverseMiddle::Skipped;
     if constexpr (InstrumentedRandomAccessIterator<It>) {
-        // The random-access walk: it stops on first < last, so the middle element of an
-        // odd range is exchanged with itself.
-        for (; first < last; ++first) {
+        // The order of the steps is the point: where last moves before or after the test
+        // decides whether the middle element meets itself.
+        if (skipped) {
+            if (first == last)
+                return;
             --last;
+        }
+        while (first < last) {
+            if (!skipped)
+                --last;
             anim_iter_swap(first, last);
+            ++first;
+            if (skipped)
+                --last;
         }
     } else {
         // Without an order between positions the walk stops when the ends meet.
@@ -120,7 +134,7 @@ void anim_reverse(I1&& firstArg, I2&& lastArg) {
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Reverse, first, last);
-    anim_detail::ReverseLoop(first, last);
+    anim_detail::ReverseLoop(first, last, anim_detail::EReverseMiddle::ExchangedWithItself);
 }
 
 template <class I1, class I2>

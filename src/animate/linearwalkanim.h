@@ -313,21 +313,32 @@ void anim_replace(I1&& firstArg, I2&& lastArg, const CDataValue<ElemOf<I1>>& old
     }
 }
 
+namespace anim_detail {
+
+/// The walk of copy and of move: for ints a move is a copy, so only the call's name differs.
 template <class I1, class I2, class I3>
-requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3> anim_copy(I1&& firstArg, I2&& lastArg,
-                                                                      I3&& destArg) {
+IterOf<I3> CopyWalk(EAlgorithm algorithm, I1&& firstArg, I2&& lastArg, I3&& destArg) {
     using T = ElemOf<I1>;
     using It = IterOf<I1>;
     IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
-    CNarratedCall call(EAlgorithm::Copy, first, last, " to " + dest.Position());
+    CNarratedCall call(algorithm, first, last, " to " + dest.Position());
     for (; first != last; ++dest, ++first) {
         CDataValue<T>& source = *first;
         CDataValue<T>& target = *dest;
         target = source;
     }
     return call.Returns(IterOf<I3>(dest));
+}
+
+} // namespace anim_detail
+
+template <class I1, class I2, class I3>
+requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3> anim_copy(I1&& firstArg, I2&& lastArg,
+                                                                      I3&& destArg) {
+    return anim_detail::CopyWalk(EAlgorithm::Copy, std::forward<I1>(firstArg),
+                                 std::forward<I2>(lastArg), std::forward<I3>(destArg));
 }
 
 template <class R1, class R2, class I3>

@@ -38,28 +38,6 @@ bool anim_prev_permutation(I1&& first, I2&& last);
 
 // ---------------------------------------------------------------------------------------------
 
-namespace anim_detail {
-
-/// The library's reverse: the ends step towards each other and stop before they meet, so
-/// that no element is exchanged with itself.
-template <class I1, class I2> void LibraryReverseLoop(I1&& firstArg, I2&& lastArg) {
-    using It = IterOf<I1>;
-    It last = ByValue(std::forward<I2>(lastArg));
-    It first = ByValue(std::forward<I1>(firstArg));
-    if constexpr (InstrumentedRandomAccessIterator<It>) {
-        if (first == last)
-            return;
-        --last;
-        for (; first < last; ++first, --last)
-            anim_iter_swap(first, last);
-    } else {
-        for (; first != last && first != --last; ++first)
-            anim_iter_swap(first, last);
-    }
-}
-
-} // namespace anim_detail
-
 template <class I1, class I2>
 requires ForwardRange<I1, I2>
 void anim_fill(I1&& firstArg, I2&& lastArg, const CDataValue<ElemOf<I1>>& value) {
@@ -161,11 +139,11 @@ bool anim_prev_permutation(I1&& firstArg, I2&& lastArg) {
                     break;
             }
             anim_iter_swap(i, j);
-            anim_detail::LibraryReverseLoop(ii, last);
+            anim_detail::ReverseLoop(ii, last, anim_detail::EReverseMiddle::Skipped);
             return call.ReturnsValue(true, "true");
         }
         if (i == first) {
-            anim_detail::LibraryReverseLoop(first, last);
+            anim_detail::ReverseLoop(first, last, anim_detail::EReverseMiddle::Skipped);
             return call.ReturnsValue(false, "false, the range was the first permutation");
         }
     }
@@ -178,18 +156,8 @@ bool anim_prev_permutation(I1&& firstArg, I2&& lastArg) {
 template <class I1, class I2, class I3>
 requires InputRange<I1, I2> && OutputFor<I3, I1> IterOf<I3> anim_move(I1&& firstArg, I2&& lastArg,
                                                                       I3&& destArg) {
-    using T = ElemOf<I1>;
-    using It = IterOf<I1>;
-    IterOf<I3> dest = ByValue(std::forward<I3>(destArg));
-    It last = ByValue(std::forward<I2>(lastArg));
-    It first = ByValue(std::forward<I1>(firstArg));
-    CNarratedCall call(EAlgorithm::Move, first, last, " to " + dest.Position());
-    for (; first != last; ++dest, ++first) {
-        CDataValue<T>& source = *first;
-        CDataValue<T>& target = *dest;
-        target = source;
-    }
-    return call.Returns(IterOf<I3>(dest));
+    return anim_detail::CopyWalk(EAlgorithm::Move, std::forward<I1>(firstArg),
+                                 std::forward<I2>(lastArg), std::forward<I3>(destArg));
 }
 
 /// Copies the first of every run of equal neighbours to dest; returns dest one past the

@@ -49,6 +49,12 @@ enum class EAlgorithm {
     UniqueCopy,
     RemoveCopy,
     ReplaceCopy,
+    Partition,
+    StablePartition,
+    IsPartitioned,
+    PartitionPoint,
+    PartialSort,
+    NthElement,
     FindIf,
     Mismatch,
     ForEach,
@@ -66,6 +72,8 @@ enum class EArgumentKind {
     Value,    ///< a value like the elements: -999 to 999
     Position, ///< a position in the values (an iterator v.begin( ) + k): 0 to their count
     Seed,     ///< the seed of the random numbers, given to srand( ): 0 to 2147483647
+    /// a named predicate ("is_even", "less_than(4)"), kept as its code (content/predicate.h)
+    Predicate,
 };
 
 /// One argument a user types: its kind and what a dialog labels its field ("new value").
@@ -76,7 +84,7 @@ struct CArgument {
 inline constexpr int kMaxArguments = 2;
 
 /// What the values must satisfy for the algorithm's result to be defined.
-enum class EPrecondition { None, Sorted, Heap, HeapButLast };
+enum class EPrecondition { None, Sorted, Heap, HeapButLast, Partitioned };
 
 /// Where the example's call writes: into v itself, or from v into a second vector v2 of
 /// v's size (passed as v2.begin( ) after the range).
@@ -154,6 +162,7 @@ constexpr EOffered kExample = EOffered::Example;
 
 constexpr std::array<CArgument, kMaxArguments> kNone{};
 constexpr std::array<CArgument, kMaxArguments> kValue{{{AK::Value, "value"}}};
+constexpr std::array<CArgument, kMaxArguments> kPredicate{{{AK::Predicate, "predicate"}}};
 
 constexpr double N(int n) {
     return double(n);
@@ -255,6 +264,21 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
         {E::ReplaceCopy, "replace_copy", kExample, 2,
          {{{AK::Value, "old value"}, {AK::Value, "new value"}}}, P::None, O::SecondVector,
          R::None, {"comparison", kCompare, B::Exactly, "N", N}},
+        {E::Partition, "partition", kExample, 1, kPredicate, P::None, O::InPlace, R::Position,
+         {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::StablePartition, "stable_partition", kExample, 1, kPredicate, P::None, O::InPlace,
+         R::Position, {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::IsPartitioned, "is_partitioned", kExample, 1, kPredicate, P::None, O::InPlace,
+         R::Bool, {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::PartitionPoint, "partition_point", kExample, 1, kPredicate, P::Partitioned,
+         O::InPlace, R::Position,
+         {"predicate call", kCompare, B::AtMost, "log2(N) + 1", [](int n) { return Log2(n) + 1; }}},
+        {E::PartialSort, "partial_sort", kExample, 1, {{{AK::Position, "middle position"}}},
+         P::None, O::InPlace, R::None,
+         {"comparison", kCompare, B::Reference, "O(N log M); N log2 N",
+          [](int n) { return n * Log2(n); }}},
+        {E::NthElement, "nth_element", kExample, 1, {{{AK::Position, "nth position"}}}, P::None,
+         O::InPlace, R::None, {"comparison", kCompare, B::Reference, "O(N) on average; N", N}},
         {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
          {"predicate call", kCompare, B::AtMost, "N", N}},
         {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,

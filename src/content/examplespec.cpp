@@ -1,5 +1,7 @@
 #include "content/examplespec.h"
 
+#include "content/predicate.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -118,6 +120,12 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
     long long number = 0;
     if (text.empty()) {
         parsed.m_error = Capitalised(what) + " is missing.";
+        return parsed;
+    }
+    if (kind == EArgumentKind::Predicate) {
+        CPredicate predicate;
+        parsed.m_error = ParsePredicate(text, predicate);
+        parsed.m_value = PredicateCode(predicate);
         return parsed;
     }
     if (!ReadInteger(text, number)) {
@@ -248,8 +256,15 @@ std::string FormatExampleSpec(const CExampleSpec& spec) {
     std::string text = Algorithm(spec.m_algorithm).m_name;
     if (!spec.m_arguments.empty()) {
         text += '(';
-        for (std::size_t i = 0; i < spec.m_arguments.size(); ++i)
-            text += (i ? ", " : "") + std::to_string(spec.m_arguments[i]);
+        const CAlgorithm& row = Algorithm(spec.m_algorithm);
+        for (std::size_t i = 0; i < spec.m_arguments.size(); ++i) {
+            text += i ? ", " : "";
+            CPredicate predicate;
+            const bool named = int(i) < row.m_argumentCount &&
+                               row.Argument(int(i)).m_kind == EArgumentKind::Predicate &&
+                               PredicateOfCode(spec.m_arguments[i], predicate);
+            text += named ? FormatPredicate(predicate) : std::to_string(spec.m_arguments[i]);
+        }
         text += ')';
     }
     text += ':';
@@ -275,8 +290,25 @@ bool MeetsPrecondition(const CExampleSpec& spec) {
         return std::is_heap(v.begin(), v.end());
     case EPrecondition::HeapButLast:
         return v.empty() || std::is_heap(v.begin(), v.end() - 1);
+    case EPrecondition::Partitioned: {
+        // A spec without a valid predicate is refused before anything asks this.
+        CPredicate predicate;
+        return !PredicateOfCode(spec.m_arguments.empty() ? 0 : spec.m_arguments.front(),
+                                predicate) ||
+               std::is_partitioned(v.begin(), v.end(), predicate);
+    }
     }
     return true;
+}
+
+void MeetPrecondition(CExampleSpec& spec) {
+    CPredicate predicate;
+    if (Algorithm(spec.m_algorithm).m_precondition != EPrecondition::Partitioned) {
+        MeetPrecondition(Algorithm(spec.m_algorithm).m_precondition, spec.m_values);
+        return;
+    }
+    if (!spec.m_arguments.empty() && PredicateOfCode(spec.m_arguments.front(), predicate))
+        std::stable_partition(spec.m_values.begin(), spec.m_values.end(), predicate);
 }
 
 void MeetPrecondition(EPrecondition precondition, std::vector<int>& values) {
@@ -291,6 +323,7 @@ void MeetPrecondition(EPrecondition precondition, std::vector<int>& values) {
         if (!values.empty())
             std::make_heap(values.begin(), values.end() - 1);
         break;
+    case EPrecondition::Partitioned: // needs the predicate: the spec's overload
     case EPrecondition::None:
         break;
     }
@@ -306,6 +339,8 @@ std::string PreconditionText(EPrecondition precondition) {
         return "v is not a heap";
     case EPrecondition::HeapButLast:
         return "v without its last value is not a heap";
+    case EPrecondition::Partitioned:
+        return "v is not partitioned by the predicate";
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "animate/animation.h"
 #include "animate/randomsource.h"
+#include "content/predicate.h"
 #include "demos/exampleprogram.h"
 #include "demos/vocabulary.h"
 #include "model/placement.h"
@@ -83,8 +84,10 @@ public:
 private:
     /// Makes the iterators of the call, the last first, and returns what A returns.
     template <EAlgorithm A> auto Invoke(const std::vector<int>& boxes);
-    /// The values the call takes after its iterators, as ints.
+    /// The values the call takes after its iterators, as ints (a predicate as its code).
     int ValueArgument(int n) const;
+    /// The same as the call's box shows it: "4", "less_than( 4 )".
+    std::string ValueArgumentText(int n) const;
     /// Hides the call's boxes and moves to the printing.
     void EndCall(const std::vector<int>& boxes);
     void PrintValues();
@@ -95,6 +98,12 @@ private:
     std::optional<CDataVector<int>> m_v;
     std::optional<CDataVector<int>> m_v2;
 };
+
+/// The arguments the animation takes after its iterators, as ints: values, and predicates
+/// as their codes.
+constexpr bool IsPassedAsInt(EArgumentKind kind) {
+    return kind == EArgumentKind::Value || kind == EArgumentKind::Predicate;
+}
 
 /// How many of the row's arguments are of a kind.
 constexpr int ArgumentsOf(const CAlgorithm& row, EArgumentKind kind) {
@@ -129,9 +138,23 @@ constexpr std::array<CRunner, kAlgorithmCount> kRunners =
 
 int CExampleBuild::ValueArgument(int n) const {
     for (int i = 0; i < m_row.m_argumentCount; ++i)
-        if (m_row.Argument(i).m_kind == EArgumentKind::Value && n-- == 0)
+        if (IsPassedAsInt(m_row.Argument(i).m_kind) && n-- == 0)
             return m_spec.m_arguments.at(std::size_t(i));
     return 0;
+}
+
+std::string CExampleBuild::ValueArgumentText(int n) const {
+    for (int i = 0; i < m_row.m_argumentCount; ++i) {
+        if (!IsPassedAsInt(m_row.Argument(i).m_kind) || n-- != 0)
+            continue;
+        const int value = m_spec.m_arguments.at(std::size_t(i));
+        CPredicate predicate;
+        if (m_row.Argument(i).m_kind == EArgumentKind::Predicate &&
+            PredicateOfCode(value, predicate))
+            return PredicateArgument(predicate);
+        return std::to_string(value);
+    }
+    return {};
 }
 
 void CExampleBuild::EndCall(const std::vector<int>& boxes) {
@@ -169,7 +192,8 @@ CExampleRun CExampleBuild::Run() {
 
 template <EAlgorithm A> auto CExampleBuild::Invoke(const std::vector<int>& boxes) {
     constexpr const CAlgorithm& row = Algorithm(A);
-    constexpr int values = ArgumentsOf(row, EArgumentKind::Value);
+    constexpr int values =
+        ArgumentsOf(row, EArgumentKind::Value) + ArgumentsOf(row, EArgumentKind::Predicate);
     constexpr bool middle = ArgumentsOf(row, EArgumentKind::Position) == 1;
     static_assert(ArgumentsOf(row, EArgumentKind::Position) <= 1, "one middle at most");
     constexpr auto call = AnimationOf<A>();
@@ -213,8 +237,10 @@ template <EAlgorithm A> void CExampleBuild::RunCall() {
     std::vector<std::string> texts{row.m_name};
     for (const std::string& iterator : IteratorArguments(m_spec, true))
         texts.push_back(iterator);
-    for (int i = 0; i < ArgumentsOf(row, EArgumentKind::Value); ++i)
-        texts.push_back(std::to_string(ValueArgument(i)));
+    for (int i = 0;
+         i < ArgumentsOf(row, EArgumentKind::Value) + ArgumentsOf(row, EArgumentKind::Predicate);
+         ++i)
+        texts.push_back(ValueArgumentText(i));
     const std::vector<int> boxes = AddCallBoxes(texts);
     for (int i = 0; i < row.m_argumentCount; ++i)
         if (row.Argument(i).m_kind == EArgumentKind::Seed)

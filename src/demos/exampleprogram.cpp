@@ -1,5 +1,7 @@
 #include "demos/exampleprogram.h"
 
+#include "content/predicate.h"
+
 #include <string>
 
 namespace {
@@ -10,6 +12,23 @@ CCaseStep Step(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines)
         step.m_lines.push_back(CString(line));
     return step;
+}
+
+/// The named predicate of a spec that takes one (is_even for one that does not).
+CPredicate SpecPredicate(const CExampleSpec& spec) {
+    const CAlgorithm& row = Algorithm(spec.m_algorithm);
+    CPredicate predicate;
+    for (int i = 0; i < row.m_argumentCount; ++i)
+        if (row.Argument(i).m_kind == EArgumentKind::Predicate)
+            PredicateOfCode(spec.m_arguments.at(std::size_t(i)), predicate);
+    return predicate;
+}
+
+bool TakesPredicate(const CAlgorithm& row) {
+    for (int i = 0; i < row.m_argumentCount; ++i)
+        if (row.Argument(i).m_kind == EArgumentKind::Predicate)
+            return true;
+    return false;
 }
 
 std::string ValueList(const std::vector<int>& values) {
@@ -35,6 +54,8 @@ std::vector<std::string> CallLines(const CExampleSpec& spec) {
             lines.push_back("srand( " + argument + " );");
         else if (row.Argument(i).m_kind == EArgumentKind::Value)
             call += ", " + argument;
+        else if (row.Argument(i).m_kind == EArgumentKind::Predicate)
+            call += ", " + PredicateArgument(SpecPredicate(spec));
     }
     lines.push_back(call + " );");
     return lines;
@@ -99,8 +120,11 @@ CCaseStep PrintStep(const CAlgorithm& row) {
     return values;
 }
 
-std::string PreconditionTest(EPrecondition precondition) {
-    switch (precondition) {
+std::string PreconditionTest(const CExampleSpec& spec) {
+    switch (Algorithm(spec.m_algorithm).m_precondition) {
+    case EPrecondition::Partitioned:
+        return "!is_partitioned( v.begin(), v.end(), " + PredicateArgument(SpecPredicate(spec)) +
+               " )";
     case EPrecondition::Sorted:
         return "!is_sorted( v.begin(), v.end() )";
     case EPrecondition::Heap:
@@ -136,13 +160,19 @@ CString PreconditionMessage(EPrecondition precondition) {
 std::vector<CCaseStep> ExampleProgram(const CExampleSpec& spec) {
     const CAlgorithm& row = Algorithm(spec.m_algorithm);
     std::vector<CCaseStep> steps;
-    steps.push_back(
-        Step({"int main()", "{", "\tvector<int> v = { " + ValueList(spec.m_values) + " };"}));
+    CCaseStep declarations;
+    if (TakesPredicate(row))
+        for (const std::string& line : PredicateDefinition(SpecPredicate(spec)))
+            declarations.m_lines.push_back(CString(line));
+    for (const std::string& line : {std::string("int main()"), std::string("{"),
+                                    "\tvector<int> v = { " + ValueList(spec.m_values) + " };"})
+        declarations.m_lines.push_back(CString(line));
+    steps.push_back(declarations);
     if (row.m_output == EOutput::SecondVector)
         steps.push_back(Step({"\tvector<int> v2( v.size() );"}));
     if (row.m_precondition != EPrecondition::None)
         steps.push_back(Step(
-            {"\tif ( " + PreconditionTest(row.m_precondition) + " )",
+            {"\tif ( " + PreconditionTest(spec) + " )",
              "\t\tcout << \"" + PreconditionMessage(row.m_precondition).str() + "\" << endl;"}));
     steps.push_back(CallStep(spec));
     steps.push_back(PrintStep(row));

@@ -25,7 +25,12 @@ constexpr std::array kModifying{"copy: 3 1 4 1 5 9",
                                 "reverse: 1 2 3 4 5 6 7",
                                 "rotate(3): 1 2 3 4 5 6 7",
                                 "random_shuffle(7): 1 2 3 4 5 6 7 8"};
-constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4", "is_sorted: 1 2 4 4 3 5",
+constexpr std::array kPartitions{"partition(is_even): 3 1 4 1 5 9 2 6",
+                                 "stable_partition(is_even): 3 1 4 1 5 9 2 6",
+                                 "is_partitioned(less_than(5)): 3 1 4 1 5 9 2 6",
+                                 "partition_point(less_than(5)): 3 1 4 1 2 5 9 6"};
+constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4", "partial_sort(3): 5 3 8 1 9 2 7 4",
+                              "nth_element(4): 5 3 8 1 9 2 7 4 6 0", "is_sorted: 1 2 4 4 3 5",
                               "is_sorted_until: 1 2 4 4 3 5"};
 constexpr std::array kBinarySearch{"lower_bound(4): 1 2 4 4 5 7", "upper_bound(4): 1 2 4 4 5 7",
                                    "equal_range(4): 1 2 4 4 5 7", "binary_search(4): 1 2 4 4 5 7"};
@@ -37,13 +42,10 @@ constexpr std::array kMinMax{"min_element: 3 1 4 1 5 9 2 6", "max_element: 3 1 4
 constexpr std::array kPermutations{"next_permutation: 1 3 2", "prev_permutation: 1 3 2"};
 
 constexpr std::array kGroups{
-    CLibraryGroup{"Non-modifying", kNonModifying},
-    CLibraryGroup{"Modifying", kModifying},
-    CLibraryGroup{"Sorting", kSorting},
-    CLibraryGroup{"Binary search", kBinarySearch},
-    CLibraryGroup{"Heap", kHeap},
-    CLibraryGroup{"Minimum and maximum", kMinMax},
-    CLibraryGroup{"Permutations", kPermutations},
+    CLibraryGroup{"Non-modifying", kNonModifying}, CLibraryGroup{"Modifying", kModifying},
+    CLibraryGroup{"Partitions", kPartitions},      CLibraryGroup{"Sorting", kSorting},
+    CLibraryGroup{"Binary search", kBinarySearch}, CLibraryGroup{"Heap", kHeap},
+    CLibraryGroup{"Minimum and maximum", kMinMax}, CLibraryGroup{"Permutations", kPermutations},
 };
 
 } // namespace

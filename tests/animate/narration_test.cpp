@@ -4,7 +4,9 @@
 #include "animate/guarantee.h"
 #include "animate/linearwalkanim.h"
 #include "animate/modifyanim.h"
+#include "animate/partitionanim.h"
 #include "animate/queryanim.h"
+#include "animate/selectanim.h"
 #include "animate/sortanim.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +340,31 @@ const CountedCall kCountedCalls[] = {
     {EAlgorithm::ReplaceCopy, false,
      [](auto& p, auto& q, auto&) {
          anim_replace_copy(p.Begin(), p.End(), q.Begin(), CDataValue<int>(1), CDataValue<int>(9));
+     }},
+    {EAlgorithm::Partition, false,
+     [](auto& p, auto&, auto&) {
+         anim_partition(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsOdd, 0}});
+     }},
+    {EAlgorithm::StablePartition, false,
+     [](auto& p, auto&, auto&) {
+         anim_stable_partition(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsEven, 0}}, "R2");
+     }},
+    {EAlgorithm::IsPartitioned, false,
+     [](auto& p, auto&, auto&) {
+         anim_is_partitioned(p.Begin(), p.End(), CNamedPredicate{{EPredicate::LessThan, 2}});
+     }},
+    // Sorted values are partitioned by less_than.
+    {EAlgorithm::PartitionPoint, true,
+     [](auto& p, auto&, auto&) {
+         anim_partition_point(p.Begin(), p.End(), CNamedPredicate{{EPredicate::LessThan, 2}});
+     }},
+    {EAlgorithm::PartialSort, false,
+     [](auto& p, auto&, auto&) {
+         anim_partial_sort(p.Begin(), p.At(int(p.m_vector.size()) / 3), p.End());
+     }},
+    {EAlgorithm::NthElement, false,
+     [](auto& p, auto&, auto&) {
+         anim_nth_element(p.Begin(), p.At(int(p.m_vector.size()) / 2), p.End());
      }},
 };
 

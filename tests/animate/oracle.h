@@ -10,6 +10,7 @@
 #include "animate/randomsource.h"
 #include "content/algorithm.h"
 #include "content/examplespec.h"
+#include "content/predicate.h"
 #include "visual/valuelog.h"
 
 #include <compare>
@@ -187,18 +188,36 @@ inline std::vector<COracleInput> OracleInputs(const CAlgorithm& row, int randomC
             case EArgumentKind::Seed:
                 input.m_arguments.push_back(int(random() % 100000));
                 break;
+            case EArgumentKind::Predicate: {
+                const auto kind = EPredicate(random() % unsigned(EPredicate::Count));
+                const int value = kPredicates[std::size_t(kind)].m_takesValue
+                                      ? int(random() % unsigned(values.size() / 2 + 2))
+                                      : 0;
+                input.m_arguments.push_back(PredicateCode({kind, value}));
+                break;
             }
+            }
+        }
+        if (row.m_precondition == EPrecondition::Partitioned) {
+            CExampleSpec spec{row.m_id, input.m_arguments, input.m_values};
+            MeetPrecondition(spec);
+            input.m_values = spec.m_values;
         }
         inputs.push_back(input);
     }
     return inputs;
 }
 
-/// How many of the row's arguments are of a kind.
+/// How many of the row's arguments are of a kind; a predicate counts as a value, being
+/// passed as its code.
 constexpr int ArgumentKinds(const CAlgorithm& row, EArgumentKind kind) {
     int n = 0;
-    for (int i = 0; i < row.m_argumentCount; ++i)
-        n += row.Argument(i).m_kind == kind ? 1 : 0;
+    for (int i = 0; i < row.m_argumentCount; ++i) {
+        const EArgumentKind k = row.Argument(i).m_kind == EArgumentKind::Predicate
+                                    ? EArgumentKind::Value
+                                    : row.Argument(i).m_kind;
+        n += k == kind ? 1 : 0;
+    }
     return n;
 }
 
@@ -221,7 +240,9 @@ template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input) {
     for (int i = 0; i < row.m_argumentCount; ++i) {
         if (row.Argument(i).m_kind == EArgumentKind::Seed)
             RandomSource().Seed(std::uint32_t(input.m_arguments[std::size_t(i)]));
-        if (row.Argument(i).m_kind == EArgumentKind::Value)
+        // A predicate is passed as its code, as an example keeps it.
+        if (row.Argument(i).m_kind == EArgumentKind::Value ||
+            row.Argument(i).m_kind == EArgumentKind::Predicate)
             values.push_back(input.m_arguments[std::size_t(i)]);
     }
     const auto position = [&] {

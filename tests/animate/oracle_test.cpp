@@ -201,6 +201,45 @@ std::vector<COracleRow> AddedRows() {
     };
 }
 
+/// The example's predicate of a code, asked of a logging value without a copy of it.
+auto Pred(int code) {
+    CPredicate predicate;
+    PredicateOfCode(code, predicate);
+    return [predicate](const CLogged& x) { return predicate(x.m_value); };
+}
+
+/// The algorithms that split a range by a predicate.
+std::vector<COracleRow> PartitionRows() {
+    return {
+        Row<E::Partition>([](CVec& v, CVec&, auto& a) {
+            return At(std::partition(v.begin(), v.end(), Pred(a[0])), v.begin());
+        }),
+        Row<E::StablePartition>([](CVec& v, CVec&, auto& a) {
+            return At(std::stable_partition(v.begin(), v.end(), Pred(a[0])), v.begin());
+        }),
+        Row<E::IsPartitioned>([](CVec& v, CVec&, auto& a) {
+            return Bool(std::is_partitioned(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::PartitionPoint>([](CVec& v, CVec&, auto& a) {
+            return At(std::partition_point(v.begin(), v.end(), Pred(a[0])), v.begin());
+        }),
+    };
+}
+
+/// The algorithms that sort part of a range.
+std::vector<COracleRow> SelectionRows() {
+    return {
+        Row<E::PartialSort>([](CVec& v, CVec&, auto& a) {
+            std::partial_sort(v.begin(), v.begin() + a[0], v.end());
+            return std::string();
+        }),
+        Row<E::NthElement>([](CVec& v, CVec&, auto& a) {
+            std::nth_element(v.begin(), v.begin() + a[0], v.end());
+            return std::string();
+        }),
+    };
+}
+
 /// The library's run over logging values, the log kept only while the call runs.
 COracleRun RunLibrary(const COracleRow& row, const COracleInput& input) {
     CVec v(input.m_values.begin(), input.m_values.end());
@@ -261,6 +300,14 @@ INSTANTIATE_TEST_SUITE_P(Classic, LibraryOracle, testing::ValuesIn(ClassicRows()
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });
 INSTANTIATE_TEST_SUITE_P(Added, LibraryOracle, testing::ValuesIn(AddedRows()),
+                         [](const auto& info) {
+                             return std::string(Algorithm(info.param.m_id).m_name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Selection, LibraryOracle, testing::ValuesIn(SelectionRows()),
+                         [](const auto& info) {
+                             return std::string(Algorithm(info.param.m_id).m_name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Partitions, LibraryOracle, testing::ValuesIn(PartitionRows()),
                          [](const auto& info) {
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });

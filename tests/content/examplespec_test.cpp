@@ -1,5 +1,7 @@
 #include "content/examplespec.h"
 
+#include "content/predicate.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -89,7 +91,34 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{"rotate(3): 1 2", {}, "The middle position must lie between 0 and 2; 3 does not."},
         SpecCase{"random_shuffle(-1): 1 2",
                  {},
-                 "The seed must lie between 0 and 2147483647; -1 does not."}));
+                 "The seed must lie between 0 and 2147483647; -1 does not."},
+        // Named predicates.
+        SpecCase{"partition(is_even): 3 1 4",
+                 {EA::Partition, {PredicateCode({EPredicate::IsEven, 0})}, {3, 1, 4}},
+                 ""},
+        SpecCase{"partition_point( less_than( -4 ) ): 1",
+                 {EA::PartitionPoint, {PredicateCode({EPredicate::LessThan, -4})}, {1}},
+                 ""},
+        SpecCase{"partition(is_prime): 1",
+                 {},
+                 "\"is_prime\" is not a predicate; write is_even, is_odd, is_negative, "
+                 "less_than(K), greater_than(K) or equals(K)."},
+        SpecCase{"partition(4): 1",
+                 {},
+                 "\"4\" is not a predicate; write is_even, is_odd, is_negative, "
+                 "less_than(K), greater_than(K) or equals(K)."},
+        SpecCase{"partition(is_even(2)): 1", {}, "is_even takes no value."},
+        SpecCase{"partition(equals): 1",
+                 {},
+                 "equals takes one whole number in parentheses, for example equals(4)."},
+        SpecCase{"partition(greater_than(x)): 1",
+                 {},
+                 "greater_than takes one whole number in parentheses, for example "
+                 "greater_than(4)."},
+        SpecCase{"partition(less_than(1000)): 1",
+                 {},
+                 "The value of less_than must lie between -999 and 999; 1000 does not."},
+        SpecCase{"partition(): 1", {}, "partition takes 1 argument; 0 were given."}));
 
 TEST(ExampleSpec, RefusesMoreValuesThanTheCanvasShows) {
     EXPECT_EQ(ParseExampleSpec("sort: " + k17).m_error,
@@ -104,10 +133,15 @@ TEST(ExampleSpec, DefaultNameAndPreconditions) {
         CExampleSpec spec;
         bool met;
     } const cases[] = {
-        {{EA::LowerBound, {1}, {1, 2, 2}}, true}, {{EA::LowerBound, {1}, {2, 1}}, false},
-        {{EA::PopHeap, {}, {9, 4, 5}}, true},     {{EA::SortHeap, {}, {4, 9}}, false},
-        {{EA::PushHeap, {}, {5, 4, 9}}, true},    {{EA::PushHeap, {}, {4, 5, 1}}, false},
+        {{EA::LowerBound, {1}, {1, 2, 2}}, true},
+        {{EA::LowerBound, {1}, {2, 1}}, false},
+        {{EA::PopHeap, {}, {9, 4, 5}}, true},
+        {{EA::SortHeap, {}, {4, 9}}, false},
+        {{EA::PushHeap, {}, {5, 4, 9}}, true},
+        {{EA::PushHeap, {}, {4, 5, 1}}, false},
         {{EA::Find, {1}, {3, 1, 2}}, true},
+        {{EA::PartitionPoint, {PredicateCode({EPredicate::IsOdd, 0})}, {3, 1, 4, 6}}, true},
+        {{EA::PartitionPoint, {PredicateCode({EPredicate::IsOdd, 0})}, {3, 4, 1}}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MeetsPrecondition(c.spec), c.met) << FormatExampleSpec(c.spec);
@@ -140,10 +174,14 @@ TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
     for (const CAlgorithm* row : ExampleAlgorithms()) {
         const CAlgorithm& info = *row;
         std::string text = std::string(info.m_name);
-        if (info.m_argumentCount > 0) {
-            text += "(1";
-            text += info.m_argumentCount == 2 ? ", 2)" : ")";
+        for (int i = 0; i < info.m_argumentCount; ++i) {
+            const std::string number = std::to_string(i + 1);
+            text += i == 0 ? "(" : ", ";
+            text += info.Argument(i).m_kind == EArgumentKind::Predicate
+                        ? "less_than(" + number + ")"
+                        : number;
         }
+        text += info.m_argumentCount > 0 ? ")" : "";
         text += ": 3 1 2";
         const auto parsed = ParseExampleSpec(text);
         ASSERT_TRUE(parsed.Ok()) << text << ": " << parsed.m_error;

@@ -1,6 +1,7 @@
 #include "demos/examplebuilder.h"
 
 #include "animate/randomsource.h"
+#include "content/predicate.h"
 #include "demos/exampleprogram.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,8 @@ CExampleRun Expected(const CExampleSpec& spec) {
     CExampleRun run;
     std::vector<int> v = spec.m_values;
     const int arg = spec.m_arguments.empty() ? 0 : spec.m_arguments[0];
+    CPredicate pred;
+    PredicateOfCode(arg, pred);
     std::string out;
     if (!MeetsPrecondition(spec))
         out = PreconditionMessage(Algorithm(spec.m_algorithm).m_precondition).str() + "\n";
@@ -177,6 +180,24 @@ CExampleRun Expected(const CExampleSpec& spec) {
     case EA::PrevPermutation:
         out += std::prev_permutation(v.begin(), v.end()) ? "true\n" : "false\n";
         break;
+    case EA::PartialSort:
+        std::partial_sort(v.begin(), v.begin() + arg, v.end());
+        break;
+    case EA::NthElement:
+        std::nth_element(v.begin(), v.begin() + arg, v.end());
+        break;
+    case EA::Partition:
+        out += position(std::partition(v.begin(), v.end(), pred));
+        break;
+    case EA::StablePartition:
+        out += position(std::stable_partition(v.begin(), v.end(), pred));
+        break;
+    case EA::IsPartitioned:
+        out += std::is_partitioned(v.begin(), v.end(), pred) ? "true" : "false";
+        break;
+    case EA::PartitionPoint:
+        out += position(std::partition_point(v.begin(), v.end(), pred));
+        break;
     default:
         ADD_FAILURE() << Algorithm(spec.m_algorithm).m_name << " is offered without an oracle here";
         break;
@@ -226,8 +247,18 @@ CExampleSpec RandomSpec(const CAlgorithm& info, std::mt19937& random) {
         case EArgumentKind::Seed:
             spec.m_arguments.push_back(uniform(0, 1 << 30));
             break;
+        case EArgumentKind::Predicate: {
+            const auto kind = EPredicate(uniform(0, int(EPredicate::Count) - 1));
+            spec.m_arguments.push_back(PredicateCode(
+                {kind,
+                 kPredicates[std::size_t(kind)].m_takesValue ? uniform(-spread, spread) : 0}));
+            break;
+        }
         }
     }
+    // Partitioned values half the time, so that both sides of that precondition are seen.
+    if (info.m_precondition == EPrecondition::Partitioned && uniform(0, 1))
+        MeetPrecondition(spec);
     return spec;
 }
 

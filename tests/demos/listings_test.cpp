@@ -1,9 +1,10 @@
 // Every built-in listing is a program a learner may copy into an editor: made into one, it
 // must compile with the system's g++ and print what the case's output box shows after its
-// last step.
+// last step. The generated program of every library chapter entry is checked the same way.
 
 #include "content/usecase.h"
 #include "demos/dumpcommand.h"
+#include "demos/librarychapter.h"
 #include "model/drawobject.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 /// What every program starts with, compiled once as a precompiled header.
 constexpr const char* kPrologue = "#include <algorithm>\n"
                                   "#include <cstdlib>\n"
+                                  "#include <numeric>\n"
                                   "#include <functional>\n"
                                   "#include <iostream>\n"
                                   "#include <iterator>\n"
@@ -89,6 +91,11 @@ const ListingCase kListings[] = {
      "element to move; both print the same"},
     {"sort, binary_search", nullptr},
     {"copy_if", nullptr},
+};
+
+/// Library entries whose program prints other values than the picture shows, and why.
+const std::map<std::string, std::string> kLibraryDiffers = {
+    {"std::random_shuffle", "the picture shuffles with another rand( ) than glibc's"},
 };
 
 /// Cases whose code list is not C++.
@@ -267,6 +274,23 @@ TEST(Listings, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
         programs.push_back({name.str(), FinalBoxText(useCase), listing.differs});
         list += file + "\n";
     }
+    // Every entry of the library chapter is a whole generated program.
+    for (const CLibraryGroup& group : LibraryGroups()) {
+        for (const char* text : group.m_examples) {
+            const CString name = LibraryCaseName(LibraryExample(text));
+            doc.SelectUseCase(name);
+            const std::string file = "case" + std::to_string(programs.size());
+            std::ofstream source(dir / (file + ".cpp"));
+            source << "#include \"prologue.h\"\n";
+            for (const std::string& line : ListingOf(doc.GetCurrentUseCase()))
+                source << line << '\n';
+            const auto differs = kLibraryDiffers.find(name.str());
+            programs.push_back(
+                {name.str(), FinalBoxText(doc.GetCurrentUseCase()),
+                 differs == kLibraryDiffers.end() ? nullptr : differs->second.c_str()});
+            list += file + "\n";
+        }
+    }
     std::ofstream(dir / "programs.txt") << list;
 
     // The prologue is compiled once; then the programs build and run two at a time.
@@ -287,7 +311,9 @@ TEST(Listings, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
         if (!errors.empty())
             continue;
         EXPECT_EQ(ReadFile(file.string() + ".rc"), "0\n") << ReadFile(file.string() + ".run");
-        EXPECT_EQ(AsTheBoxShowsIt(ReadFile(file.string() + ".out")), program.expected);
+        if (kLibraryDiffers.count(program.name) == 0) {
+            EXPECT_EQ(AsTheBoxShowsIt(ReadFile(file.string() + ".out")), program.expected);
+        }
     }
 }
 
