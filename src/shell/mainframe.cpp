@@ -18,6 +18,7 @@
 #include "shell/narrationdetailmenu.h"
 #include "shell/narrationpane.h"
 #include "shell/playbackbar.h"
+#include "shell/predictpanel.h"
 #include "shell/viewcommands.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -76,6 +78,8 @@ void CMainFrame::CreatePanes() {
     m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
     canvasLayout->addWidget(canvasFrame, 1);
     canvasLayout->addWidget(m_playbackBar);
+    m_predict = new CPredictPanel(m_playback, *m_canvas, canvasPane);
+    canvasLayout->addWidget(m_predict);
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);
     m_codeView = new CCodeView(m_playback, m_lower);
@@ -151,6 +155,8 @@ void CMainFrame::CreateCommands() {
     });
     AddNarrationDetailMenu(*view, *m_narration);
     view->addAction(m_canvas->HighlightAction());
+    view->addAction(m_predict->PredictAction());
+    m_playbackBar->ToolBar()->addAction(m_predict->PredictAction());
     new CViewCommands(*m_canvas, *view);
 
     AddPlaybackMenu(*menuBar(), *m_playbackBar);
