@@ -210,8 +210,11 @@ void CPredictPanel::AnswerWith(const QString& typed) {
     const EQuizOutcome outcome = m_run.Answer(typed.toStdString());
     m_feedback->setText(Text(QuizFeedback(question, outcome)));
     Announce(m_feedback->text());
-    if (outcome == EQuizOutcome::TryAgain || outcome == EQuizOutcome::Unreadable)
+    if (outcome == EQuizOutcome::TryAgain || outcome == EQuizOutcome::Unreadable) {
+        // The second try replaces the first as it is typed.
+        m_field->selectAll();
         return;
+    }
     Resume();
 }
 
