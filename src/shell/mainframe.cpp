@@ -80,6 +80,7 @@ void CMainFrame::CreatePanes() {
     canvasLayout->addWidget(m_playbackBar);
     m_predict = new CPredictPanel(m_playback, *m_canvas, canvasPane);
     canvasLayout->addWidget(m_predict);
+    m_predict->MarkProgressIn(*m_tree);
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);
     m_codeView = new CCodeView(m_playback, m_lower);
@@ -165,6 +166,7 @@ void CMainFrame::CreateCommands() {
     QAction* about = help->addAction("&About Tutorial...");
     about->setStatusTip("Display program information, version number and copyright");
     connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+    help->addAction(m_predict->ResetProgressAction());
 
     // The edit commands exist for their keys but have nothing to act on.
     AddCommand("&Undo", {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")},

@@ -3,7 +3,9 @@
 #include "scene/hittest.h"
 #include "shell/accessibility.h"
 #include "shell/canvaswidget.h"
+#include "shell/predictprogress.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QHBoxLayout>
@@ -73,12 +75,31 @@ CPredictPanel::CPredictPanel(CPlayback& playback, CCanvasWidget& canvas, QWidget
         QSettings().setValue(kPredictKey, on);
         SetOn(on);
     });
+    m_progress = new CPredictProgress(this);
+    m_resetAction = new QAction("Reset &Progress", this);
+    m_resetAction->setStatusTip("Forget which cases' questions were answered");
+    connect(m_resetAction, &QAction::triggered, m_progress, &CPredictProgress::Reset);
     m_playback.AddObserver(this);
     SetOn(m_action->isChecked());
 }
 
 CPredictPanel::~CPredictPanel() {
     m_playback.RemoveObserver(this);
+}
+
+void CPredictPanel::MarkProgressIn(QAbstractItemView& tree) {
+    tree.setItemDelegate(new CProgressDelegate(&tree));
+    connect(m_progress, &CPredictProgress::Changed, tree.viewport(), qOverload<>(&QWidget::update));
+}
+
+void CPredictPanel::KeepProgress() {
+    const CUseCase* useCase = m_playback.Case();
+    if (!useCase)
+        return;
+    const QString name = QString::fromUtf8(useCase->m_name.c_str());
+    const CCaseProgress kept = CPredictProgress::Of(name);
+    m_progress->Keep(name, {m_run.Count(), std::max(kept.m_answered, m_run.Answered()),
+                            std::max(kept.m_right, m_run.Right())});
 }
 
 const CQuizQuestion* CPredictPanel::Asked() const {
@@ -229,6 +250,7 @@ void CPredictPanel::SkipQuestion() {
 
 void CPredictPanel::Resume() {
     m_asking = false;
+    KeepProgress();
     m_skip->setEnabled(false);
     m_field->setEnabled(false);
     for (QPushButton* button : m_choiceButtons)

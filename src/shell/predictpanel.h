@@ -10,6 +10,8 @@
 #include <vector>
 
 class CCanvasWidget;
+class CPredictProgress;
+class QAbstractItemView;
 class QAction;
 class QHBoxLayout;
 class QLabel;
@@ -37,6 +39,10 @@ public:
 
     /// View > Predict and the playback bar's toggle: checkable, kept in the settings.
     QAction* PredictAction() const { return m_action; }
+    /// Help > Reset Progress: forgets how far the learner got with every case.
+    QAction* ResetProgressAction() const { return m_resetAction; }
+    /// Marks the cases of `tree` done or begun, as the kept progress says, from now on.
+    void MarkProgressIn(QAbstractItemView& tree);
     /// The question being asked; none while the learner watches.
     const CQuizQuestion* Asked() const;
     /// The current case's questions and how the learner has fared with them.
@@ -72,6 +78,8 @@ private:
     /// Hides the question and goes on playing the way the learner was.
     void Resume();
     void Announce(const QString& text);
+    /// Keeps the run's progress for the case, never less than a run before it reached.
+    void KeepProgress();
     void ShowCount();
     /// Moves the field's position answer by `delta` (an element index, or end past the last).
     void StepPosition(int delta);
@@ -80,6 +88,8 @@ private:
     CPlayback& m_playback;
     CCanvasWidget& m_canvas;
     QAction* m_action = nullptr;
+    QAction* m_resetAction = nullptr;
+    CPredictProgress* m_progress = nullptr;
     QLabel* m_prompt = nullptr;
     QLabel* m_feedback = nullptr;
     QLineEdit* m_field = nullptr;

@@ -2,6 +2,8 @@
 // and the panel takes the answer by keys, by the field and by a click on the canvas.
 #include "demos/casebuilders.h"
 #include "shell/predictpanel.h"
+
+#include "shell/predictprogress.h"
 #include "shellfixture.h"
 
 #include <QLabel>
@@ -15,8 +17,12 @@ protected:
     PredictTest() {
         Doc().SetCaseBuilders(DemoCaseBuilders());
         Panel().PredictAction()->setChecked(false);
+        QSettings().remove(CPredictProgress::kGroup);
     }
-    ~PredictTest() override { QSettings().remove(CPredictPanel::kPredictKey); }
+    ~PredictTest() override {
+        QSettings().remove(CPredictPanel::kPredictKey);
+        QSettings().remove(CPredictProgress::kGroup);
+    }
 
     CPredictPanel& Panel() { return *Frame().PredictPanel(); }
 
@@ -93,6 +99,10 @@ TEST_F(PredictTest, AsksEachQuestionBeforeItsAnswerShowsAndTakesKeysFieldAndClic
     Type("3");
     EXPECT_TRUE(Panel().Feedback()->text().startsWith(QString::fromUtf8("\u2713")));
 
+    const QString name = QString::fromUtf8(Playback().Case()->m_name.c_str());
+    EXPECT_EQ(CPredictProgress::Of(name), (CCaseProgress{5, 1, 1}));
+    EXPECT_EQ(CProgressDelegate::Mark(CPredictProgress::Of(name)), QString::fromUtf8("\u25D0"));
+
     const CQuizQuestion* first = PlayToQuestion();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_prompt, "Is v[2] (4) less than 4?");
@@ -127,6 +137,12 @@ TEST_F(PredictTest, AsksEachQuestionBeforeItsAnswerShowsAndTakesKeysFieldAndClic
     EXPECT_EQ(Panel().Prompt()->text(), "4 of 5 right");
     // The count, five questions, seven answers and the score.
     EXPECT_EQ(Panel().Announced().size(), 14) << Panel().Announced().join('\n').toStdString();
+
+    // The progress is kept in the settings, marks the case done, and Reset forgets it.
+    EXPECT_EQ(CPredictProgress::Of(name), (CCaseProgress{5, 5, 4}));
+    EXPECT_EQ(CProgressDelegate::Mark(CPredictProgress::Of(name)), QString::fromUtf8("\u2713"));
+    Panel().ResetProgressAction()->trigger();
+    EXPECT_EQ(CPredictProgress::Of(name), CCaseProgress{});
 }
 
 TEST_F(PredictTest, ArrowKeysChooseAPositionAndEnterAnswersIt) {
