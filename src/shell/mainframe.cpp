@@ -36,7 +36,6 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -157,7 +156,6 @@ void CMainFrame::CreateCommands() {
     AddNarrationDetailMenu(*view, *m_narration);
     view->addAction(m_canvas->HighlightAction());
     view->addAction(m_predict->PredictAction());
-    m_playbackBar->ToolBar()->addAction(m_predict->PredictAction());
     new CViewCommands(*m_canvas, *view);
 
     AddPlaybackMenu(*menuBar(), *m_playbackBar);

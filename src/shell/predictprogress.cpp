@@ -2,9 +2,12 @@
 
 #include "shell/lumoview.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QSettings>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,9 +62,18 @@ void CProgressDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         return;
     QStyleOptionViewItem text = option;
     initStyleOption(&text, index);
-    const int width = option.fontMetrics.horizontalAdvance(text.text);
-    QRect at = option.rect;
-    at.setLeft(option.rect.left() + option.decorationSize.width() + 8 + width + 6);
+    const int markWidth = option.fontMetrics.horizontalAdvance(mark) + 4;
+    int right = option.rect.right();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        right = std::min(right, view->viewport()->width() - 1);
+    // After the name where it fits; a long name keeps its mark in sight at the view's edge.
+    const int afterText = option.rect.left() + option.decorationSize.width() + 8 +
+                          option.fontMetrics.horizontalAdvance(text.text) + 6;
+    QRect at(std::min(afterText, right - markWidth), option.rect.top(), markWidth,
+             option.rect.height());
+    painter->fillRect(at, option.state & QStyle::State_Selected
+                              ? option.palette.brush(QPalette::Highlight)
+                              : option.palette.brush(QPalette::Base));
     painter->save();
     painter->setPen(option.palette.color(
         option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
