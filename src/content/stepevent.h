@@ -166,7 +166,8 @@ enum class EEventKind { Operation, CallEnd, StepEnd };
 /// What a sentence is about, so that a reader can choose how much to hear: a comparison the
 /// algorithm asked, a predicate or function object called, an element assigned, two exchanged,
 /// a value or container made or destroyed, a library call opened, returning or ended, an
-/// iterator copied (or assigned), an iterator moved, or anything else.
+/// iterator copied (or assigned), an iterator moved, a piece of the program's output printed,
+/// or anything else.
 enum class ESentence : std::uint8_t {
     Other,
     Comparison,
@@ -177,6 +178,7 @@ enum class ESentence : std::uint8_t {
     Call,
     IteratorCopy,
     IteratorMove,
+    Output,
 };
 
 /// How much of the narration the window tells and announces. Counting never depends on it.

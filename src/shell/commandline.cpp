@@ -7,6 +7,7 @@
 #include "platform/qt/qtdc.h"
 #include "platform/version.h"
 #include "scene/picturedescription.h"
+#include "scene/quizsession.h"
 #include "shell/exampledocument.h"
 #include "shell/handout.h"
 #include "shell/stepnumber.h"
@@ -245,6 +246,7 @@ int RunDescribe(const CRun& run);
 int RunRender(const CRun& run);
 int RunExport(const CRun& run);
 int RunHandout(const CRun& run);
+int RunQuiz(const CRun& run);
 
 constexpr CCommandEntry kCommands[] = {
     {CCommand::Help, "help", "h", nullptr, "Show this help and exit.", 0, 0, RunHelp},
@@ -270,6 +272,11 @@ constexpr CCommandEntry kCommands[] = {
     {CCommand::Handout, "handout", nullptr, "CASE",
      "Write a PDF handout, one page per step with its picture and code (needs -o).",
      kSize | kLook | kOutput | kSeed, kOutput, RunHandout},
+    {CCommand::Quiz, "quiz", nullptr, "CASE",
+     "Ask the questions of predict mode on a use case in the terminal, one per line; answer "
+     "each on standard input (an element index or end, yes or no, a number, the printed "
+     "text, or skip).",
+     kSeed, 0, RunQuiz},
 };
 
 QStringList OptionNames(const char* name, const char* shortName) {
@@ -604,6 +611,14 @@ int RunHandout(const CRun& run) {
         return WriteHandout(tutorial.Doc(), size, device, StepProgress(run), error,
                             run.line.m_look);
     });
+}
+
+int RunQuiz(const CRun& run) {
+    CTutorial tutorial(run.line);
+    if (const auto failed = SelectCase(run, tutorial))
+        return *failed;
+    RunTerminalQuiz(tutorial.Doc().GetCurrentUseCase(), std::cin, run.out);
+    return kExitOk;
 }
 
 } // namespace

@@ -34,7 +34,8 @@ enum class CCommand {
     Describe,
     Render,
     Export,
-    Handout
+    Handout,
+    Quiz
 };
 
 /// One command line, parsed. Numbers are checked for their form here; whether a step or a

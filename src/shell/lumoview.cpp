@@ -10,13 +10,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-namespace {
-
-/// Where an example item keeps its name (UTF-8), which may hold any character.
-constexpr int kExampleNameRole = Qt::UserRole + 1;
-
-} // namespace
-
 CLumoView::CLumoView(CLumoDoc& doc, CPlayback& playback, QWidget* parent)
     : QTreeWidget(parent), m_doc(doc), m_playback(playback) {
     setHeaderHidden(true);

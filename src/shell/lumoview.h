@@ -26,6 +26,8 @@ public:
     void ShowExamples();
     /// Makes the named example the current item, which selects its case.
     void SelectExample(const QString& name);
+    /// Where an example item keeps its name (UTF-8), which may hold any character.
+    static constexpr int kExampleNameRole = Qt::UserRole + 1;
     /// The example an item stands for; empty for the other items.
     static QString ExampleName(const QTreeWidgetItem* item);
 

@@ -18,6 +18,7 @@
 #include "shell/narrationdetailmenu.h"
 #include "shell/narrationpane.h"
 #include "shell/playbackbar.h"
+#include "shell/predictpanel.h"
 #include "shell/viewcommands.h"
 
 #include <QAction>
@@ -76,6 +77,9 @@ void CMainFrame::CreatePanes() {
     m_playbackBar = new CPlaybackBar(*m_canvas, canvasPane);
     canvasLayout->addWidget(canvasFrame, 1);
     canvasLayout->addWidget(m_playbackBar);
+    m_predict = new CPredictPanel(m_playback, *m_canvas, canvasPane);
+    canvasLayout->addWidget(m_predict);
+    m_predict->MarkProgressIn(*m_tree);
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);
     m_codeView = new CCodeView(m_playback, m_lower);
@@ -151,6 +155,7 @@ void CMainFrame::CreateCommands() {
     });
     AddNarrationDetailMenu(*view, *m_narration);
     view->addAction(m_canvas->HighlightAction());
+    view->addAction(m_predict->PredictAction());
     new CViewCommands(*m_canvas, *view);
 
     AddPlaybackMenu(*menuBar(), *m_playbackBar);
@@ -159,6 +164,7 @@ void CMainFrame::CreateCommands() {
     QAction* about = help->addAction("&About Tutorial...");
     about->setStatusTip("Display program information, version number and copyright");
     connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+    help->addAction(m_predict->ResetProgressAction());
 
     // The edit commands exist for their keys but have nothing to act on.
     AddCommand("&Undo", {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")},

@@ -12,6 +12,7 @@ class CFileCommands;
 class CCodeView;
 class CLumoView;
 class CPlaybackBar;
+class CPredictPanel;
 class CNarrationPane;
 class QAction;
 class QLabel;
@@ -46,6 +47,7 @@ public:
     QSplitter* InnerSplitter() const { return m_inner; }
     QAction* StatusBarAction() const { return m_statusBarAction; }
     CNarrationPane* NarrationPane() const { return m_narration; }
+    CPredictPanel* PredictPanel() const { return m_predict; }
     /// View > Narration: shows or hides the narration pane, remembered in the settings.
     QAction* NarrationAction() const { return m_narrationAction; }
     /// The settings key of the narration pane's visibility.
@@ -125,6 +127,7 @@ private:
     CCanvasWidget* m_canvas = nullptr;
     CCodeView* m_codeView = nullptr;
     CPlaybackBar* m_playbackBar = nullptr;
+    CPredictPanel* m_predict = nullptr;
     CNarrationPane* m_narration = nullptr;
     QAction* m_statusBarAction = nullptr;
     QAction* m_narrationAction = nullptr;

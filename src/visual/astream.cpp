@@ -54,7 +54,8 @@ CString astream::BoxText() const {
 
 void astream::Insert(const CString& label, int circle, int readArrow) {
     Narrate(label == g_endl.Label() ? CString("print the end of the line")
-                                    : "print \"" + label + "\"");
+                                    : "print \"" + label + "\"",
+            ESentence::Output);
     m_text += label.str();
     if (m_animate && label != g_endl.Label()) {
         if (circle != -1 && readArrow != -1)

@@ -415,3 +415,25 @@ TEST(CommandLineParser, ReadsEveryValueOfACommand) {
 }
 
 } // namespace
+
+TEST(CommandLine, QuizReadsAnswersFromStandardInputAndScoresThem) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    QProcess lumo;
+    lumo.setProcessEnvironment(environment);
+    lumo.start(LUMO_BINARY, {"--quiz", "lower_bound(4): 1 2 4 4 5"});
+    ASSERT_TRUE(lumo.waitForStarted());
+    lumo.write("2\nn\ny\nv[2]\nposition 2\n");
+    lumo.closeWriteChannel();
+    ASSERT_TRUE(lumo.waitForFinished(60000));
+    EXPECT_EQ(lumo.exitCode(), 0) << lumo.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(lumo.readAllStandardOutput());
+    EXPECT_TRUE(out.startsWith("lower_bound(4): 1 2 4 4 5: 5 questions\n")) << out.toStdString();
+    EXPECT_TRUE(out.endsWith("5 of 5 right\n")) << out.toStdString();
+
+    const CRunResult unknown = RunLumo({"--quiz", "no such case"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(unknown.err,
+              "lumo: no use case is named \"no such case\"; `lumo --list` shows the names\n");
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "content/usecase.h"
+#include "platform/cstring.h"
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+/// What a learner is asked to predict, and so how an answer is given: an element or the end
+/// of a container (an index or "end"), yes or no (or another short choice), a printed line,
+/// or a whole number.
+enum class EQuizKind { Position, Choice, Text, Number };
+
+/// How an answer fares: right, wrong, or not an answer to this question at all (a word where
+/// a number belongs), which costs no try.
+enum class EQuizVerdict { Right, Wrong, Unreadable };
+
+/// One question of predict mode, made from a case's recorded sentences: where it is asked
+/// (just before operation m_operation of step m_step, whose sentence is the first to show the
+/// answer), what is asked, the right answer and how a typed one is checked.
+struct CQuizQuestion {
+    EQuizKind m_kind = EQuizKind::Choice;
+    int m_step = 0;
+    /// The sentence of the step the question stands before; the canvas must not have shown it.
+    int m_operation = 0;
+    CString m_prompt;
+    /// The answers offered, for a Choice; for a Position the container's name alone.
+    std::vector<CString> m_choices;
+    /// The right answer as it is printed: "2", "end", "yes", "Found at 3", "5".
+    CString m_answer;
+    /// The whole numbers accepted for a Number: the call's count, and up to the guarantee's
+    /// bound where the narration shows one.
+    long long m_low = 0;
+    long long m_high = 0;
+    /// Said after a wrong answer; never gives the answer away.
+    CString m_hint;
+    /// The sentence that shows the answer, told once the question is over.
+    CString m_narration;
+
+    /// Checks a typed answer: an element index or "end" (or "v[2]") for a Position, a choice
+    /// or its first letter, a line compared without regard to blanks at its ends or between
+    /// words, a number within [m_low, m_high].
+    EQuizVerdict Check(std::string_view typed) const;
+    /// The answers as the terminal lists them: "[yes/no]", "[index of v, or end]",
+    /// "[a number]", "[the printed text]".
+    CString ChoicesText() const;
+
+    friend bool operator==(const CQuizQuestion&, const CQuizQuestion&) = default;
+};
+
+/// "step 7 op 12 position \"Where ...\" = 2 (hint ...)": one line, for tests.
+void PrintTo(const CQuizQuestion& question, std::ostream* out);
+
+/// The questions of a built case in playing order, at the moments that teach: before each
+/// outermost library call, how many of its counted operations it will make; its first two
+/// comparisons or predicate answers; what it returns (an element or end, a bool, a number);
+/// and each line the program prints, before its first part is printed. A case without library
+/// calls or output has none.
+std::vector<CQuizQuestion> QuizQuestions(const CUseCase& useCase);
+
+/// "1 question", "5 questions".
+CString QuestionCountText(int count);

@@ -1,0 +1,350 @@
+#include "shell/predictpanel.h"
+
+#include "scene/hittest.h"
+#include "shell/accessibility.h"
+#include "shell/canvaswidget.h"
+#include "shell/predictprogress.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const CString& text) {
+    return QString::fromUtf8(text.c_str());
+}
+
+/// The largest element index of `container` drawn in the step's complete picture; -1 when
+/// it draws none.
+int LastElementIndex(const CCaseStep& step, const CString& container) {
+    int last = -1;
+    if (step.m_frames.empty())
+        return last;
+    for (const auto& object : step.m_frames.front().m_objects)
+        if (object->m_identity.Role() == CObjectIdentity::ERole::Element &&
+            object->m_identity.Name() == container)
+            last = std::max(last, object->m_identity.Index());
+    return last;
+}
+
+} // namespace
+
+CPredictPanel::CPredictPanel(CPlayback& playback, CCanvasWidget& canvas, QWidget* parent)
+    : QWidget(parent), m_playback(playback), m_canvas(canvas) {
+    setObjectName("predictPanel");
+    setAccessibleName("Predict");
+    setFocusPolicy(Qt::StrongFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    m_prompt = new QLabel(this);
+    m_prompt->setWordWrap(true);
+    layout->addWidget(m_prompt);
+    auto* row = new QHBoxLayout;
+    m_choices = new QHBoxLayout;
+    row->addLayout(m_choices);
+    m_field = new QLineEdit(this);
+    m_field->setAccessibleName("Your answer");
+    row->addWidget(m_field, 1);
+    m_skip = new QPushButton("Skip (Esc)", this);
+    row->addWidget(m_skip);
+    layout->addLayout(row);
+    m_feedback = new QLabel(this);
+    m_feedback->setWordWrap(true);
+    // A line kept for the feedback, so that the canvas does not jump when one comes.
+    m_feedback->setMinimumHeight(m_feedback->fontMetrics().height());
+    layout->addWidget(m_feedback);
+    connect(m_field, &QLineEdit::returnPressed, this, [this] { AnswerWith(m_field->text()); });
+    connect(m_skip, &QPushButton::clicked, this, &CPredictPanel::SkipQuestion);
+    m_field->installEventFilter(this);
+    m_canvas.installEventFilter(this);
+
+    m_action = new QAction("&Predict", this);
+    m_action->setCheckable(true);
+    m_action->setStatusTip("Stop before each answer the animation shows and ask it first");
+    m_action->setChecked(QSettings().value(kPredictKey, false).toBool());
+    connect(m_action, &QAction::toggled, this, [this](bool on) {
+        QSettings().setValue(kPredictKey, on);
+        SetOn(on);
+    });
+    m_progress = new CPredictProgress(this);
+    m_resetAction = new QAction("Reset &Progress", this);
+    m_resetAction->setStatusTip("Forget which cases' questions were answered");
+    connect(m_resetAction, &QAction::triggered, m_progress, &CPredictProgress::Reset);
+    m_playback.AddObserver(this);
+    SetOn(m_action->isChecked());
+}
+
+CPredictPanel::~CPredictPanel() {
+    m_playback.RemoveObserver(this);
+}
+
+void CPredictPanel::MarkProgressIn(QAbstractItemView& tree) {
+    tree.setItemDelegate(new CProgressDelegate(&tree));
+    connect(m_progress, &CPredictProgress::Changed, tree.viewport(), qOverload<>(&QWidget::update));
+}
+
+void CPredictPanel::KeepProgress() {
+    const CUseCase* useCase = m_playback.Case();
+    if (!useCase)
+        return;
+    const QString name = QString::fromUtf8(useCase->m_name.c_str());
+    const CCaseProgress kept = CPredictProgress::Of(name);
+    m_progress->Keep(name, {m_run.Count(), std::max(kept.m_answered, m_run.Answered()),
+                            std::max(kept.m_right, m_run.Right())});
+}
+
+const CQuizQuestion* CPredictPanel::Asked() const {
+    return m_asking && !m_run.IsOver() ? &m_run.Asked() : nullptr;
+}
+
+void CPredictPanel::SetOn(bool on) {
+    setVisible(on);
+    if (!on && m_asking) {
+        m_asking = false;
+        m_prompt->clear();
+    }
+    if (on)
+        ShowCount();
+}
+
+void CPredictPanel::CaseChanged() {
+    m_asking = false;
+    const CUseCase* useCase = m_playback.Case();
+    m_run = CQuizRun(useCase ? QuizQuestions(*useCase) : std::vector<CQuizQuestion>{});
+    m_feedback->clear();
+    if (m_action->isChecked())
+        ShowCount();
+}
+
+void CPredictPanel::ShowCount() {
+    m_choices->setEnabled(false);
+    for (QPushButton* button : m_choiceButtons)
+        button->deleteLater();
+    m_choiceButtons.clear();
+    m_field->setEnabled(false);
+    m_skip->setEnabled(false);
+    if (!m_playback.Case()) {
+        m_prompt->setText("Choose a case: its questions come as it plays.");
+        return;
+    }
+    const QString count = Text(QuestionCountText(m_run.Count()));
+    m_prompt->setText(m_run.Count() == 0 ? count + ": this case has nothing to predict."
+                                         : count + ": play the case and predict each answer.");
+    Announce(m_prompt->text());
+}
+
+void CPredictPanel::StepChanged(int previousStep) {
+    // Only playing on into the next step asks; a jump shows where it lands.
+    if (m_playback.Step() == previousStep + 1)
+        Watch();
+}
+
+void CPredictPanel::Watch() {
+    if (!m_action->isChecked() || m_asking || m_moving || m_run.IsOver())
+        return;
+    const CQuizQuestion& next = m_run.Asked();
+    const int step = m_playback.Step();
+    if (step < 0 || next.m_step > step)
+        return;
+    if (next.m_step < step) {
+        // The learner went past it some other way: it is no longer a prediction.
+        while (!m_run.IsOver() && m_run.Asked().m_step < step)
+            m_run.Skip();
+        Watch();
+        return;
+    }
+    if (m_playback.ReachedOperation() < next.m_operation)
+        return;
+    m_wasAutoplay = m_playback.IsPlaying();
+    m_wasRunning = m_wasAutoplay || m_playback.IsRunning();
+    m_moving = true;
+    // Stand just before the sentence that tells the answer, its picture still.
+    if (next.m_operation > 0)
+        m_playback.GoToOperation(next.m_operation - 1);
+    else {
+        m_playback.SetPlaying(false);
+        m_playback.GoToStep(step - 1);
+    }
+    m_moving = false;
+    Ask();
+}
+
+void CPredictPanel::Ask() {
+    m_asking = true;
+    const CQuizQuestion& question = m_run.Asked();
+    for (QPushButton* button : m_choiceButtons)
+        button->deleteLater();
+    m_choiceButtons.clear();
+    // The feedback on the question before stays until this one is answered.
+    m_skip->setEnabled(true);
+    const bool choice = question.m_kind == EQuizKind::Choice;
+    m_field->setVisible(!choice);
+    m_field->setEnabled(!choice);
+    m_field->clear();
+    QString how = "type it and press Enter";
+    if (choice) {
+        how = "press its first letter";
+        for (const CString& option : question.m_choices) {
+            auto* button = new QPushButton(Text(option), this);
+            button->setToolTip(
+                QString("Answer %1 (%2)").arg(Text(option), Text(option).left(1).toUpper()));
+            connect(button, &QPushButton::clicked, this,
+                    [this, option] { AnswerWith(Text(option)); });
+            m_choices->addWidget(button);
+            m_choiceButtons.push_back(button);
+        }
+    } else if (question.m_kind == EQuizKind::Position) {
+        how = "click the element or the end box, or choose with the arrow keys and Enter";
+        const CCaseStep* step = m_playback.CurrentStep();
+        m_lastIndex = step ? LastElementIndex(*step, question.m_choices.front()) : -1;
+        if (question.m_answer != "end")
+            m_lastIndex = std::max(m_lastIndex, Text(question.m_answer).toInt());
+        m_field->setText("0");
+    }
+    m_prompt->setText(QString("Question %1 of %2: %3 %4")
+                          .arg(m_run.Current() + 1)
+                          .arg(m_run.Count())
+                          .arg(Text(question.m_prompt), Text(question.ChoicesText())));
+    m_prompt->setToolTip(how);
+    Announce(m_prompt->text() + " (" + how + ")");
+    if (choice)
+        setFocus(Qt::OtherFocusReason);
+    else
+        m_field->setFocus(Qt::OtherFocusReason);
+    if (choice)
+        m_field->setVisible(false);
+}
+
+void CPredictPanel::AnswerWith(const QString& typed) {
+    if (!m_asking || m_run.IsOver())
+        return;
+    const CQuizQuestion& question = m_run.Asked();
+    const EQuizOutcome outcome = m_run.Answer(typed.toStdString());
+    m_feedback->setText(Text(QuizFeedback(question, outcome)));
+    Announce(m_feedback->text());
+    if (outcome == EQuizOutcome::TryAgain || outcome == EQuizOutcome::Unreadable) {
+        // The second try replaces the first as it is typed.
+        m_field->selectAll();
+        return;
+    }
+    Resume();
+}
+
+void CPredictPanel::SkipQuestion() {
+    if (!m_asking || m_run.IsOver())
+        return;
+    const CQuizQuestion& question = m_run.Asked();
+    m_feedback->setText(Text(QuizFeedback(question, m_run.Skip())));
+    Announce(m_feedback->text());
+    Resume();
+}
+
+void CPredictPanel::Resume() {
+    m_asking = false;
+    KeepProgress();
+    m_skip->setEnabled(false);
+    m_field->setEnabled(false);
+    for (QPushButton* button : m_choiceButtons)
+        button->setEnabled(false);
+    m_prompt->setText(m_run.IsOver() ? Text(QuizScoreText(m_run)) : QString());
+    if (m_run.IsOver())
+        Announce(m_prompt->text());
+    m_canvas.setFocus(Qt::OtherFocusReason);
+    // Whatever stopped at the question goes on: the next question may stop it again at once.
+    if (!m_wasRunning) {
+        m_playback.NextOperation();
+        return;
+    }
+    if (m_playback.Operation() < 0 && m_playback.HasNextStep())
+        m_playback.EnterStep(m_playback.Step() + 1);
+    else
+        m_playback.Play();
+    m_playback.SetPlaying(m_wasAutoplay);
+}
+
+void CPredictPanel::Announce(const QString& text) {
+    m_announced << text;
+    if (!AccessibilityHeard())
+        return;
+    QAccessibleEvent changed(m_feedback, QAccessible::NameChanged);
+    m_feedback->setAccessibleName(text);
+    SendAccessibilityEvent(changed);
+}
+
+void CPredictPanel::StepPosition(int delta) {
+    const QString shown = m_field->text().trimmed();
+    int index = shown == "end" ? m_lastIndex + 1 : shown.toInt();
+    index = std::clamp(index + delta, 0, m_lastIndex + 1);
+    m_field->setText(index > m_lastIndex ? QString("end") : QString::number(index));
+}
+
+void CPredictPanel::ClickedAt(const QPoint& widgetPoint) {
+    const CQuizQuestion* question = Asked();
+    const CUseCase* useCase = m_playback.Case();
+    if (!question || question->m_kind != EQuizKind::Position || !useCase)
+        return;
+    bool invertible = false;
+    const QPointF at =
+        m_canvas.Zoom().Transform().Matrix().inverted(&invertible).map(QPointF(widgetPoint));
+    if (!invertible)
+        return;
+    const CHit hit = HitTest(*useCase, m_playback.Step(), int(m_playback.Frame()),
+                             POINT{int(at.x()), int(at.y())});
+    if (hit.m_identity.Name() != question->m_choices.front())
+        return;
+    if (hit.m_identity.Role() == CObjectIdentity::ERole::EndBox)
+        AnswerWith("end");
+    else if (hit.m_identity.Role() == CObjectIdentity::ERole::Element)
+        AnswerWith(QString::number(hit.m_identity.Index()));
+}
+
+bool CPredictPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_canvas && event->type() == QEvent::MouseButtonRelease && Asked()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && Asked()->m_kind == EQuizKind::Position) {
+            ClickedAt(mouse->position().toPoint());
+            return true;
+        }
+    }
+    if (watched == m_field && event->type() == QEvent::KeyPress && Asked()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            SkipQuestion();
+            return true;
+        }
+        if (Asked()->m_kind == EQuizKind::Position &&
+            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+             key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            StepPosition(key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CPredictPanel::keyPressEvent(QKeyEvent* event) {
+    const CQuizQuestion* question = Asked();
+    if (!question) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        SkipQuestion();
+        return;
+    }
+    const QString typed = event->text().trimmed();
+    if (question->m_kind == EQuizKind::Choice && typed.size() == 1 && typed[0].isLetter()) {
+        AnswerWith(typed);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
