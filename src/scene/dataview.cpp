@@ -233,10 +233,12 @@ void CDataView::DrawPicture(CDC& dc) const {
     const int s = m_playback.Step();
     // Standing on an operation is a still picture: nothing walks there.
     const int direction = m_playback.IsRunning() ? s - m_playback.PreviousStep() : -1;
-    // Past its overlays a step shows its base alone, a step of no overlays from its first
-    // paint on: laid over the step before, the same smoothed outlines painted twice would
-    // come out darker than any later repaint shows them.
-    if (frame == 0 || frame >= unsigned(step->FrameCount())) {
+    // Past its overlays a step shows its base alone, a step of a base and no overlays from
+    // its first paint on: laid over the step before, the same smoothed outlines painted twice
+    // would come out darker than any later repaint shows them. Only a step that recorded
+    // nothing at all lets its first paint show the step before.
+    const unsigned frames = unsigned(step->FrameCount());
+    if (frame == 0 || (frame >= frames && (frame >= 2 || frames == 1))) {
         DrawStepFrame(dc, *step, 0, direction);
         return;
     }
