@@ -121,9 +121,9 @@ TEST(QuizQuestions, EveryBuiltInCaseAsksBeforeTheAnswerIsToldAndAcceptsItsOwnAns
             const std::vector<CString> later =
                 SentencesFrom(useCase, question.m_step, question.m_operation);
             // The first sentence that shows the answer is still to come where it is asked.
-            const CString first = question.m_narration.Left(
-                question.m_kind == EQuizKind::Text ? question.m_narration.Find('"') + 1
-                                                   : question.m_narration.GetLength());
+            const CString first = question.m_narration.Left(question.m_kind == EQuizKind::Text
+                                                                ? question.m_narration.Find('"') + 1
+                                                                : question.m_narration.GetLength());
             EXPECT_NE(std::find_if(later.begin(), later.end(),
                                    [&](const CString& s) { return s.Find(first.str()) == 0; }),
                       later.end());

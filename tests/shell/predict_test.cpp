@@ -2,7 +2,6 @@
 // and the panel takes the answer by keys, by the field and by a click on the canvas.
 #include "demos/casebuilders.h"
 #include "shell/predictpanel.h"
-
 #include "shell/predictprogress.h"
 #include "shellfixture.h"
 
