@@ -5,53 +5,24 @@
 #include "demos/listcases.h"
 
 #include "animate/oracle.h"
+#include "listingrun.h"
 #include "model/drawobject.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <list>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kPrologue = "#include <forward_list>\n"
                                   "#include <iostream>\n"
                                   "#include <iterator>\n"
                                   "#include <list>\n"
                                   "using namespace std;\n";
-constexpr const char* kHeading = "> Program Output:\n";
-
-/// The output box's text once the last step has played, without heading and cursor.
-std::string FinalBoxText(const CUseCase& useCase) {
-    std::string text;
-    for (const CCaseStep& step : useCase.m_steps)
-        for (const CStepFrame& frame : step.m_frames)
-            for (const auto& object : frame.m_objects)
-                if (object->GetKind() == CDrawObject::Text &&
-                    object->m_label.str().starts_with(kHeading))
-                    text = object->m_label.str();
-    if (text.empty())
-        return text;
-    text.erase(0, std::string(kHeading).size());
-    if (text.ends_with('_'))
-        text.pop_back();
-    return text;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<CUseCase> BuiltCases() {
     std::vector<CUseCase> cases = ListCases();
     for (CUseCase& useCase : cases)
@@ -75,33 +46,26 @@ TEST(ListCases, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
     if (std::system("g++ --version >/dev/null 2>&1") != 0)
         FAIL() << "g++ is missing; the project's set-up (scripts/install-deps.sh) installs it";
     const std::vector<CUseCase> cases = BuiltCases();
-    std::string pattern = (fs::temp_directory_path() / "lumo-lists-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    std::string list;
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        std::ofstream source(dir / ("case" + std::to_string(i) + ".cpp"));
+    const lumo_test::ScratchDir scratch("lumo-lists");
+    ASSERT_FALSE(scratch.Path().empty());
+    std::vector<std::string> files;
+    for (const CUseCase& useCase : cases) {
+        const std::string& file = files.emplace_back("case" + std::to_string(files.size()));
+        std::ofstream source(scratch.Path() / (file + ".cpp"));
         source << kPrologue;
-        for (const CCaseStep& step : cases[i].m_steps)
+        for (const CCaseStep& step : useCase.m_steps)
             for (const CString& line : step.m_lines)
                 source << line << '\n';
-        list += "case" + std::to_string(i) + "\n";
     }
-    std::ofstream(dir / "programs.txt") << list;
-    const std::string command = "cd '" + dir.string() +
-                                "' && xargs -P 2 -I{} sh -c 'g++ -std=c++17 -w -o {} {}.cpp "
-                                "2>{}.err && ./{} >{}.out' < programs.txt";
-    const int status = std::system(command.c_str());
+    const int status = lumo_test::CompileAndRun(scratch.Path(), files);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].m_name.str());
-        const fs::path file = dir / ("case" + std::to_string(i));
-        EXPECT_EQ(ReadFile(file.string() + ".err"), "");
-        EXPECT_EQ(ReadFile(file.string() + ".out"), FinalBoxText(cases[i]));
-        EXPECT_FALSE(FinalBoxText(cases[i]).empty());
+        const std::string file = (scratch.Path() / files[i]).string();
+        EXPECT_EQ(lumo_test::ReadFile(file + ".err"), "");
+        EXPECT_EQ(lumo_test::ReadFile(file + ".out"), lumo_test::FinalBoxText(cases[i]));
+        EXPECT_FALSE(lumo_test::FinalBoxText(cases[i]).empty());
     }
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-    EXPECT_EQ(status, 0) << command;
+    EXPECT_EQ(status, 0);
 }
 
 TEST(ListCases, EachCallEndsWithItsCountsAgainstTheGuarantee) {

@@ -5,6 +5,7 @@
 #include "content/usecase.h"
 #include "demos/dumpcommand.h"
 #include "demos/librarychapter.h"
+#include "listingrun.h"
 #include "model/drawobject.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,6 @@ constexpr const char* kPrologue = "#include <algorithm>\n"
 // is what lets the listings that use them compile at all.
 constexpr const char* kCompile = "g++ -std=c++17 -w";
 
-constexpr const char* kHeading = "> Program Output:\n";
 /// The box keeps this many completed lines; older ones scroll away.
 constexpr int kBoxLines = 5;
 
@@ -162,24 +162,6 @@ std::string WithPictureValues(const CUseCase& useCase, const std::string& body) 
     return out;
 }
 
-/// The output box's text when the last step has played, without heading and cursor; empty
-/// when the case has no box.
-std::string FinalBoxText(const CUseCase& useCase) {
-    std::string text;
-    for (const CCaseStep& step : useCase.m_steps)
-        for (const CStepFrame& frame : step.m_frames)
-            for (const auto& object : frame.m_objects)
-                if (object->GetKind() == CDrawObject::Text &&
-                    object->m_label.str().starts_with(kHeading))
-                    text = object->m_label.str();
-    if (text.empty())
-        return text;
-    text.erase(0, std::string(kHeading).size());
-    if (text.ends_with('_'))
-        text.pop_back();
-    return text;
-}
-
 /// What the box would show of a program's whole output: its last completed lines and the
 /// line being written.
 std::string AsTheBoxShowsIt(std::string output) {
@@ -187,34 +169,6 @@ std::string AsTheBoxShowsIt(std::string output) {
         output.erase(0, output.find('\n') + 1);
     return output;
 }
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-/// A scratch folder that goes with everything in it.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "lumo-listings-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    ~ScratchDir() {
-        std::error_code ignored;
-        if (!m_path.empty())
-            fs::remove_all(m_path, ignored);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 struct Program {
     std::string name;
@@ -245,7 +199,7 @@ TEST(Listings, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
         listings[name.str()] = ListingOf(doc.GetCurrentUseCase());
     }
 
-    ScratchDir scratch;
+    const lumo_test::ScratchDir scratch("lumo-listings");
     ASSERT_FALSE(scratch.Path().empty()) << "no scratch folder";
     const fs::path& dir = scratch.Path();
     std::ofstream(dir / "prologue.h") << kPrologue;
@@ -271,7 +225,7 @@ TEST(Listings, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
             source << line << '\n';
         if (listing.main)
             source << "int main()\n{\n\t" << WithPictureValues(useCase, listing.main) << "\n}\n";
-        programs.push_back({name.str(), FinalBoxText(useCase), listing.differs});
+        programs.push_back({name.str(), lumo_test::FinalBoxText(useCase), listing.differs});
         list += file + "\n";
     }
     // Every entry of the library chapter is a whole generated program.
@@ -286,7 +240,7 @@ TEST(Listings, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
                 source << line << '\n';
             const auto differs = kLibraryDiffers.find(name.str());
             programs.push_back(
-                {name.str(), FinalBoxText(doc.GetCurrentUseCase()),
+                {name.str(), lumo_test::FinalBoxText(doc.GetCurrentUseCase()),
                  differs == kLibraryDiffers.end() ? nullptr : differs->second.c_str()});
             list += file + "\n";
         }
@@ -306,13 +260,15 @@ TEST(Listings, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
         SCOPED_TRACE("\"" + program.name + "\"" +
                      (program.differs ? std::string(", whose values differ: ") + program.differs
                                       : std::string()));
-        const std::string errors = ReadFile(file.string() + ".err");
+        const std::string errors = lumo_test::ReadFile(file.string() + ".err");
         EXPECT_TRUE(errors.empty()) << "g++ fails:\n" << errors.substr(0, 2000);
         if (!errors.empty())
             continue;
-        EXPECT_EQ(ReadFile(file.string() + ".rc"), "0\n") << ReadFile(file.string() + ".run");
+        EXPECT_EQ(lumo_test::ReadFile(file.string() + ".rc"), "0\n")
+            << lumo_test::ReadFile(file.string() + ".run");
         if (kLibraryDiffers.count(program.name) == 0) {
-            EXPECT_EQ(AsTheBoxShowsIt(ReadFile(file.string() + ".out")), program.expected);
+            EXPECT_EQ(AsTheBoxShowsIt(lumo_test::ReadFile(file.string() + ".out")),
+                      program.expected);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "demos/treecases.h"
 
 #include "demos/casebuild.h"
+#include "listingrun.h"
 #include "model/drawobject.h"
 #include "platform/colours.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -24,8 +24,6 @@
 // each call's closing sentence counts the comparisons the real container makes.
 
 namespace {
-
-namespace fs = std::filesystem;
 
 int g_comparisons = 0;
 
@@ -171,53 +169,22 @@ TEST_P(TreeCase, EachCallCountsTheComparisonsOfTheRealContainer) {
     EXPECT_EQ(told, GetParam().m_real());
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-/// The output box's text after the last step, without its heading and cursor.
-std::string FinalBoxText(const CUseCase& useCase) {
-    constexpr std::string_view kHeading = "> Program Output:\n";
-    std::string text;
-    for (const CCaseStep& step : useCase.m_steps)
-        for (const CStepFrame& frame : step.m_frames)
-            for (const auto& object : frame.m_objects)
-                if (object->GetKind() == CDrawObject::Text &&
-                    object->m_label.str().starts_with(kHeading))
-                    text = object->m_label.str().substr(kHeading.size());
-    if (text.ends_with('_'))
-        text.pop_back();
-    return text;
-}
-
 TEST_P(TreeCase, ListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the programs are compiled by g++ alone; the dev build checks them";
 #endif
     const CUseCase& useCase = Built(GetParam().m_name);
-    const fs::path dir =
-        fs::temp_directory_path() /
-        ("lumo-tree-" +
-         std::to_string(std::hash<std::string>()(GetParam().m_name + std::to_string(::getpid()))));
-    fs::create_directories(dir);
+    const lumo_test::ScratchDir scratch("lumo-tree");
+    ASSERT_FALSE(scratch.Path().empty());
     {
-        std::ofstream source(dir / "case.cpp");
+        std::ofstream source(scratch.Path() / "case.cpp");
         for (const CCaseStep& step : useCase.m_steps)
             for (const CString& line : step.m_lines)
                 source << line.str() << '\n';
     }
-    const std::string command = "cd '" + dir.string() +
-                                "' && g++ -std=c++17 -o case case.cpp 2>case.err && "
-                                "./case >case.out";
-    const int status = std::system(command.c_str());
-    const std::string errors = ReadFile(dir / "case.err");
-    const std::string output = ReadFile(dir / "case.out");
-    fs::remove_all(dir);
-    ASSERT_EQ(status, 0) << errors;
-    EXPECT_EQ(output, FinalBoxText(useCase));
+    const int status = lumo_test::CompileAndRun(scratch.Path(), {"case"});
+    ASSERT_EQ(status, 0) << lumo_test::ReadFile(scratch.Path() / "case.err");
+    EXPECT_EQ(lumo_test::ReadFile(scratch.Path() / "case.out"), lumo_test::FinalBoxText(useCase));
 }
 
 INSTANTIATE_TEST_SUITE_P(SetAndMap, TreeCase, testing::ValuesIn(kCases),

@@ -5,24 +5,19 @@
 
 #include "demos/vectorcases.h"
 
+#include "listingrun.h"
 #include "model/drawobject.h"
 #include "scene/storyboarddump.h"
 #include "visual/danglingarrow.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kHeading = "> Program Output:\n";
 constexpr const char* kUndefined = "undefined behaviour";
 
 CUseCase BuiltCase(const std::string& name) {
@@ -167,68 +162,38 @@ TEST(VectorCases, TellTheMovesOfReallocationsAgainstTheAmortisedGuarantee) {
 // ---------------------------------------------------------------------------------------------
 // The listings, compiled and run.
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-/// The output box's text once the case has played, without heading and cursor.
-std::string FinalBoxText(const CUseCase& useCase) {
-    std::string text;
-    for (const CCaseStep& step : useCase.m_steps)
-        for (const CStepFrame& frame : step.m_frames)
-            for (const auto& object : frame.m_objects)
-                if (object->GetKind() == CDrawObject::Text &&
-                    object->m_label.str().starts_with(kHeading))
-                    text = object->m_label.str();
-    text.erase(0, std::string(kHeading).size());
-    if (text.ends_with('_'))
-        text.pop_back();
-    return text;
-}
-
 TEST(VectorCases, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the programs are compiled by g++ alone; the dev build checks them";
 #endif
     if (std::system("g++ --version >/dev/null 2>&1") != 0)
         FAIL() << "g++ is missing; the project's set-up (scripts/install-deps.sh) installs it";
-    std::string pattern = (fs::temp_directory_path() / "lumo-vector-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const lumo_test::ScratchDir scratch("lumo-vector");
+    ASSERT_FALSE(scratch.Path().empty());
     std::vector<std::pair<std::string, std::string>> programs;
-    std::string list;
+    std::vector<std::string> files;
     for (const CUseCase& listed : VectorCases()) {
         CUseCase useCase(listed);
         useCase.Build();
-        const std::string file = "case" + std::to_string(programs.size());
-        std::ofstream source(dir / (file + ".cpp"));
+        const std::string& file = files.emplace_back("case" + std::to_string(files.size()));
+        std::ofstream source(scratch.Path() / (file + ".cpp"));
         source << "#include <iostream>\n#include <vector>\nusing namespace std;\n";
         // The run stops at undefined behaviour, and so does the program.
         for (const CCaseStep& step : useCase.m_steps)
             for (const CString& line : step.m_lines)
                 if (line.str().find(kUndefined) == std::string::npos)
                     source << line.str() << '\n';
-        programs.emplace_back(useCase.m_name.str(), FinalBoxText(useCase));
-        list += file + "\n";
+        programs.emplace_back(useCase.m_name.str(), lumo_test::FinalBoxText(useCase));
     }
-    std::ofstream(dir / "programs.txt") << list;
-    const std::string command = "cd '" + dir.string() +
-                                "' && xargs -P 2 -I{} sh -c 'g++ -std=c++17 -w -o {} "
-                                "{}.cpp 2>{}.err && ./{} >{}.out' < programs.txt";
-    const int status = std::system(command.c_str());
+    const int status = lumo_test::CompileAndRun(scratch.Path(), files);
     for (std::size_t i = 0; i < programs.size(); ++i) {
         SCOPED_TRACE(programs[i].first);
-        const fs::path file = dir / ("case" + std::to_string(i));
-        const std::string errors = ReadFile(file.string() + ".err");
+        const std::string file = (scratch.Path() / files[i]).string();
+        const std::string errors = lumo_test::ReadFile(file + ".err");
         EXPECT_TRUE(errors.empty()) << errors.substr(0, 2000);
-        EXPECT_EQ(ReadFile(file.string() + ".out"), programs[i].second);
+        EXPECT_EQ(lumo_test::ReadFile(file + ".out"), programs[i].second);
     }
     EXPECT_EQ(status, 0);
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
 }
 
 } // namespace
