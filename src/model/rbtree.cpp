@@ -338,43 +338,43 @@ void CRbTree::Paint(CRbCall& call, int node, ERbColour colour) {
     Record(call, e);
 }
 
-void CRbTree::RotateLeft(CRbCall& call, int x) {
-    const int y = Node(x).m_right;
-    At(x).m_right = Node(y).m_left;
-    if (Node(y).m_left != kRbNull)
-        At(Node(y).m_left).m_parent = x;
-    At(y).m_parent = Node(x).m_parent;
-    if (x == Root())
-        At(kRbHeader).m_parent = y;
-    else if (x == Node(Node(x).m_parent).m_left)
-        At(Node(x).m_parent).m_left = y;
-    else
-        At(Node(x).m_parent).m_right = y;
-    At(y).m_left = x;
-    At(x).m_parent = y;
-    CRbEvent e;
-    e.m_kind = ERbEventKind::RotateLeft;
-    e.m_node = x;
-    e.m_other = y;
-    Record(call, e);
+namespace {
+
+ERbSide Opposite(ERbSide side) {
+    return side == ERbSide::Left ? ERbSide::Right : ERbSide::Left;
 }
 
-void CRbTree::RotateRight(CRbCall& call, int x) {
-    const int y = Node(x).m_left;
-    At(x).m_left = Node(y).m_right;
-    if (Node(y).m_right != kRbNull)
-        At(Node(y).m_right).m_parent = x;
+} // namespace
+
+int CRbTree::Child(int node, ERbSide side) const {
+    return side == ERbSide::Left ? Node(node).m_left : Node(node).m_right;
+}
+
+int& CRbTree::ChildRef(int node, ERbSide side) {
+    return side == ERbSide::Left ? At(node).m_left : At(node).m_right;
+}
+
+bool CRbTree::IsBlack(int node) const {
+    return node == kRbNull || Node(node).m_colour == ERbColour::Black;
+}
+
+void CRbTree::Rotate(CRbCall& call, int x, ERbSide side) {
+    const ERbSide other = Opposite(side);
+    const int y = Child(x, other);
+    ChildRef(x, other) = Child(y, side);
+    if (Child(y, side) != kRbNull)
+        At(Child(y, side)).m_parent = x;
     At(y).m_parent = Node(x).m_parent;
     if (x == Root())
         At(kRbHeader).m_parent = y;
-    else if (x == Node(Node(x).m_parent).m_right)
-        At(Node(x).m_parent).m_right = y;
+    else if (x == Child(Node(x).m_parent, side))
+        ChildRef(Node(x).m_parent, side) = y;
     else
-        At(Node(x).m_parent).m_left = y;
-    At(y).m_right = x;
+        ChildRef(Node(x).m_parent, other) = y;
+    ChildRef(y, side) = x;
     At(x).m_parent = y;
     CRbEvent e;
-    e.m_kind = ERbEventKind::RotateRight;
+    e.m_kind = side == ERbSide::Left ? ERbEventKind::RotateLeft : ERbEventKind::RotateRight;
     e.m_node = x;
     e.m_other = y;
     Record(call, e);
@@ -430,9 +430,9 @@ void CRbTree::Rebalance(CRbCall& call, int x) {
     while (x != Root() && Node(Node(x).m_parent).m_colour == ERbColour::Red) {
         const int parent = Node(x).m_parent;
         const int grand = Node(parent).m_parent;
-        const bool parentIsLeft = parent == Node(grand).m_left;
-        const int uncle = parentIsLeft ? Node(grand).m_right : Node(grand).m_left;
-        if (uncle != kRbNull && Node(uncle).m_colour == ERbColour::Red) {
+        const ERbSide side = parent == Node(grand).m_left ? ERbSide::Left : ERbSide::Right;
+        const int uncle = Child(grand, Opposite(side));
+        if (!IsBlack(uncle)) {
             // A red uncle: the colours move up and the grandparent may now clash above.
             Paint(call, parent, ERbColour::Black);
             Paint(call, uncle, ERbColour::Black);
@@ -440,23 +440,14 @@ void CRbTree::Rebalance(CRbCall& call, int x) {
             x = grand;
             continue;
         }
-        if (parentIsLeft) {
-            if (x == Node(parent).m_right) {
-                x = parent;
-                RotateLeft(call, x);
-            }
-            Paint(call, Node(x).m_parent, ERbColour::Black);
-            Paint(call, grand, ERbColour::Red);
-            RotateRight(call, grand);
-        } else {
-            if (x == Node(parent).m_left) {
-                x = parent;
-                RotateRight(call, x);
-            }
-            Paint(call, Node(x).m_parent, ERbColour::Black);
-            Paint(call, grand, ERbColour::Red);
-            RotateLeft(call, grand);
+        // An inner child first turns outer, then the grandparent turns away from it.
+        if (x == Child(parent, Opposite(side))) {
+            x = parent;
+            Rotate(call, x, side);
         }
+        Paint(call, Node(x).m_parent, ERbColour::Black);
+        Paint(call, grand, ERbColour::Red);
+        Rotate(call, grand, Opposite(side));
     }
     // The library paints the root black every time; only a change is an event.
     if (Node(Root()).m_colour != ERbColour::Black)
@@ -617,64 +608,34 @@ void CRbTree::RebalanceForErase(CRbCall& call, int z) {
     if (Node(leaving).m_colour != ERbColour::Red) {
         // A black node left: x's side is one black short until a recolouring or rotation
         // below makes it up, or the shortage climbs to the root.
-        while (x != Root() && (x == kRbNull || Node(x).m_colour == ERbColour::Black)) {
-            if (x == Node(xParent).m_left) {
-                int w = Node(xParent).m_right;
-                if (Node(w).m_colour == ERbColour::Red) {
-                    Paint(call, w, ERbColour::Black);
-                    Paint(call, xParent, ERbColour::Red);
-                    RotateLeft(call, xParent);
-                    w = Node(xParent).m_right;
-                }
-                const int wl = Node(w).m_left;
-                const int wr = Node(w).m_right;
-                if ((wl == kRbNull || Node(wl).m_colour == ERbColour::Black) &&
-                    (wr == kRbNull || Node(wr).m_colour == ERbColour::Black)) {
-                    Paint(call, w, ERbColour::Red);
-                    x = xParent;
-                    xParent = Node(xParent).m_parent;
-                    continue;
-                }
-                if (wr == kRbNull || Node(wr).m_colour == ERbColour::Black) {
-                    Paint(call, wl, ERbColour::Black);
-                    Paint(call, w, ERbColour::Red);
-                    RotateRight(call, w);
-                    w = Node(xParent).m_right;
-                }
-                Paint(call, w, Node(xParent).m_colour);
-                Paint(call, xParent, ERbColour::Black);
-                if (Node(w).m_right != kRbNull)
-                    Paint(call, Node(w).m_right, ERbColour::Black);
-                RotateLeft(call, xParent);
-                break;
-            }
-            int w = Node(xParent).m_left;
-            if (Node(w).m_colour == ERbColour::Red) {
+        while (x != Root() && IsBlack(x)) {
+            // w, x's sibling, stands on the far side.
+            const ERbSide near = x == Node(xParent).m_left ? ERbSide::Left : ERbSide::Right;
+            const ERbSide far = Opposite(near);
+            int w = Child(xParent, far);
+            if (!IsBlack(w)) {
                 Paint(call, w, ERbColour::Black);
                 Paint(call, xParent, ERbColour::Red);
-                RotateRight(call, xParent);
-                w = Node(xParent).m_left;
+                Rotate(call, xParent, near);
+                w = Child(xParent, far);
             }
-            const int wl = Node(w).m_left;
-            const int wr = Node(w).m_right;
-            if ((wr == kRbNull || Node(wr).m_colour == ERbColour::Black) &&
-                (wl == kRbNull || Node(wl).m_colour == ERbColour::Black)) {
+            if (IsBlack(Child(w, near)) && IsBlack(Child(w, far))) {
                 Paint(call, w, ERbColour::Red);
                 x = xParent;
                 xParent = Node(xParent).m_parent;
                 continue;
             }
-            if (wl == kRbNull || Node(wl).m_colour == ERbColour::Black) {
-                Paint(call, wr, ERbColour::Black);
+            if (IsBlack(Child(w, far))) {
+                Paint(call, Child(w, near), ERbColour::Black);
                 Paint(call, w, ERbColour::Red);
-                RotateLeft(call, w);
-                w = Node(xParent).m_left;
+                Rotate(call, w, far);
+                w = Child(xParent, far);
             }
             Paint(call, w, Node(xParent).m_colour);
             Paint(call, xParent, ERbColour::Black);
-            if (Node(w).m_left != kRbNull)
-                Paint(call, Node(w).m_left, ERbColour::Black);
-            RotateRight(call, xParent);
+            if (Child(w, far) != kRbNull)
+                Paint(call, Child(w, far), ERbColour::Black);
+            Rotate(call, xParent, near);
             break;
         }
         if (x != kRbNull && Node(x).m_colour != ERbColour::Black)

@@ -139,8 +139,13 @@ private:
     void InsertAndRebalance(CRbCall& call, bool insertLeft, int x, int p);
     void Rebalance(CRbCall& call, int x);
     void RebalanceForErase(CRbCall& call, int z);
-    void RotateLeft(CRbCall& call, int x);
-    void RotateRight(CRbCall& call, int x);
+    /// The library writes every rebalancing case twice, once per side; here each is written
+    /// once for the side it stands on, and the other side is its mirror.
+    int Child(int node, ERbSide side) const;
+    int& ChildRef(int node, ERbSide side);
+    bool IsBlack(int node) const;
+    /// Rotates around x towards `side`: x's child on the other side rises into its place.
+    void Rotate(CRbCall& call, int x, ERbSide side);
     void Paint(CRbCall& call, int node, ERbColour colour);
     int LowerBoundFrom(CRbCall& call, int x, int y, int key) const;
     int UpperBoundFrom(CRbCall& call, int x, int y, int key) const;
