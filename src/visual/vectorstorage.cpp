@@ -2,6 +2,28 @@
 
 #include <algorithm>
 
+namespace {
+
+/// An element of a block that is going away ends its life where it stands.
+void DestroyIn(CStorageChange& change, int block, int slot, int value) {
+    CStorageEvent destroy;
+    destroy.m_kind = EStorageKind::Destroy;
+    destroy.m_value = value;
+    destroy.m_block = block;
+    destroy.m_slot = slot;
+    change.m_events.push_back(destroy);
+}
+
+void Release(CStorageChange& change, int block, int slots) {
+    CStorageEvent release;
+    release.m_kind = EStorageKind::Release;
+    release.m_block = block;
+    release.m_slots = slots;
+    change.m_events.push_back(release);
+}
+
+} // namespace
+
 std::string CStorageEvent::Text() const {
     const std::string value = std::to_string(m_value);
     switch (m_kind) {
@@ -49,6 +71,20 @@ void CVectorStorage::Add(CStorageChange& change, EStorageKind kind, int value, i
     change.m_events.push_back(event);
 }
 
+void CVectorStorage::Allocate(CStorageChange& change, int slots) {
+    // libstdc++ asks the allocator for nothing when the new block would be empty.
+    if (slots == 0) {
+        m_block = -1;
+        return;
+    }
+    m_block = m_nextBlock++;
+    CStorageEvent allocate;
+    allocate.m_kind = EStorageKind::Allocate;
+    allocate.m_block = m_block;
+    allocate.m_slots = slots;
+    change.m_events.push_back(allocate);
+}
+
 void CVectorStorage::Reallocate(CStorageChange& change, int slots, int gap, int gapValue) {
     const int oldBlock = m_block;
     const int oldCapacity = m_capacity;
@@ -56,17 +92,7 @@ void CVectorStorage::Reallocate(CStorageChange& change, int slots, int gap, int 
     change.m_reallocated = true;
     change.m_oldBlock = oldBlock;
     change.m_invalidFrom = 0;
-    // libstdc++ asks the allocator for nothing when the new block would be empty.
-    if (slots > 0) {
-        m_block = m_nextBlock++;
-        CStorageEvent allocate;
-        allocate.m_kind = EStorageKind::Allocate;
-        allocate.m_block = m_block;
-        allocate.m_slots = slots;
-        change.m_events.push_back(allocate);
-    } else {
-        m_block = -1;
-    }
+    Allocate(change, slots);
     m_capacity = slots;
     std::vector<int> fresh = old;
     // The new element is made in the new block before any old one crosses, because the
@@ -81,32 +107,17 @@ void CVectorStorage::Reallocate(CStorageChange& change, int slots, int gap, int 
     if (m_transfer == ETransfer::Relocate) {
         for (int i = 0; i < n; ++i) {
             Add(change, EStorageKind::Move, old[std::size_t(i)], target(i), i, 0, oldBlock);
-            CStorageEvent destroy;
-            destroy.m_kind = EStorageKind::Destroy;
-            destroy.m_value = old[std::size_t(i)];
-            destroy.m_block = oldBlock;
-            destroy.m_slot = i;
-            change.m_events.push_back(destroy);
+            DestroyIn(change, oldBlock, i, old[std::size_t(i)]);
         }
     } else {
         for (int i = 0; i < n; ++i)
             Add(change, EStorageKind::Copy, old[std::size_t(i)], target(i), i, 0, oldBlock);
         for (int i = 0; i < n; ++i) {
-            CStorageEvent destroy;
-            destroy.m_kind = EStorageKind::Destroy;
-            destroy.m_value = old[std::size_t(i)];
-            destroy.m_block = oldBlock;
-            destroy.m_slot = i;
-            change.m_events.push_back(destroy);
+            DestroyIn(change, oldBlock, i, old[std::size_t(i)]);
         }
     }
-    if (oldCapacity > 0) {
-        CStorageEvent release;
-        release.m_kind = EStorageKind::Release;
-        release.m_block = oldBlock;
-        release.m_slots = oldCapacity;
-        change.m_events.push_back(release);
-    }
+    if (oldCapacity > 0)
+        Release(change, oldBlock, oldCapacity);
     m_values = fresh;
 }
 
@@ -177,32 +188,15 @@ CStorageChange CVectorStorage::ShrinkToFit() {
     change.m_oldBlock = oldBlock;
     change.m_invalidFrom = 0;
     const int n = Size();
-    m_block = -1;
-    if (n > 0) {
-        m_block = m_nextBlock++;
-        CStorageEvent allocate;
-        allocate.m_kind = EStorageKind::Allocate;
-        allocate.m_block = m_block;
-        allocate.m_slots = n;
-        change.m_events.push_back(allocate);
-    }
+    Allocate(change, n);
     const EStorageKind cross =
         m_transfer == ETransfer::Relocate ? EStorageKind::Move : EStorageKind::Copy;
     for (int i = 0; i < n; ++i)
         Add(change, cross, old[std::size_t(i)], i, i, 0, oldBlock);
     for (int i = 0; i < n; ++i) {
-        CStorageEvent destroy;
-        destroy.m_kind = EStorageKind::Destroy;
-        destroy.m_value = old[std::size_t(i)];
-        destroy.m_block = oldBlock;
-        destroy.m_slot = i;
-        change.m_events.push_back(destroy);
+        DestroyIn(change, oldBlock, i, old[std::size_t(i)]);
     }
-    CStorageEvent release;
-    release.m_kind = EStorageKind::Release;
-    release.m_block = oldBlock;
-    release.m_slots = oldCapacity;
-    change.m_events.push_back(release);
+    Release(change, oldBlock, oldCapacity);
     m_capacity = n;
     return change;
 }
@@ -211,13 +205,8 @@ CStorageChange CVectorStorage::Destroy() {
     CStorageChange change;
     for (int i = 0; i < Size(); ++i)
         Add(change, EStorageKind::Destroy, m_values[std::size_t(i)], i);
-    if (m_capacity > 0) {
-        CStorageEvent release;
-        release.m_kind = EStorageKind::Release;
-        release.m_block = m_block;
-        release.m_slots = m_capacity;
-        change.m_events.push_back(release);
-    }
+    if (m_capacity > 0)
+        Release(change, m_block, m_capacity);
     change.m_invalidFrom = 0;
     m_values.clear();
     m_capacity = 0;

@@ -84,6 +84,8 @@ public:
     int GrownCapacity() const;
 
 private:
+    /// Takes a new block of `slots` as the current one; none when `slots` is 0.
+    void Allocate(CStorageChange& change, int slots);
     /// Takes a new block of `slots`, brings the elements over with the new one (if any) at
     /// `gap` already made there, and gives the old block back.
     void Reallocate(CStorageChange& change, int slots, int gap, int gapValue);
