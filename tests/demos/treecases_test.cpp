@@ -8,14 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -155,17 +157,33 @@ TEST_P(TreeCase, CirclesNeverOverlapAndTheLastPictureIsTheLibrarysTree) {
     EXPECT_EQ(last, GetParam().m_finalTree);
 }
 
+/// The count a call's closing sentence gives against a logarithmic or constant guarantee
+/// ("...: 4 comparisons (guarantee: logarithmic ..."), or nothing when it gives none.
+std::optional<int> ToldComparisons(const std::string& text) {
+    for (const std::string_view unit : {" comparisons (guarantee: ", " comparison (guarantee: "}) {
+        const std::size_t at = text.find(unit);
+        if (at == std::string::npos)
+            continue;
+        std::size_t start = at;
+        while (start > 0 && std::isdigit(static_cast<unsigned char>(text[start - 1])) != 0)
+            --start;
+        const std::string_view guarantee = std::string_view(text).substr(at + unit.size());
+        if (start == at || start < 2 || text.compare(start - 2, 2, ": ") != 0 ||
+            !(guarantee.starts_with("logarithmic") || guarantee.starts_with("constant")))
+            continue;
+        return std::stoi(text.substr(start, at - start));
+    }
+    return std::nullopt;
+}
+
 TEST_P(TreeCase, EachCallCountsTheComparisonsOfTheRealContainer) {
     const CUseCase& useCase = Built(GetParam().m_name);
-    static const std::regex count(R"(: (\d+) comparisons? \(guarantee: (logarithmic|constant))");
     std::vector<int> told;
     for (const CCaseStep& step : useCase.m_steps)
-        for (const CStepEvent& e : step.m_events) {
-            std::smatch m;
-            const std::string text = e.m_text.str();
-            if (e.m_kind == EEventKind::CallEnd && std::regex_search(text, m, count))
-                told.push_back(std::stoi(m[1].str()));
-        }
+        for (const CStepEvent& e : step.m_events)
+            if (e.m_kind == EEventKind::CallEnd)
+                if (const std::optional<int> count = ToldComparisons(e.m_text.str()))
+                    told.push_back(*count);
     EXPECT_EQ(told, GetParam().m_real());
 }
 
