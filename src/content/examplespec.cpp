@@ -291,7 +291,7 @@ bool MeetsPrecondition(const CExampleSpec& spec) {
     case EPrecondition::HeapButLast:
         return v.empty() || std::is_heap(v.begin(), v.end() - 1);
     case EPrecondition::Partitioned: {
-        // A spec without a valid predicate is refused before anything asks this.
+        // An example without a valid predicate is refused before anything asks this.
         CPredicate predicate;
         return !PredicateOfCode(spec.m_arguments.empty() ? 0 : spec.m_arguments.front(),
                                 predicate) ||
@@ -323,7 +323,7 @@ void MeetPrecondition(EPrecondition precondition, std::vector<int>& values) {
         if (!values.empty())
             std::make_heap(values.begin(), values.end() - 1);
         break;
-    case EPrecondition::Partitioned: // needs the predicate: the spec's overload
+    case EPrecondition::Partitioned: // needs the predicate: the example's overload
     case EPrecondition::None:
         break;
     }

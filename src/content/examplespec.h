@@ -62,10 +62,10 @@ std::string DefaultExampleName(const CExampleSpec& spec);
 /// True when the values meet the algorithm's precondition (always for those without one).
 bool MeetsPrecondition(const CExampleSpec& spec);
 /// Puts values in an order that meets the precondition (sorts them, makes a heap of them);
-/// a partition by a predicate needs the spec's predicate, and is left to the overload below.
+/// a partition by a predicate needs the example's predicate, and is left to the overload below.
 void MeetPrecondition(EPrecondition precondition, std::vector<int>& values);
-/// Puts the spec's values in an order that meets its algorithm's precondition, a partition
-/// by its predicate among them (values of a spec without a valid predicate stay as they are).
+/// Puts the example's values in an order that meets its algorithm's precondition, a partition
+/// by its predicate among them (values of an example without a valid predicate stay as they are).
 void MeetPrecondition(CExampleSpec& spec);
 /// How the values break the precondition, as the example's output says it ("v is not
 /// sorted"); empty for an algorithm without one.

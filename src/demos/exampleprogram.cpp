@@ -14,7 +14,7 @@ CCaseStep Step(std::initializer_list<std::string> lines) {
     return step;
 }
 
-/// The named predicate of a spec that takes one (is_even for one that does not).
+/// The named predicate of an example that takes one (is_even for one that does not).
 CPredicate SpecPredicate(const CExampleSpec& spec) {
     const CAlgorithm& row = Algorithm(spec.m_algorithm);
     CPredicate predicate;

@@ -137,7 +137,7 @@ void CExampleDialog::FillRandomValues() {
         values.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
     // Random values meet the algorithm's precondition, so that a first try shows the
     // algorithm at work; typed values may still break it on purpose.
-    // A partition needs the predicate typed so far: the spec Validate read last carries it.
+    // A partition needs the predicate typed so far: the example Validate read last carries it.
     CExampleSpec spec = m_example.m_spec;
     spec.m_algorithm = CurrentAlgorithm().m_id;
     spec.m_values = values;
