@@ -256,62 +256,53 @@ CRbCall CRbTree::Count(int key) const {
 // ---------------------------------------------------------------------------------------------
 // Iterator steps
 
-int CRbTree::Increment(CRbCall* call, int x) const {
-    const auto walk = [&](int from, int to) {
-        if (call)
-            Record(*call, StepEvent(from, to));
-    };
-    if (Node(x).m_right != kRbNull) {
-        walk(x, Node(x).m_right);
-        x = Node(x).m_right;
-        while (Node(x).m_left != kRbNull) {
-            walk(x, Node(x).m_left);
-            x = Node(x).m_left;
-        }
-        return x;
+void CRbTree::Walk(CRbCall* call, int from, int to) const {
+    if (call)
+        Record(*call, StepEvent(from, to));
+}
+
+int CRbTree::WalkDown(CRbCall* call, int x, ERbSide side) const {
+    while (Child(x, side) != kRbNull) {
+        Walk(call, x, Child(x, side));
+        x = Child(x, side);
     }
-    int y = Node(x).m_parent;
-    walk(x, y);
-    while (x == Node(y).m_right) {
-        x = y;
-        y = Node(y).m_parent;
-        walk(x, y);
-    }
-    // From the rightmost node the climb passes the root up to the header, whose parent is
-    // the root again: then x, already the header, is the answer.
-    if (Node(x).m_right != y)
-        x = y;
     return x;
 }
 
+std::pair<int, int> CRbTree::ClimbWhile(CRbCall* call, int x, ERbSide side) const {
+    int y = Node(x).m_parent;
+    Walk(call, x, y);
+    while (x == Child(y, side)) {
+        x = y;
+        y = Node(y).m_parent;
+        Walk(call, x, y);
+    }
+    return {x, y};
+}
+
+int CRbTree::Increment(CRbCall* call, int x) const {
+    if (Node(x).m_right != kRbNull) {
+        Walk(call, x, Node(x).m_right);
+        return WalkDown(call, Node(x).m_right, ERbSide::Left);
+    }
+    const auto [from, to] = ClimbWhile(call, x, ERbSide::Right);
+    // From the rightmost node the climb passes the root up to the header, whose parent is
+    // the root again: then the header, where the climb stands, is the answer.
+    return Node(from).m_right == to ? from : to;
+}
+
 int CRbTree::Decrement(CRbCall* call, int x) const {
-    const auto walk = [&](int from, int to) {
-        if (call)
-            Record(*call, StepEvent(from, to));
-    };
     // The header is the one red node whose grandparent is itself.
     if (Node(x).m_colour == ERbColour::Red && Node(x).m_parent != kRbNull &&
         Node(Node(x).m_parent).m_parent == x) {
-        walk(x, Node(x).m_right);
+        Walk(call, x, Node(x).m_right);
         return Node(x).m_right;
     }
     if (Node(x).m_left != kRbNull) {
-        int y = Node(x).m_left;
-        walk(x, y);
-        while (Node(y).m_right != kRbNull) {
-            walk(y, Node(y).m_right);
-            y = Node(y).m_right;
-        }
-        return y;
+        Walk(call, x, Node(x).m_left);
+        return WalkDown(call, Node(x).m_left, ERbSide::Right);
     }
-    int y = Node(x).m_parent;
-    walk(x, y);
-    while (x == Node(y).m_left) {
-        x = y;
-        y = Node(y).m_parent;
-        walk(x, y);
-    }
-    return y;
+    return ClimbWhile(call, x, ERbSide::Left).second;
 }
 
 CRbCall CRbTree::Next(int node) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The red-black tree under set, multiset, map and multimap as g++'s library builds it: the
@@ -151,6 +152,12 @@ private:
     int UpperBoundFrom(CRbCall& call, int x, int y, int key) const;
     void EqualRangeInto(CRbCall& call, int key) const;
     void DestroySubtree(CRbCall& call, int x);
+    /// One step along a link, recorded when there is a call to record it in.
+    void Walk(CRbCall* call, int from, int to) const;
+    /// Follows the `side` links from x to their end.
+    int WalkDown(CRbCall* call, int x, ERbSide side) const;
+    /// Climbs from x while it is its parent's `side` child; the last two nodes passed.
+    std::pair<int, int> ClimbWhile(CRbCall* call, int x, ERbSide side) const;
     int Increment(CRbCall* call, int x) const;
     int Decrement(CRbCall* call, int x) const;
     int Leftmost() const { return m_nodes[kRbHeader].m_left; }
