@@ -43,7 +43,7 @@ CDequePicture::CDequePicture(const CString& name, const char* cell, const CStrin
                 " bytes, so libstdc++'s blocks of 512 bytes hold " +
                 CountedNoun(blockSize, "element", "elements"),
             ESentence::Lifetime);
-    Play(m_storage.Made(), 0);
+    Play(m_storage.Made());
     Narrate("start and finish both point at offset 0 of the one block: the deque is empty",
             ESentence::Other);
     m_markers.push_back(CMarker{EMarker::Start, "start"});
@@ -127,9 +127,6 @@ void CDequePicture::Recentre(int newStart) {
     const bool growing = !m_newMapSlots.empty();
     const int row = growing ? 1 - m_mapRow : m_mapRow;
     for (auto& [slot, block] : m_blocks) {
-        const int cell = CellSize();
-        AnimateTravel(At(MapX(slot - delta) + cell / 2, MapY(m_mapRow) + cell / 2),
-                      At(MapX(slot) + cell / 2, MapY(row) + cell / 2), kTrail);
         if (growing)
             m_oldPointers.push_back(block.m_pointer);
         else
@@ -172,6 +169,14 @@ void CDequePicture::ReleaseMap() {
     m_newMapSlots.clear();
     m_mapLabel = m_newMapLabel;
     SetObjectText(m_mapLabel, "map", kSameFrame);
+    // The old pointers crossed the new map's row on their way to the blocks: what their
+    // erasure wiped there is painted again.
+    for (int slot : m_mapSlots)
+        RepaintObject(slot);
+    for (const auto& [slot, block] : m_blocks) {
+        RepaintObject(block.m_pointer);
+        RepaintObject(block.m_slots.front());
+    }
     m_mapRow = 1 - m_mapRow;
     m_mapSize = m_newMapSize;
     Narrate("the old map of " + CountedNoun(oldSize, "pointer", "pointers") +
@@ -179,7 +184,7 @@ void CDequePicture::ReleaseMap() {
             ESentence::Lifetime);
 }
 
-void CDequePicture::PlayEvent(const CDequeEvent& event, int destination) {
+void CDequePicture::PlayEvent(const CDequeEvent& event) {
     const CString value = Number(event.m_value);
     const int cell = CellSize();
     switch (event.m_kind) {
@@ -214,8 +219,10 @@ void CDequePicture::PlayEvent(const CDequeEvent& event, int destination) {
         return;
     }
     case EDequeKind::Make: {
-        const POINT at = CellAt(0, 0);
-        CPlacement place = At(m_origin.x, at.y + destination * cell);
+        // In the gap beside the slot it goes to, so that its way there crosses nothing but
+        // the arrows of that row, which are painted again once it is gone.
+        const POINT at = CellAt(m_destinationColumn, m_destinationRow);
+        const CPlacement place = At(at.x + (kSlotCells + 1) * cell, at.y);
         m_temporary = AddCircle(place, kSlotCells, value, kBlack);
         SetObjectIdentity(m_temporary, CObjectIdentity::Value("temporary"));
         Narrate("a temporary " + m_type + "(" + value + ") made from the argument",
@@ -243,6 +250,7 @@ void CDequePicture::PlayEvent(const CDequeEvent& event, int destination) {
         if (event.m_mapSlot < 0) {
             HideObject(m_temporary);
             m_temporary = -1;
+            RepaintMarkers(m_destinationColumn);
             Narrate("the temporary (" + value + ") destroyed", ESentence::Lifetime);
             return;
         }
@@ -265,13 +273,27 @@ void CDequePicture::PlayEvent(const CDequeEvent& event, int destination) {
         return;
     }
     }
-    (void)destination;
 }
 
-void CDequePicture::Play(const std::vector<CDequeEvent>& events, int destination) {
+void CDequePicture::Play(const std::vector<CDequeEvent>& events) {
     m_blockAllocated = m_blockReleased = m_mapGrew = m_recentred = false;
     for (const CDequeEvent& event : events)
-        PlayEvent(event, destination);
+        PlayEvent(event);
+}
+
+void CDequePicture::RepaintMarkers(int column) {
+    for (const CMarker& marker : m_markers) {
+        if (marker.m_column != column || marker.m_box < 0)
+            continue;
+        RepaintObject(marker.m_box);
+        if (marker.m_arrow >= 0)
+            RepaintObject(marker.m_arrow);
+        if (marker.m_dangling.IsDrawn()) {
+            RepaintObject(marker.m_dangling.Tail());
+            RepaintObject(marker.m_dangling.Head());
+            RepaintObject(marker.m_dangling.Label());
+        }
+    }
 }
 
 std::pair<int, int> CDequePicture::PositionOf(int i) const {
@@ -328,6 +350,7 @@ int CDequePicture::NearestFreeRow(const std::set<std::pair<int, int>>& taken, in
 void CDequePicture::PlaceMarkers(bool newFrame) {
     // The fixed markers keep their rows; the moving ones take the nearest row left free.
     std::set<std::pair<int, int>> taken = FixedRows();
+    std::set<int> touched;
     for (CMarker& marker : m_markers) {
         std::pair<int, int> target;
         switch (marker.m_kind) {
@@ -356,11 +379,17 @@ void CDequePicture::PlaceMarkers(bool newFrame) {
         if (marker.m_box >= 0 && marker.m_column == target.first && marker.m_row == target.second &&
             marker.m_boxRow == row)
             continue;
+        if (marker.m_box >= 0)
+            touched.insert(marker.m_column);
+        touched.insert(target.first);
         marker.m_column = target.first;
         marker.m_row = target.second;
         marker.m_boxRow = row;
         DrawMarker(marker, target.first, row, newFrame);
     }
+    // A box moved away takes with it what it overlapped of the others.
+    for (int column : touched)
+        RepaintMarkers(column);
 }
 
 void CDequePicture::Dangle(CMarker& marker, const CString& why) {
@@ -428,8 +457,9 @@ void CDequePicture::EndCall(const CString& call, const CString& what) {
 }
 
 void CDequePicture::PushBack(int value, const CString& call) {
-    const int destination = m_storage.FinishOffset();
-    Play(m_storage.PushBack(value), destination);
+    m_destinationColumn = ColumnOf(m_storage.FinishSlot());
+    m_destinationRow = m_storage.FinishOffset();
+    Play(m_storage.PushBack(value));
     ++m_pushes;
     InvalidateAfterPush();
     CString what = "the element constructed in the finish block";
@@ -444,9 +474,12 @@ void CDequePicture::PushBack(int value, const CString& call) {
 }
 
 void CDequePicture::PushFront(int value, const CString& call) {
+    // At the start of its block, the element goes to the last place of a new block, which
+    // takes the column before.
     const bool atBlockStart = m_storage.StartOffset() == 0;
-    Play(m_storage.PushFront(value),
-         atBlockStart ? m_storage.BlockSize() - 1 : m_storage.StartOffset() - 1);
+    m_destinationColumn = ColumnOf(m_storage.StartSlot()) - (atBlockStart ? 1 : 0);
+    m_destinationRow = atBlockStart ? m_storage.BlockSize() - 1 : m_storage.StartOffset() - 1;
+    Play(m_storage.PushFront(value));
     ++m_pushes;
     InvalidateAfterPush();
     CString what = m_blockAllocated
@@ -464,7 +497,7 @@ void CDequePicture::PushFront(int value, const CString& call) {
 void CDequePicture::PopBack(const CString& call) {
     const int slot = m_storage.MapSlotOf(m_storage.Size() - 1);
     const int offset = m_storage.OffsetOf(m_storage.Size() - 1);
-    Play(m_storage.PopBack(), 0);
+    Play(m_storage.PopBack());
     InvalidateAfterPop(slot, offset, true);
     EndCall(call, CString("the last element destroyed") +
                       (m_blockReleased ? ", after its empty finish block was given back" : "") +
@@ -475,7 +508,7 @@ void CDequePicture::PopBack(const CString& call) {
 void CDequePicture::PopFront(const CString& call) {
     const int slot = m_storage.StartSlot();
     const int offset = m_storage.StartOffset();
-    Play(m_storage.PopFront(), 0);
+    Play(m_storage.PopFront());
     InvalidateAfterPop(slot, offset, false);
     EndCall(call, CString("the first element destroyed") +
                       (m_blockReleased ? ", and the block it emptied given back" : "") +
@@ -606,7 +639,7 @@ void CDequePicture::Destroy() {
             HideObject(marker.m_box);
     }
     m_markers.clear();
-    Play(m_storage.Destroy(), 0);
+    Play(m_storage.Destroy());
     HideObject(m_sizes);
     m_sizes = -1;
 }

@@ -98,8 +98,10 @@ private:
         std::vector<int> m_circles;
     };
 
-    void Play(const std::vector<CDequeEvent>& events, int destination);
-    void PlayEvent(const CDequeEvent& event, int destination);
+    void Play(const std::vector<CDequeEvent>& events);
+    void PlayEvent(const CDequeEvent& event);
+    /// Paints again the column's markers (boxes and arrows) after something crossed them.
+    void RepaintMarkers(int column);
     void DrawMap(int size);
     void ReleaseMap();
     void Recentre(int newStart);
@@ -149,6 +151,9 @@ private:
     std::map<int, CBlock> m_blocks;
     std::vector<int> m_oldPointers;
     int m_temporary = -1;
+    /// Where the element of the push in progress goes: the temporary waits beside it.
+    int m_destinationColumn = 0;
+    int m_destinationRow = 0;
     int m_sizes = -1;
     std::vector<CMarker> m_markers;
     /// Calls of push_front and push_back so far, elements moved by them (none ever), block
