@@ -6,6 +6,8 @@
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "demos/casebuilders.h"
+#include "demos/containerchapter.h"
+#include "demos/librarychapter.h"
 #include "platform/look.h"
 #include "shellfixture.h"
 
@@ -21,6 +23,18 @@ std::vector<std::string> CaseNames() {
     WalkScript(TutorialScript, {}, [&](int beginLine, int caseIndex) {
         names.push_back(CUseCase(TutorialScript, beginLine, caseIndex).m_name.str());
     });
+    return names;
+}
+
+/// The cases made in code: the containers' insides and one entry per library algorithm.
+std::vector<std::string> ChapterCaseNames() {
+    std::vector<std::string> names;
+    for (const CContainerSection& section : ContainerSections())
+        for (const CUseCase& useCase : section.m_cases())
+            names.push_back(useCase.m_name.str());
+    for (const CLibraryGroup& group : LibraryGroups())
+        for (const char* text : group.m_examples)
+            names.push_back(LibraryCaseName(LibraryExample(text)).str());
     return names;
 }
 
@@ -108,18 +122,25 @@ TEST_P(IncrementalPaint, EveryOverlayLeavesTheCanvasAsAFullRepaintPaintsIt) {
                                   << report;
 }
 
+/// "Modern_zoomed_Container_types": the look, the zoom, the case's name in letters and digits.
+std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
+    const CPaintSetting& setting = std::get<1>(info.param);
+    std::string id = LookName(setting.look);
+    if (setting.scale > 0)
+        id += "_zoomed";
+    id += '_';
+    for (char ch : std::get<0>(info.param))
+        id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return id;
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorial, IncrementalPaint,
                          ::testing::Combine(::testing::ValuesIn(CaseNames()),
                                             ::testing::ValuesIn(kPaintSettings)),
-                         [](const auto& info) {
-                             const CPaintSetting& setting = std::get<1>(info.param);
-                             std::string id = LookName(setting.look);
-                             if (setting.scale > 0)
-                                 id += "_zoomed";
-                             id += '_';
-                             for (char ch : std::get<0>(info.param))
-                                 id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return id;
-                         });
+                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Chapters, IncrementalPaint,
+                         ::testing::Combine(::testing::ValuesIn(ChapterCaseNames()),
+                                            ::testing::ValuesIn(kPaintSettings)),
+                         ParamName);
 
 } // namespace
