@@ -55,6 +55,16 @@ enum class EAlgorithm {
     PartitionPoint,
     PartialSort,
     NthElement,
+    CountIf,
+    FindIfNot,
+    AllOf,
+    AnyOf,
+    NoneOf,
+    RemoveIf,
+    ReplaceIf,
+    RemoveCopyIf,
+    ReplaceCopyIf,
+    CopyIf,
     FindIf,
     Mismatch,
     ForEach,
@@ -163,6 +173,8 @@ constexpr EOffered kExample = EOffered::Example;
 constexpr std::array<CArgument, kMaxArguments> kNone{};
 constexpr std::array<CArgument, kMaxArguments> kValue{{{AK::Value, "value"}}};
 constexpr std::array<CArgument, kMaxArguments> kPredicate{{{AK::Predicate, "predicate"}}};
+constexpr std::array<CArgument, kMaxArguments> kPredicateAndValue{
+    {{AK::Predicate, "predicate"}, {AK::Value, "new value"}}};
 
 constexpr double N(int n) {
     return double(n);
@@ -279,6 +291,26 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
           [](int n) { return n * Log2(n); }}},
         {E::NthElement, "nth_element", kExample, 1, {{{AK::Position, "nth position"}}}, P::None,
          O::InPlace, R::None, {"comparison", kCompare, B::Reference, "O(N) on average; N", N}},
+        {E::CountIf, "count_if", kExample, 1, kPredicate, P::None, O::InPlace, R::Count,
+         {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::FindIfNot, "find_if_not", kExample, 1, kPredicate, P::None, O::InPlace, R::Found,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::AllOf, "all_of", kExample, 1, kPredicate, P::None, O::InPlace, R::Bool,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::AnyOf, "any_of", kExample, 1, kPredicate, P::None, O::InPlace, R::Bool,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::NoneOf, "none_of", kExample, 1, kPredicate, P::None, O::InPlace, R::Bool,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::RemoveIf, "remove_if", kExample, 1, kPredicate, P::None, O::InPlace, R::Position,
+         {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::ReplaceIf, "replace_if", kExample, 2, kPredicateAndValue, P::None, O::InPlace,
+         R::None, {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::RemoveCopyIf, "remove_copy_if", kExample, 1, kPredicate, P::None, O::SecondVector,
+         R::None, {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::ReplaceCopyIf, "replace_copy_if", kExample, 2, kPredicateAndValue, P::None,
+         O::SecondVector, R::None, {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::CopyIf, "copy_if", kExample, 1, kPredicate, P::None, O::SecondVector, R::None,
+         {"predicate call", kCompare, B::Exactly, "N", N}},
         {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
          {"predicate call", kCompare, B::AtMost, "N", N}},
         {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,

@@ -5,6 +5,7 @@
 #include "animate/linearwalkanim.h"
 #include "animate/modifyanim.h"
 #include "animate/partitionanim.h"
+#include "animate/predicatewalkanim.h"
 #include "animate/queryanim.h"
 #include "animate/selectanim.h"
 #include "animate/sortanim.h"
@@ -357,6 +358,49 @@ const CountedCall kCountedCalls[] = {
     {EAlgorithm::PartitionPoint, true,
      [](auto& p, auto&, auto&) {
          anim_partition_point(p.Begin(), p.End(), CNamedPredicate{{EPredicate::LessThan, 2}});
+     }},
+    {EAlgorithm::CountIf, false,
+     [](auto& p, auto&, auto&) {
+         anim_count_if(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsOdd, 0}});
+     }},
+    {EAlgorithm::FindIfNot, false,
+     [](auto& p, auto&, auto&) {
+         anim_find_if_not(p.Begin(), p.End(), CNamedPredicate{{EPredicate::LessThan, 3}});
+     }},
+    {EAlgorithm::AllOf, false,
+     [](auto& p, auto&, auto&) {
+         anim_all_of(p.Begin(), p.End(), CNamedPredicate{{EPredicate::GreaterThan, 0}});
+     }},
+    {EAlgorithm::AnyOf, false,
+     [](auto& p, auto&, auto&) {
+         anim_any_of(p.Begin(), p.End(), CNamedPredicate{{EPredicate::Equals, 2}});
+     }},
+    {EAlgorithm::NoneOf, false,
+     [](auto& p, auto&, auto&) {
+         anim_none_of(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsNegative, 0}});
+     }},
+    {EAlgorithm::RemoveIf, false,
+     [](auto& p, auto&, auto&) {
+         anim_remove_if(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsEven, 0}});
+     }},
+    {EAlgorithm::ReplaceIf, false,
+     [](auto& p, auto&, auto&) {
+         anim_replace_if(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsOdd, 0}},
+                         CDataValue<int>(0));
+     }},
+    {EAlgorithm::RemoveCopyIf, false,
+     [](auto& p, auto& q, auto&) {
+         anim_remove_copy_if(p.Begin(), p.End(), q.Begin(),
+                             CNamedPredicate{{EPredicate::IsOdd, 0}});
+     }},
+    {EAlgorithm::ReplaceCopyIf, false,
+     [](auto& p, auto& q, auto&) {
+         anim_replace_copy_if(p.Begin(), p.End(), q.Begin(),
+                              CNamedPredicate{{EPredicate::LessThan, 2}}, CDataValue<int>(9));
+     }},
+    {EAlgorithm::CopyIf, false,
+     [](auto& p, auto& q, auto&) {
+         anim_copy_if(p.Begin(), p.End(), q.Begin(), CNamedPredicate{{EPredicate::IsEven, 0}});
      }},
     {EAlgorithm::PartialSort, false,
      [](auto& p, auto&, auto&) {

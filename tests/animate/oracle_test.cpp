@@ -226,6 +226,47 @@ std::vector<COracleRow> PartitionRows() {
     };
 }
 
+/// The algorithms that ask a predicate of each element, and remove, replace or copy by it.
+std::vector<COracleRow> PredicateWalkRows() {
+    const auto none = [](auto&&) { return std::string(); };
+    return {
+        Row<E::CountIf>([](CVec& v, CVec&, auto& a) {
+            return std::to_string(std::count_if(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::FindIfNot>([](CVec& v, CVec&, auto& a) {
+            return At(std::find_if_not(v.begin(), v.end(), Pred(a[0])), v.begin());
+        }),
+        Row<E::AllOf>([](CVec& v, CVec&, auto& a) {
+            return Bool(std::all_of(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::AnyOf>([](CVec& v, CVec&, auto& a) {
+            return Bool(std::any_of(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::NoneOf>([](CVec& v, CVec&, auto& a) {
+            return Bool(std::none_of(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::RemoveIf>([](CVec& v, CVec&, auto& a) {
+            return At(std::remove_if(v.begin(), v.end(), Pred(a[0])), v.begin());
+        }),
+        Row<E::ReplaceIf>([none](CVec& v, CVec&, auto& a) {
+            std::replace_if(v.begin(), v.end(), Pred(a[0]), CLogged(a[1]));
+            return none(v);
+        }),
+        Row<E::RemoveCopyIf>([none](CVec& v, CVec& v2, auto& a) {
+            std::remove_copy_if(v.begin(), v.end(), v2.begin(), Pred(a[0]));
+            return none(v);
+        }),
+        Row<E::ReplaceCopyIf>([none](CVec& v, CVec& v2, auto& a) {
+            std::replace_copy_if(v.begin(), v.end(), v2.begin(), Pred(a[0]), CLogged(a[1]));
+            return none(v);
+        }),
+        Row<E::CopyIf>([none](CVec& v, CVec& v2, auto& a) {
+            std::copy_if(v.begin(), v.end(), v2.begin(), Pred(a[0]));
+            return none(v);
+        }),
+    };
+}
+
 /// The algorithms that sort part of a range.
 std::vector<COracleRow> SelectionRows() {
     return {
@@ -304,6 +345,10 @@ INSTANTIATE_TEST_SUITE_P(Added, LibraryOracle, testing::ValuesIn(AddedRows()),
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });
 INSTANTIATE_TEST_SUITE_P(Selection, LibraryOracle, testing::ValuesIn(SelectionRows()),
+                         [](const auto& info) {
+                             return std::string(Algorithm(info.param.m_id).m_name);
+                         });
+INSTANTIATE_TEST_SUITE_P(PredicateWalks, LibraryOracle, testing::ValuesIn(PredicateWalkRows()),
                          [](const auto& info) {
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });

@@ -99,6 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{"partition_point( less_than( -4 ) ): 1",
                  {EA::PartitionPoint, {PredicateCode({EPredicate::LessThan, -4})}, {1}},
                  ""},
+        // A predicate and a value.
+        SpecCase{"replace_if(less_than(4), 9): 1 4",
+                 {EA::ReplaceIf, {PredicateCode({EPredicate::LessThan, 4}), 9}, {1, 4}},
+                 ""},
+        SpecCase{"replace_copy_if(is_odd, 1000): 1",
+                 {},
+                 "The new value must lie between -999 and 999; 1000 does not."},
+        SpecCase{"count_if(7): 1",
+                 {},
+                 "\"7\" is not a predicate; write is_even, is_odd, is_negative, "
+                 "less_than(K), greater_than(K) or equals(K)."},
         SpecCase{"partition(is_prime): 1",
                  {},
                  "\"is_prime\" is not a predicate; write is_even, is_odd, is_negative, "

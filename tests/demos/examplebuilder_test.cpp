@@ -198,6 +198,39 @@ CExampleRun Expected(const CExampleSpec& spec) {
     case EA::PartitionPoint:
         out += position(std::partition_point(v.begin(), v.end(), pred));
         break;
+    case EA::CountIf:
+        out += std::to_string(std::count_if(v.begin(), v.end(), pred));
+        break;
+    case EA::FindIfNot:
+        out += found(std::find_if_not(v.begin(), v.end(), pred));
+        break;
+    case EA::AllOf:
+        out += std::all_of(v.begin(), v.end(), pred) ? "true" : "false";
+        break;
+    case EA::AnyOf:
+        out += std::any_of(v.begin(), v.end(), pred) ? "true" : "false";
+        break;
+    case EA::NoneOf:
+        out += std::none_of(v.begin(), v.end(), pred) ? "true" : "false";
+        break;
+    case EA::RemoveIf:
+        out += position(std::remove_if(v.begin(), v.end(), pred));
+        break;
+    case EA::ReplaceIf:
+        std::replace_if(v.begin(), v.end(), pred, spec.m_arguments[1]);
+        break;
+    case EA::RemoveCopyIf:
+        run.m_copy.resize(v.size());
+        std::remove_copy_if(v.begin(), v.end(), run.m_copy.begin(), pred);
+        break;
+    case EA::ReplaceCopyIf:
+        run.m_copy.resize(v.size());
+        std::replace_copy_if(v.begin(), v.end(), run.m_copy.begin(), pred, spec.m_arguments[1]);
+        break;
+    case EA::CopyIf:
+        run.m_copy.resize(v.size());
+        std::copy_if(v.begin(), v.end(), run.m_copy.begin(), pred);
+        break;
     default:
         ADD_FAILURE() << Algorithm(spec.m_algorithm).m_name << " is offered without an oracle here";
         break;
