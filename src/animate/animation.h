@@ -9,6 +9,7 @@
 #include "animate/queryanim.h"
 #include "animate/selectanim.h"
 #include "animate/sortanim.h"
+#include "animate/writeanim.h"
 #include "content/algorithm.h"
 
 #include <cstddef>
@@ -179,6 +180,24 @@ inline constexpr auto kAnimations = [] {
                                         NamedPredicate(predicate), newOne);
         }),
         Runs<E::CopyIf>(LUMO_ASKS_INTO(anim_copy_if)),
+        Runs<E::CopyN>(LUMO_ANIMATES(anim_copy_n)),
+        // The destination is v2.end( ): the copy fills it from the back.
+        Runs<E::CopyBackward>(LUMO_ANIMATES(anim_copy_backward)),
+        Runs<E::MoveBackward>(LUMO_ANIMATES(anim_move_backward)),
+        // As fill: the value is made as the library's by-value temporary is.
+        Runs<E::FillN>([](auto&& first, int n, int value) {
+            const CDataValue<ElemOf<decltype(first)>> filler(value);
+            return anim_fill_n(std::forward<decltype(first)>(first), n, filler);
+        }),
+        Runs<E::RotateCopy>(LUMO_ANIMATES(anim_rotate_copy)),
+        // The generator comes as its K.
+        Runs<E::Generate>([](auto&& first, auto&& last, int start) {
+            anim_generate(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last),
+                          CCounter{start});
+        }),
+        Runs<E::GenerateN>([](auto&& first, int n, int start) {
+            return anim_generate_n(std::forward<decltype(first)>(first), n, CCounter{start});
+        }),
         BuiltIn<E::FindIf>(),
         BuiltIn<E::Mismatch>(),
         BuiltIn<E::ForEach>(),

@@ -65,6 +65,13 @@ enum class EAlgorithm {
     RemoveCopyIf,
     ReplaceCopyIf,
     CopyIf,
+    CopyN,
+    CopyBackward,
+    MoveBackward,
+    FillN,
+    RotateCopy,
+    Generate,
+    GenerateN,
     FindIf,
     Mismatch,
     ForEach,
@@ -84,6 +91,11 @@ enum class EArgumentKind {
     Seed,     ///< the seed of the random numbers, given to srand( ): 0 to 2147483647
     /// a named predicate ("is_even", "less_than(4)"), kept as its code (content/predicate.h)
     Predicate,
+    /// how many elements from the first the call takes, in place of the range's end: 0 to
+    /// their count
+    Count,
+    /// the generator counter(K), kept as its K (content/predicate.h)
+    Generator,
 };
 
 /// One argument a user types: its kind and what a dialog labels its field ("new value").
@@ -97,8 +109,14 @@ inline constexpr int kMaxArguments = 2;
 enum class EPrecondition { None, Sorted, Heap, HeapButLast, Partitioned };
 
 /// Where the example's call writes: into v itself, or from v into a second vector v2 of
-/// v's size (passed as v2.begin( ) after the range).
-enum class EOutput { InPlace, SecondVector };
+/// v's size, passed after the range as v2.begin( ), or as v2.end( ) to a call that writes
+/// backwards.
+enum class EOutput { InPlace, SecondVector, SecondVectorBackward };
+
+/// True when the call writes into v2.
+constexpr bool WritesSecondVector(EOutput output) {
+    return output != EOutput::InPlace;
+}
 
 /// What the example's program keeps of the call's result, and so how it declares and
 /// prints it.
@@ -173,6 +191,7 @@ constexpr EOffered kExample = EOffered::Example;
 constexpr std::array<CArgument, kMaxArguments> kNone{};
 constexpr std::array<CArgument, kMaxArguments> kValue{{{AK::Value, "value"}}};
 constexpr std::array<CArgument, kMaxArguments> kPredicate{{{AK::Predicate, "predicate"}}};
+constexpr std::array<CArgument, kMaxArguments> kCount{{{AK::Count, "count"}}};
 constexpr std::array<CArgument, kMaxArguments> kPredicateAndValue{
     {{AK::Predicate, "predicate"}, {AK::Value, "new value"}}};
 
@@ -311,6 +330,21 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
          O::SecondVector, R::None, {"predicate call", kCompare, B::Exactly, "N", N}},
         {E::CopyIf, "copy_if", kExample, 1, kPredicate, P::None, O::SecondVector, R::None,
          {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::CopyN, "copy_n", kExample, 1, kCount, P::None, O::SecondVector, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::CopyBackward, "copy_backward", kExample, 0, kNone, P::None,
+         O::SecondVectorBackward, R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::MoveBackward, "move_backward", kExample, 0, kNone, P::None,
+         O::SecondVectorBackward, R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::FillN, "fill_n", kExample, 2, {{{AK::Count, "count"}, {AK::Value, "value"}}}, P::None,
+         O::InPlace, R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::RotateCopy, "rotate_copy", kExample, 1, {{{AK::Position, "middle position"}}},
+         P::None, O::SecondVector, R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::Generate, "generate", kExample, 1, {{{AK::Generator, "generator"}}}, P::None,
+         O::InPlace, R::None, {"function call", kCompare, B::Exactly, "N", N}},
+        {E::GenerateN, "generate_n", kExample, 2,
+         {{{AK::Count, "count"}, {AK::Generator, "generator"}}}, P::None, O::InPlace, R::None,
+         {"function call", kCompare, B::Exactly, "N", N}},
         {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
          {"predicate call", kCompare, B::AtMost, "N", N}},
         {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,

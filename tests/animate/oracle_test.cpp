@@ -267,6 +267,41 @@ std::vector<COracleRow> PredicateWalkRows() {
     };
 }
 
+/// The algorithms that write a range whole, or its first n elements.
+std::vector<COracleRow> WriteRows() {
+    const auto none = [](auto&&) { return std::string(); };
+    return {
+        Row<E::CopyN>([none](CVec& v, CVec& v2, auto& a) {
+            std::copy_n(v.begin(), a[0], v2.begin());
+            return none(v);
+        }),
+        Row<E::CopyBackward>([none](CVec& v, CVec& v2, auto&) {
+            std::copy_backward(v.begin(), v.end(), v2.end());
+            return none(v);
+        }),
+        Row<E::MoveBackward>([none](CVec& v, CVec& v2, auto&) {
+            std::move_backward(v.begin(), v.end(), v2.end());
+            return none(v);
+        }),
+        Row<E::FillN>([none](CVec& v, CVec&, auto& a) {
+            std::fill_n(v.begin(), a[0], CLogged(a[1]));
+            return none(v);
+        }),
+        Row<E::RotateCopy>([none](CVec& v, CVec& v2, auto& a) {
+            std::rotate_copy(v.begin(), v.begin() + a[0], v.end(), v2.begin());
+            return none(v);
+        }),
+        Row<E::Generate>([none](CVec& v, CVec&, auto& a) {
+            std::generate(v.begin(), v.end(), CCounter{a[0]});
+            return none(v);
+        }),
+        Row<E::GenerateN>([none](CVec& v, CVec&, auto& a) {
+            std::generate_n(v.begin(), a[0], CCounter{a[1]});
+            return none(v);
+        }),
+    };
+}
+
 /// The algorithms that sort part of a range.
 std::vector<COracleRow> SelectionRows() {
     return {
@@ -293,7 +328,7 @@ COracleRun RunLibrary(const COracleRow& row, const COracleInput& input) {
     }
     for (const CLogged& e : v)
         run.m_values.push_back(e.m_value);
-    if (Algorithm(row.m_id).m_output == EOutput::SecondVector)
+    if (WritesSecondVector(Algorithm(row.m_id).m_output))
         for (const CLogged& e : v2)
             run.m_copy.push_back(e.m_value);
     return run;
@@ -349,6 +384,10 @@ INSTANTIATE_TEST_SUITE_P(Selection, LibraryOracle, testing::ValuesIn(SelectionRo
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });
 INSTANTIATE_TEST_SUITE_P(PredicateWalks, LibraryOracle, testing::ValuesIn(PredicateWalkRows()),
+                         [](const auto& info) {
+                             return std::string(Algorithm(info.param.m_id).m_name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Writes, LibraryOracle, testing::ValuesIn(WriteRows()),
                          [](const auto& info) {
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });
