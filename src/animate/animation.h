@@ -9,6 +9,7 @@
 #include "animate/queryanim.h"
 #include "animate/selectanim.h"
 #include "animate/sortanim.h"
+#include "animate/stablesortanim.h"
 #include "animate/writeanim.h"
 #include "content/algorithm.h"
 
@@ -197,6 +198,11 @@ inline constexpr auto kAnimations = [] {
         }),
         Runs<E::GenerateN>([](auto&& first, int n, int start) {
             return anim_generate_n(std::forward<decltype(first)>(first), n, CCounter{start});
+        }),
+        // The library's temporary buffer stands in the column an output vector would take.
+        Runs<E::StableSort>([](auto&& first, auto&& last) {
+            anim_stable_sort(std::forward<decltype(first)>(first),
+                             std::forward<decltype(last)>(last), "n2");
         }),
         BuiltIn<E::FindIf>(),
         BuiltIn<E::Mismatch>(),

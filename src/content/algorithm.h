@@ -72,6 +72,7 @@ enum class EAlgorithm {
     RotateCopy,
     Generate,
     GenerateN,
+    StableSort,
     FindIf,
     Mismatch,
     ForEach,
@@ -210,6 +211,12 @@ constexpr const char* kPermutationExceeds =
     "more swaps than a literal reading of the standard allows; the library keeps N/2 only on "
     "average over all permutations";
 
+/// libstdc++'s insertion sorts of 7 elements can take more than the clause's N log2(N) on a
+/// short range.
+constexpr const char* kStableSortExceeds =
+    "more comparisons than a literal reading of N log2(N) allows: the library sorts runs of 7 "
+    "elements by insertion first, which on a short range can ask more";
+
 } // namespace algorithm_detail
 
 // clang-format off
@@ -345,6 +352,9 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
         {E::GenerateN, "generate_n", kExample, 2,
          {{{AK::Count, "count"}, {AK::Generator, "generator"}}}, P::None, O::InPlace, R::None,
          {"function call", kCompare, B::Exactly, "N", N}},
+        {E::StableSort, "stable_sort", kExample, 0, kNone, P::None, O::InPlace, R::None,
+         {"comparison", kCompare, B::AtMost, "N log2(N)", [](int n) { return n * Log2(n); },
+          kStableSortExceeds}},
         {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
          {"predicate call", kCompare, B::AtMost, "N", N}},
         {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,

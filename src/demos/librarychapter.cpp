@@ -44,8 +44,11 @@ constexpr std::array kPartitions{"partition(is_even): 3 1 4 1 5 9 2 6",
                                  "stable_partition(is_even): 3 1 4 1 5 9 2 6",
                                  "is_partitioned(less_than(5)): 3 1 4 1 5 9 2 6",
                                  "partition_point(less_than(5)): 3 1 4 1 2 5 9 6"};
-constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4", "partial_sort(3): 5 3 8 1 9 2 7 4",
-                              "nth_element(4): 5 3 8 1 9 2 7 4 6 0", "is_sorted: 1 2 4 4 3 5",
+constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4",
+                              "stable_sort: 5 3 8 1 9 2 7 4 3 6 1 5 8 2 9 7",
+                              "partial_sort(3): 5 3 8 1 9 2 7 4",
+                              "nth_element(4): 5 3 8 1 9 2 7 4 6 0",
+                              "is_sorted: 1 2 4 4 3 5",
                               "is_sorted_until: 1 2 4 4 3 5"};
 constexpr std::array kBinarySearch{"lower_bound(4): 1 2 4 4 5 7", "upper_bound(4): 1 2 4 4 5 7",
                                    "equal_range(4): 1 2 4 4 5 7", "binary_search(4): 1 2 4 4 5 7"};

@@ -9,6 +9,7 @@
 #include "animate/queryanim.h"
 #include "animate/selectanim.h"
 #include "animate/sortanim.h"
+#include "animate/stablesortanim.h"
 #include "animate/writeanim.h"
 
 #include <gtest/gtest.h>
@@ -423,6 +424,8 @@ const CountedCall kCountedCalls[] = {
      [](auto& p, auto&, auto&) {
          anim_generate_n(p.Begin(), int(p.m_vector.size()), CCounter{-2});
      }},
+    {EAlgorithm::StableSort, false,
+     [](auto& p, auto&, auto&) { anim_stable_sort(p.Begin(), p.End(), "R2"); }},
     {EAlgorithm::PartialSort, false,
      [](auto& p, auto&, auto&) {
          anim_partial_sort(p.Begin(), p.At(int(p.m_vector.size()) / 3), p.End());

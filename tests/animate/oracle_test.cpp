@@ -305,6 +305,10 @@ std::vector<COracleRow> WriteRows() {
 /// The algorithms that sort part of a range.
 std::vector<COracleRow> SelectionRows() {
     return {
+        Row<E::StableSort>([](CVec& v, CVec&, auto&) {
+            std::stable_sort(v.begin(), v.end());
+            return std::string();
+        }),
         Row<E::PartialSort>([](CVec& v, CVec&, auto& a) {
             std::partial_sort(v.begin(), v.begin() + a[0], v.end());
             return std::string();

@@ -66,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "An example is written ALGORITHM(ARGUMENTS): VALUES, for example "
                  "\"lower_bound(4): 1 2 4 4 5\"."},
         // Unknown algorithm.
-        SpecCase{
-            "stable_sort: 1 2", {}, "\"stable_sort\" is not an algorithm that can be animated."},
+        SpecCase{"bogo_sort: 1 2", {}, "\"bogo_sort\" is not an algorithm that can be animated."},
         // Values.
         SpecCase{"sort: 5 x 1", {}, "\"x\" is not a whole number."},
         SpecCase{"sort: 5 3.5", {}, "\"3.5\" is not a whole number."},

@@ -232,6 +232,9 @@ CExampleRun Expected(const CExampleSpec& spec) {
         run.m_copy.resize(v.size());
         std::copy_if(v.begin(), v.end(), run.m_copy.begin(), pred);
         break;
+    case EA::StableSort:
+        std::stable_sort(v.begin(), v.end());
+        break;
     case EA::CopyN:
         run.m_copy.resize(v.size());
         std::copy_n(v.begin(), arg, run.m_copy.begin());
