@@ -128,13 +128,17 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
         parsed.m_value = PredicateCode(predicate);
         return parsed;
     }
+    if (kind == EArgumentKind::Generator) {
+        parsed.m_error = ParseGenerator(text, parsed.m_value);
+        return parsed;
+    }
     if (!ReadInteger(text, number)) {
         parsed.m_error = Quoted(text) + " is not a whole number.";
         return parsed;
     }
     long long low = kMinExampleValue;
     long long high = kMaxExampleValue;
-    if (kind == EArgumentKind::Position) {
+    if (kind == EArgumentKind::Position || kind == EArgumentKind::Count) {
         low = 0;
         high = valueCount;
     } else if (kind == EArgumentKind::Seed) {
@@ -263,7 +267,11 @@ std::string FormatExampleSpec(const CExampleSpec& spec) {
             const bool named = int(i) < row.m_argumentCount &&
                                row.Argument(int(i)).m_kind == EArgumentKind::Predicate &&
                                PredicateOfCode(spec.m_arguments[i], predicate);
-            text += named ? FormatPredicate(predicate) : std::to_string(spec.m_arguments[i]);
+            const bool generator = int(i) < row.m_argumentCount &&
+                                   row.Argument(int(i)).m_kind == EArgumentKind::Generator;
+            text += named       ? FormatPredicate(predicate)
+                    : generator ? FormatGenerator(spec.m_arguments[i])
+                                : std::to_string(spec.m_arguments[i]);
         }
         text += ')';
     }

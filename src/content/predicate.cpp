@@ -127,6 +127,42 @@ std::string PredicateArgument(const CPredicate& predicate) {
     return std::string(row.m_name) + "( " + std::to_string(predicate.m_value) + " )";
 }
 
+std::string ParseGenerator(std::string_view text, int& start) {
+    text = Trimmed(text);
+    const std::string_view name = "counter";
+    if (!text.starts_with(name))
+        return "\"" + std::string(text) + "\" is not a generator; write counter(K).";
+    const std::string_view rest = Trimmed(text.substr(name.size()));
+    int value = 0;
+    const std::string_view inside =
+        rest.size() < 2 ? std::string_view() : Trimmed(rest.substr(1, rest.size() - 2));
+    if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')' || !ReadValue(inside, value))
+        return "counter takes one whole number in parentheses, for example counter(1).";
+    if (value < -kMaxPredicateValue || value > kMaxPredicateValue)
+        return "The value of counter must lie between -999 and 999; " + std::string(inside) +
+               " does not.";
+    start = value;
+    return {};
+}
+
+std::string FormatGenerator(int start) {
+    return "counter(" + std::to_string(start) + ")";
+}
+
+std::string GeneratorArgument(int start) {
+    return "counter( " + std::to_string(start) + " )";
+}
+
+std::vector<std::string> GeneratorDefinition() {
+    // Called by value in the library, so the program's counter starts afresh each call.
+    return {"struct counter {",
+            "\texplicit counter( int start ) : k( start ) {}",
+            "\tint operator()() { return k++; }",
+            "\tint k;",
+            "};",
+            ""};
+}
+
 std::vector<std::string> PredicateDefinition(const CPredicate& predicate) {
     const CPredicateRow& row = Row(predicate.m_kind);
     const std::string name = row.m_name;
