@@ -77,6 +77,11 @@ inline CString ByPredicate(const CNamedPredicate& pred) {
     return " by " + CString(FormatPredicate(pred.m_predicate));
 }
 
+/// " for which is_even holds", as the elements a call removes, replaces or copies are told.
+inline CString ForWhich(const CNamedPredicate& pred) {
+    return " for which " + CString(FormatPredicate(pred.m_predicate)) + " holds";
+}
+
 /// Walks first on to the first element for which pred answers `answer`, or to last.
 template <class It, class Pred> void WalkTo(It& first, const It& last, Pred& pred, bool answer) {
     for (; first != last; ++first)
@@ -156,7 +161,7 @@ requires ForwardRange<I1, I2> IterOf<I1> anim_remove_if(I1&& firstArg, I2&& last
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::RemoveIf, first, last,
-                       ", taking out those" + anim_detail::ByPredicate(pred));
+                       ", taking out those" + anim_detail::ForWhich(pred));
     // The first element to go is found before anything moves; it is not asked again.
     anim_detail::WalkTo(first, last, pred, true);
     if (first == last)
@@ -181,7 +186,8 @@ void anim_replace_if(I1&& firstArg, I2&& lastArg, Pred pred,
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::ReplaceIf, first, last,
-                       ": those" + anim_detail::ByPredicate(pred) + " by " + newValue.Spoken());
+                       ", writing " + newValue.Spoken() + " over those" +
+                           anim_detail::ForWhich(pred));
     for (; first != last; ++first)
         if (anim_detail::Ask(pred, *first))
             *first = newValue;
@@ -197,7 +203,7 @@ anim_remove_copy_if(I1&& firstArg, I2&& lastArg, I3&& destArg, Pred pred) {
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::RemoveCopyIf, first, last,
                        " to " + dest.Position() + ", leaving out those" +
-                           anim_detail::ByPredicate(pred));
+                           anim_detail::ForWhich(pred));
     for (; first != last; ++first) {
         if (!anim_detail::Ask(pred, *first)) {
             CDataValue<T>& source = *first;
@@ -219,8 +225,8 @@ anim_replace_copy_if(I1&& firstArg, I2&& lastArg, I3&& destArg, Pred pred,
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::ReplaceCopyIf, first, last,
-                       " to " + dest.Position() + ": those" + anim_detail::ByPredicate(pred) +
-                           " by " + newValue.Spoken());
+                       " to " + dest.Position() + ", writing " + newValue.Spoken() + " for those" +
+                           anim_detail::ForWhich(pred));
     for (; first != last; ++first, ++dest) {
         if (anim_detail::Ask(pred, *first)) {
             *dest = newValue;
@@ -242,7 +248,7 @@ anim_copy_if(I1&& firstArg, I2&& lastArg, I3&& destArg, Pred pred) {
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::CopyIf, first, last,
-                       " to " + dest.Position() + ", those" + anim_detail::ByPredicate(pred));
+                       " to " + dest.Position() + ", those" + anim_detail::ForWhich(pred));
     for (; first != last; ++first) {
         if (anim_detail::Ask(pred, *first)) {
             CDataValue<T>& source = *first;
