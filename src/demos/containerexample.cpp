@@ -438,14 +438,19 @@ constexpr int kListRowCells = 4;
 constexpr int kListFirstRowCell = 5;
 
 /// The output box below the rows the calls use: the list's own, the scratch list of
-/// remove and unique, and the carry and buckets of sort.
+/// remove and unique, and the carry and buckets of sort, as many as its list's length needs.
 CPlacement ListOutputPlacement(const CContainerSpec& spec) {
     int rows = 1;
+    std::size_t size = 0;
     for (const CContainerCall& call : spec.m_calls) {
+        if (Is(call, "erase") || Is(call, "erase_after"))
+            --size;
+        else if (call.m_member.starts_with("push") || call.m_member.starts_with("insert"))
+            ++size;
         if (Is(call, "remove") || Is(call, "unique"))
             rows = std::max(rows, 2);
         if (Is(call, "sort"))
-            rows = std::max(rows, 2 + int(std::bit_width(unsigned(kMaxElements))));
+            rows = std::max(rows, 2 + int(std::bit_width(size)));
     }
     CPlacement at(CString::Formatted("b%d", kListFirstRowCell + rows * kListRowCells), 0, 2);
     at.m_widthCells = 12;
@@ -892,14 +897,12 @@ void BuildUnordered(const CContainerSpec& spec) {
                          s.Show(table);
                      });
         } else if (Is(call, "find")) {
-            int compared = 0;
-            const int node = table.Find(key, &compared);
-            TellCall(
-                CString::Formatted("s.find(%d)", key), compared,
-                CString::Formatted("hash(%d) = %d, bucket %zu: ", key, key, table.Bucket(key)) +
-                    CountedNoun(compared, "key compared", "keys compared"),
-                CountedNoun(compared, "comparison", "comparisons") +
-                    " (guarantee: constant on average)");
+            // it = s.find( key ): drawn on the node found, so that a rehash shows it dangle.
+            const int node = s.PlayFind(key, table);
+            if (node == kNoNode)
+                s.HideIterator("it");
+            else
+                s.SetIterator("it", table, node);
             PrintAnswer(out, node == kNoNode ? CString("end") : CString::Formatted("%d", key));
         } else {
             TellCall(CString::Formatted("s.bucket(%d)", key), 0,

@@ -73,7 +73,7 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     m_algorithm->insertSeparator(m_algorithm->count());
     for (const CContainerFamily& family : ContainerFamilies())
         m_algorithm->addItem(family.m_name);
-    form->addRow("&Algorithm:", m_algorithm);
+    form->addRow("&Algorithm or container:", m_algorithm);
     auto* valuesLabel = new QLabel("&Values:");
 
     m_values = new QLineEdit;
@@ -239,4 +239,8 @@ void CExampleDialog::Validate() {
 
     m_example = {name.toStdString(), spec};
     OkButton()->setEnabled(valid);
+    // A sentence may wrap onto a second line: the dialog grows to show it whole.
+    const int needed = layout()->hasHeightForWidth() ? heightForWidth(width()) : -1;
+    if (needed > height())
+        resize(width(), needed);
 }

@@ -4,9 +4,12 @@
 
 #include "demos/containerexample.h"
 
+#include "casebuild.h"
 #include "demos/examplebuilder.h"
 #include "listingrun.h"
+#include "model/drawobject.h"
 #include "scene/storyboarddump.h"
+#include "visual/danglingarrow.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,8 @@ const GoodSpec kGoodSpecs[] = {
      "multimap: insert 3 30, 1 10, 3 31; count 3; lower_bound 2", 5, "2 3:30 \n1:10 3:30 3:31 \n"},
     {"unordered_set: insert 10 17 24; rehash 13", "unordered_set: insert 10 17 24; rehash 13", 4,
      "24 17 10 \nbuckets 13\n"},
+    {"unordered_set: insert 10 17; find 17; insert 4; rehash 29",
+     "unordered_set: insert 10 17; find 17; insert 4; rehash 29", 5, "17 \n10 17 4 \nbuckets 29\n"},
     {"unordered_set: insert 10 17 23 4; erase 17; find 4; find 17; bucket 23",
      "unordered_set: insert 10 17 23 4; erase 17; find 4 17; bucket 23", 8,
      "4 end 10 \n4 23 10 \nbuckets 13\n"},
@@ -162,6 +167,36 @@ TEST(ContainerExample, EveryFamilyOffersASampleThatIsAValidExample) {
         SCOPED_TRACE(family.m_name);
         EXPECT_EQ(ParseContainerExample(family.m_name, family.m_sample).m_error, "");
         EXPECT_EQ(FindContainerFamily(family.m_name), &family);
+    }
+}
+
+/// Whether the step's complete picture shows a broken arrow's "invalid".
+bool ShowsDangling(const CUseCase& useCase, int step) {
+    for (const CDrawObject* text :
+         demotest::Visible(demotest::BaseOf(useCase, step), CDrawObject::Text))
+        if (text->m_label.str() == kInvalidLabel)
+            return true;
+    return false;
+}
+
+TEST(ContainerExample, TheIteratorFindKeepsDanglesOnARehashOrTheEraseOfItsNode) {
+    struct {
+        const char* text;
+        int firstDangling; ///< the first step whose picture shows it dangling
+    } const cases[] = {
+        {"unordered_set: insert 10 17; find 17; insert 4; rehash 29", 5},
+        // The 14th key passes max_load_factor times 13 buckets: the insert rehashes.
+        {"unordered_set: find 3; insert 1 2 3 4 5 6 7 8 9 10 11 12 13; find 3; insert 14", 16},
+        {"unordered_set: insert 10 17; find 17; erase 10; erase 17", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CParsed<CExampleSpec> parsed = ParseExample(c.text);
+        ASSERT_TRUE(parsed.Ok()) << parsed.m_error;
+        CUseCase useCase = MakeExampleCase("mine", parsed.m_value);
+        useCase.Build();
+        for (int step = 0; step < int(useCase.m_steps.size()) - 1; ++step)
+            EXPECT_EQ(ShowsDangling(useCase, step), step >= c.firstDangling) << "step " << step;
     }
 }
 
