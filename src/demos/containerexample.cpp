@@ -121,6 +121,16 @@ std::string PositionRange(const char* container, std::size_t size, std::size_t h
            " holds " + Elements(size) + " then";
 }
 
+/// "In call 2, erase: " and why the call cannot run, as one sentence.
+std::string SentenceOn(const std::string& where, const char* member, const std::string& why) {
+    std::string sentence = where;
+    sentence += member;
+    sentence += ": ";
+    sentence += why;
+    sentence += '.';
+    return sentence;
+}
+
 /// Reads the text after the colon: calls separated by semicolons, each a member and its
 /// values; several values (or comma-separated groups, for members taking more than one)
 /// repeat the call. Every call is run on `sim` as it is read.
@@ -204,7 +214,7 @@ CParsed<CContainerSpec> ParseCalls(std::string_view text, const char* container,
                             " times in all, each value of a repeated call counted once.");
             const std::string why = sim.Apply(call);
             if (!why.empty())
-                return fail(where + member->m_name + ": " + why + ".");
+                return fail(SentenceOn(where, member->m_name, why));
             parsed.m_value.m_calls.push_back(call);
         }
     }

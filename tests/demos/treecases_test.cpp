@@ -94,9 +94,9 @@ std::vector<int> RealMultiset() {
 std::vector<int> RealMultimap() {
     std::multimap<int, int, CCountingLess> m;
     std::vector<int> counts;
-    for (const auto& [k, v] :
+    for (const std::pair<int, int>& entry :
          std::initializer_list<std::pair<int, int>>{{2, 20}, {1, 10}, {2, 21}, {2, 22}})
-        counts.push_back(Counted([&] { m.insert({k, v}); }));
+        counts.push_back(Counted([&] { m.insert(entry); }));
     counts.push_back(Counted([&] { (void)m.lower_bound(2); }));
     counts.push_back(Counted([&] { (void)m.count(2); }));
     return counts;
