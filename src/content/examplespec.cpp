@@ -22,9 +22,10 @@ bool IsNameChar(char ch) {
     return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
 }
 
-/// A whole number as typed: an optional sign and digits. Saturates far beyond any range
-/// checked here, so that "99999999999999999999" is out of range rather than not a number.
-bool ReadInteger(std::string_view text, long long& number) {
+} // namespace
+
+/// Saturates, so that "99999999999999999999" is out of range rather than not a number.
+bool ReadExampleInteger(std::string_view text, long long& number) {
     if (text.empty())
         return false;
     bool negative = false;
@@ -43,6 +44,8 @@ bool ReadInteger(std::string_view text, long long& number) {
     number = negative ? -value : value;
     return true;
 }
+
+namespace {
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -100,6 +103,28 @@ CParsed<std::vector<std::string_view>> SplitValues(std::string_view text) {
     }
 }
 
+/// Consecutive calls of one member with values are written as one call: their values in a
+/// row, or in groups separated by commas where each call takes more than one.
+std::string FormatContainerSpec(const CContainerSpec& spec) {
+    std::string text = spec.m_container + ":";
+    const auto& calls = spec.m_calls;
+    for (std::size_t i = 0; i < calls.size();) {
+        text += i ? "; " : " ";
+        text += calls[i].m_member;
+        const std::size_t arity = calls[i].m_arguments.size();
+        std::size_t next = i;
+        do {
+            text += next > i && arity > 1 ? "," : "";
+            for (int argument : calls[next].m_arguments)
+                text += ' ' + std::to_string(argument);
+            ++next;
+        } while (arity > 0 && next < calls.size() && calls[next].m_member == calls[i].m_member &&
+                 calls[next].m_arguments.size() == arity);
+        i = next;
+    }
+    return text;
+}
+
 } // namespace
 
 std::span<const CAlgorithm* const> ExampleAlgorithms() {
@@ -132,7 +157,7 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
         parsed.m_error = ParseGenerator(text, parsed.m_value);
         return parsed;
     }
-    if (!ReadInteger(text, number)) {
+    if (!ReadExampleInteger(text, number)) {
         parsed.m_error = Quoted(text) + " is not a whole number.";
         return parsed;
     }
@@ -257,6 +282,8 @@ std::string CheckExampleSpec(const CExampleSpec& spec) {
 }
 
 std::string FormatExampleSpec(const CExampleSpec& spec) {
+    if (spec.IsContainer())
+        return FormatContainerSpec(spec.m_container);
     std::string text = Algorithm(spec.m_algorithm).m_name;
     if (!spec.m_arguments.empty()) {
         text += '(';

@@ -3,6 +3,7 @@
 #include "animate/animation.h"
 #include "animate/randomsource.h"
 #include "content/predicate.h"
+#include "demos/containerexample.h"
 #include "demos/exampleprogram.h"
 #include "demos/vocabulary.h"
 #include "model/placement.h"
@@ -360,6 +361,8 @@ CExampleRun BuildExample(const CExampleSpec& spec) {
 }
 
 CUseCase MakeExampleCase(const CString& name, const CExampleSpec& spec) {
+    if (spec.IsContainer())
+        return MakeContainerExampleCase(name, spec);
     const CString title("Your example: " + FormatExampleSpec(spec));
     return CUseCase(name, title, ExampleProgram(spec), [spec](CRecording&) { BuildExample(spec); });
 }
