@@ -288,40 +288,6 @@ void CDataView::PaintOverlays(CDC& dc, const CCaseStep& step, const std::vector<
     }
 }
 
-unsigned CDataView::StillFrame() const {
-    const CUseCase* useCase = m_playback.Case();
-    const CCaseStep* step = m_playback.CurrentStep();
-    if (!useCase || !step || m_playback.IsRunning() || useCase->m_background.m_bitmapId != 0)
-        return 0;
-    const unsigned frame = ShownFrame();
-    return frame < unsigned(step->FrameCount()) ? frame : 0;
-}
-
-void CDataView::DrawStillPicture(CDC& target, unsigned frame) const {
-    CMemDC dc(target);
-    DrawPicture(dc, frame);
-}
-
-void CDataView::DrawStillOverlays(CDC& target, unsigned from, unsigned to) const {
-    const CCaseStep* step = m_playback.CurrentStep();
-    if (!step || from < 1 || to <= from || to >= unsigned(step->FrameCount()))
-        return;
-    CMemDC dc(target);
-    // The overlays up to `from` are in the picture already: of the later ones, those that
-    // show are laid over it as a full paint lays them, oldest first.
-    CRepaintedArea repainted;
-    std::vector<unsigned> shown;
-    WalkBack(*step, to, from + 1, IntersectRect(m_window.GetClientRect(), dc.GetClipBox()),
-             repainted, shown);
-    std::reverse(shown.begin(), shown.end());
-    PaintOverlays(dc, *step, shown, to, -1);
-}
-
-void CDataView::DrawHighlight(CDC& target) const {
-    CMemDC dc(target);
-    DrawQuestion(dc);
-}
-
 void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
     PaintBackground(dc, useCase);
     const CFont previousFont = dc.SelectFont(m_titleFont);
