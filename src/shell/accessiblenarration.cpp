@@ -19,10 +19,14 @@ CNarrationLiveRegion::CNarrationLiveRegion(CNarrationModel& model, const CPlayba
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &CNarrationLiveRegion::FollowRows);
     connect(&model, &QAbstractItemModel::modelReset, this, &CNarrationLiveRegion::FollowReset);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    m_notice = new QWidget(this);
-    m_notice->setObjectName(kNarrationNoticeName);
-    m_notice->setFocusPolicy(Qt::NoFocus);
-    m_notice->setGeometry(0, 0, 0, 0);
+    constexpr int kNotices = 4;
+    for (int i = 0; i < kNotices; ++i) {
+        auto* notice = new QWidget(this);
+        notice->setObjectName(kNarrationNoticeName);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0);
+        m_notices.push_back(notice);
+    }
     m_speaking.setSingleShot(true);
     connect(&m_speaking, &QTimer::timeout, this, &CNarrationLiveRegion::NotifyNext);
 #endif
@@ -35,14 +39,16 @@ int CNarrationLiveRegion::SpeakingMilliseconds(const QString& sentence, int word
 }
 
 void CNarrationLiveRegion::NotifyNext() {
-    if (!m_notice)
+    if (m_notices.empty())
         return;
     while (!m_speaking.isActive() && !m_waiting.empty()) {
         const QString sentence = m_waiting.front();
         m_waiting.pop_front();
-        m_notice->setAccessibleName(sentence);
+        QWidget* notice = m_notices[m_nextNotice];
+        m_nextNotice = (m_nextNotice + 1) % m_notices.size();
+        notice->setAccessibleName(sentence);
         // Readers speak a notification when it is shown, wherever the focus is.
-        QAccessibleEvent shown(m_notice, QAccessible::ObjectShow);
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
         SendAccessibilityEvent(shown);
         if (const int speaking = SpeakingMilliseconds(sentence, m_wordsPerMinute); speaking > 0)
             m_speaking.start(speaking);

@@ -10,10 +10,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 class CNarrationModel;
 
-/// The object name of the live region's notification widget.
+/// The object name of the live region's notification widgets.
 inline constexpr const char* kNarrationNoticeName = "narrationNotice";
 
 /// The narration's live region: every sentence the narration list gains is announced to
@@ -38,8 +39,6 @@ public:
 
     /// The sentences announced since the current step began, one a line, oldest first.
     const QString& Text() const { return m_text; }
-    /// The notification that shows the sentence being spoken; none where Qt announces.
-    QWidget* Notice() const { return m_notice; }
     /// How fast the sentences are taken to be spoken, 175 words a minute unless set.
     void SetWordsPerMinute(int words) { m_wordsPerMinute = std::max(1, words); }
     /// How long a screen reader takes to speak a sentence at the given rate, with a breath
@@ -71,7 +70,10 @@ private:
     /// The step's first sentence (in event order) not announced yet.
     int m_next = 0;
     QString m_text;
-    QWidget* m_notice = nullptr;
+    /// The notifications, taken in turn (none where Qt announces): a screen reader that has
+    /// fallen behind drops a notification shown again before it read the first showing.
+    std::vector<QWidget*> m_notices;
+    std::size_t m_nextNotice = 0;
     /// Sentences waiting for the one being spoken to end, oldest first.
     std::deque<QString> m_waiting;
     QTimer m_speaking;
