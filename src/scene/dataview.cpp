@@ -445,6 +445,9 @@ void CDataView::OnTimer() {
         if (step && next < unsigned(step->FrameCount())) {
             const CQuestion* before = ShownQuestion();
             m_playback.SetFrame(next);
+            // A hold kept the overlay back; the playback's notice has repainted what it shows.
+            if (m_playback.Frame() != next)
+                return;
             const RECT client = m_window.GetClientRect();
             m_overlayBox = RECT{};
             for (const auto& object : step->m_frames[next].m_objects) {
