@@ -284,12 +284,6 @@ private:
                                     const std::string& shortForm) {
         const std::string& sentence = event.m_text.str();
         const std::string told = "? " + answer.str();
-        const std::string predicate = "predicate on ";
-        if (event.m_sentence == ESentence::Predicate && sentence.rfind(predicate, 0) == 0 &&
-            sentence.rfind(": ") != std::string::npos)
-            return CString(
-                "Does the predicate say yes to " +
-                sentence.substr(predicate.size(), sentence.rfind(": ") - predicate.size()) + "?");
         if (sentence.size() > told.size() &&
             sentence.compare(sentence.size() - told.size(), told.size(), told) == 0)
             return Capitalised(sentence.substr(0, sentence.size() - answer.str().size() - 1));
