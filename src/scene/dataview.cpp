@@ -628,6 +628,7 @@ bool CarriesWords(const CDrawObject& object) {
     case CObjectIdentity::ERole::Value:
     case CObjectIdentity::ERole::EndBox:
     case CObjectIdentity::ERole::Container:
+    case CObjectIdentity::ERole::Travel:
         return false;
     case CObjectIdentity::ERole::None:
         break;
