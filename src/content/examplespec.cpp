@@ -1,5 +1,6 @@
 #include "content/examplespec.h"
 
+#include "content/exampletext.h"
 #include "content/predicate.h"
 
 #include <algorithm>
@@ -9,14 +10,6 @@
 namespace {
 
 constexpr long long kMaxSeed = 2147483647;
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool IsNameChar(char ch) {
     return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
@@ -84,7 +77,7 @@ CParsed<std::vector<std::string_view>> SplitValues(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
-        std::string_view piece = Trimmed(text.substr(
+        std::string_view piece = TrimmedText(text.substr(
             start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (piece.empty() && hasCommas) {
             parsed.m_error = "A value is missing between two commas.";
@@ -95,7 +88,7 @@ CParsed<std::vector<std::string_view>> SplitValues(std::string_view text) {
             while (end < piece.size() && !std::isspace(static_cast<unsigned char>(piece[end])))
                 ++end;
             parsed.m_value.push_back(piece.substr(0, end));
-            piece = Trimmed(piece.substr(end));
+            piece = TrimmedText(piece.substr(end));
         }
         if (comma == std::string_view::npos)
             return parsed;
@@ -141,7 +134,7 @@ std::span<const CAlgorithm* const> ExampleAlgorithms() {
 CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int valueCount,
                                   std::string_view what) {
     CParsed<int> parsed;
-    text = Trimmed(text);
+    text = TrimmedText(text);
     long long number = 0;
     if (text.empty()) {
         parsed.m_error = Capitalised(what) + " is missing.";
@@ -219,12 +212,12 @@ bool IsExampleSpecText(std::string_view text) {
 CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
     CParsed<CExampleSpec> parsed;
     const std::size_t colon = text.find(':');
-    std::string_view head = Trimmed(text.substr(0, colon));
+    std::string_view head = TrimmedText(text.substr(0, colon));
     std::size_t nameEnd = 0;
     while (nameEnd < head.size() && IsNameChar(head[nameEnd]))
         ++nameEnd;
     const std::string_view name = head.substr(0, nameEnd);
-    std::string_view rest = Trimmed(head.substr(nameEnd));
+    std::string_view rest = TrimmedText(head.substr(nameEnd));
     const bool hasArguments = !rest.empty() && rest.front() == '(' && rest.back() == ')';
     if (colon == std::string_view::npos || name.empty() || (!rest.empty() && !hasArguments)) {
         parsed.m_error = "An example is written ALGORITHM(ARGUMENTS): VALUES, for example "
@@ -243,7 +236,7 @@ CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
     }
     std::vector<std::string_view> arguments;
     if (hasArguments) {
-        const std::string_view inside = Trimmed(rest.substr(1, rest.size() - 2));
+        const std::string_view inside = TrimmedText(rest.substr(1, rest.size() - 2));
         for (std::size_t start = 0; !inside.empty();) {
             const std::size_t comma = inside.find(',', start);
             arguments.push_back(inside.substr(

@@ -1,5 +1,6 @@
 #include "demos/containerexample.h"
 
+#include "content/exampletext.h"
 #include "demos/vocabulary.h"
 #include "model/hashtable.h"
 #include "model/placement.h"
@@ -64,14 +65,6 @@ public:
     virtual std::string Apply(const CContainerCall& call) = 0;
 };
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (;;) {
@@ -85,13 +78,13 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
-    text = Trimmed(text);
+    text = TrimmedText(text);
     while (!text.empty()) {
         std::size_t end = 0;
         while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])))
             ++end;
         words.push_back(text.substr(0, end));
-        text = Trimmed(text.substr(end));
+        text = TrimmedText(text.substr(end));
     }
     return words;
 }
@@ -144,7 +137,7 @@ CParsed<CContainerSpec> ParseCalls(std::string_view text, const char* container,
         return parsed;
     };
     const std::vector<std::string_view> items = SplitAt(text, ';');
-    if (items.size() == 1 && Trimmed(items.front()).empty())
+    if (items.size() == 1 && TrimmedText(items.front()).empty())
         return fail("Give at least one call after the colon, for example \"" +
                     std::string(members.front().m_name) + "\".");
     if (int(items.size()) > kMaxContainerCalls)
@@ -166,8 +159,8 @@ CParsed<CContainerSpec> ParseCalls(std::string_view text, const char* container,
                         ") is not a member a " + container + " example can call; it can call " +
                         MemberList(members) + ".");
         // The member is the first word of the call; its values are all that follows it.
-        const std::string_view call = Trimmed(items[i]);
-        const std::string_view rest = Trimmed(call.substr(name.size()));
+        const std::string_view call = TrimmedText(items[i]);
+        const std::string_view rest = TrimmedText(call.substr(name.size()));
         std::vector<std::vector<std::string_view>> runs;
         if (member->m_arity == 0) {
             if (!rest.empty())
@@ -999,10 +992,10 @@ const CContainerFamily* FindContainerFamily(std::string_view name) {
 
 CParsed<CExampleSpec> ParseContainerExample(std::string_view container, std::string_view calls) {
     CParsed<CExampleSpec> parsed;
-    const CContainerFamily* family = FindContainerFamily(Trimmed(container));
+    const CContainerFamily* family = FindContainerFamily(TrimmedText(container));
     if (!family) {
-        parsed.m_error =
-            "\"" + std::string(Trimmed(container)) + "\" is not a container an example can fill.";
+        parsed.m_error = "\"" + std::string(TrimmedText(container)) +
+                         "\" is not a container an example can fill.";
         return parsed;
     }
     const CParsed<CContainerSpec> read = family->m_parse(calls);
@@ -1013,7 +1006,7 @@ CParsed<CExampleSpec> ParseContainerExample(std::string_view container, std::str
 
 CParsed<CExampleSpec> ParseExample(std::string_view text) {
     const std::size_t colon = text.find(':');
-    if (colon != std::string_view::npos && FindContainerFamily(Trimmed(text.substr(0, colon))))
+    if (colon != std::string_view::npos && FindContainerFamily(TrimmedText(text.substr(0, colon))))
         return ParseContainerExample(text.substr(0, colon), text.substr(colon + 1));
     return ParseExampleSpec(text);
 }
