@@ -8,14 +8,17 @@
 #include "demos/examplebuilder.h"
 #include "listingrun.h"
 #include "model/drawobject.h"
+#include "platform/colours.h"
 #include "scene/storyboarddump.h"
 #include "visual/danglingarrow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -197,6 +200,65 @@ TEST(ContainerExample, TheIteratorFindKeepsDanglesOnARehashOrTheEraseOfItsNode) 
         useCase.Build();
         for (int step = 0; step < int(useCase.m_steps.size()) - 1; ++step)
             EXPECT_EQ(ShowsDangling(useCase, step), step >= c.firstDangling) << "step " << step;
+    }
+}
+
+/// A real tree's keys left to right with their colours, read from libstdc++'s nodes: "1R 4B".
+template <class Tree> std::string RealColours(const Tree& tree) {
+    std::string text;
+    for (auto it = tree.begin(); it != tree.end(); ++it)
+        text += (text.empty() ? "" : " ") + std::to_string(*it) +
+                (it._M_node->_M_color == std::_S_red ? "R" : "B");
+    return text;
+}
+
+/// The circles of the last picture that shows any, left to right: label and R or B.
+std::string DrawnColours(const CUseCase& useCase) {
+    std::string text;
+    for (int step = 0; step < int(useCase.m_steps.size()); ++step) {
+        std::vector<const CDrawObject*> circles =
+            demotest::Visible(demotest::BaseOf(useCase, step), CDrawObject::Circle);
+        if (circles.empty())
+            continue;
+        std::sort(circles.begin(), circles.end(), [](const CDrawObject* a, const CDrawObject* b) {
+            return a->m_rect.left < b->m_rect.left;
+        });
+        text.clear();
+        for (const CDrawObject* c : circles)
+            text += (text.empty() ? "" : " ") + c->m_label.str() +
+                    (c->m_colour == kRed     ? "R"
+                     : c->m_colour == kBlack ? "B"
+                                             : "?");
+    }
+    return text;
+}
+
+// An erase whose successor takes the erased node's place takes its colour too: the picture
+// must end as the library's tree, colour for colour.
+TEST(ContainerExample, TreesEndAsTheLibrarysTreeColourForColour) {
+    std::set<int> set;
+    std::multiset<int> multiset;
+    for (int key : {5, 3, 8, 1, 4}) {
+        set.insert(key);
+        multiset.insert(key);
+    }
+    multiset.insert(3);
+    set.erase(3);
+    multiset.erase(5);
+    const struct {
+        const char* text;
+        std::string real;
+    } cases[] = {
+        {"set: insert 5 3 8 1 4; erase 3", RealColours(set)},
+        {"multiset: insert 5 3 8 1 4 3; erase 5", RealColours(multiset)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CParsed<CExampleSpec> parsed = ParseExample(c.text);
+        ASSERT_TRUE(parsed.Ok()) << parsed.m_error;
+        CUseCase useCase = MakeExampleCase("mine", parsed.m_value);
+        useCase.Build();
+        EXPECT_EQ(DrawnColours(useCase), c.real);
     }
 }
 
