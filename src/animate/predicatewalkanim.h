@@ -118,40 +118,43 @@ requires InputRange<I1, I2> IterOf<I1> anim_find_if_not(I1&& firstArg, I2&& last
 // The library answers all_of with find_if_not, and any_of and none_of with find_if: the walk
 // stops at the first element that settles the answer.
 
+namespace anim_detail {
+
+/// all_of, any_of and none_of: the walk to the first element whose answer is `stopAt`; the
+/// call's bool is whether the walk stopped before the end (`trueWhenStopped`) or reached it.
 template <class I1, class I2, class Pred>
-requires InputRange<I1, I2>
-bool anim_all_of(I1&& firstArg, I2&& lastArg, Pred pred) {
+bool Quantifier(EAlgorithm algorithm, I1&& firstArg, I2&& lastArg, Pred pred, bool stopAt,
+                bool trueWhenStopped) {
     using It = IterOf<I1>;
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
-    CNarratedCall call(EAlgorithm::AllOf, first, last, anim_detail::ByPredicate(pred));
-    anim_detail::WalkTo(first, last, pred, false);
-    const bool all = first == last;
-    return call.ReturnsValue(all, all ? "true" : "false");
+    CNarratedCall call(algorithm, first, last, ByPredicate(pred));
+    WalkTo(first, last, pred, stopAt);
+    const bool answer = (first != last) == trueWhenStopped;
+    return call.ReturnsValue(answer, answer ? "true" : "false");
+}
+
+} // namespace anim_detail
+
+template <class I1, class I2, class Pred>
+requires InputRange<I1, I2>
+bool anim_all_of(I1&& first, I2&& last, Pred pred) {
+    return anim_detail::Quantifier(EAlgorithm::AllOf, std::forward<I1>(first),
+                                   std::forward<I2>(last), pred, false, false);
 }
 
 template <class I1, class I2, class Pred>
 requires InputRange<I1, I2>
-bool anim_any_of(I1&& firstArg, I2&& lastArg, Pred pred) {
-    using It = IterOf<I1>;
-    It last = ByValue(std::forward<I2>(lastArg));
-    It first = ByValue(std::forward<I1>(firstArg));
-    CNarratedCall call(EAlgorithm::AnyOf, first, last, anim_detail::ByPredicate(pred));
-    anim_detail::WalkTo(first, last, pred, true);
-    const bool any = first != last;
-    return call.ReturnsValue(any, any ? "true" : "false");
+bool anim_any_of(I1&& first, I2&& last, Pred pred) {
+    return anim_detail::Quantifier(EAlgorithm::AnyOf, std::forward<I1>(first),
+                                   std::forward<I2>(last), pred, true, true);
 }
 
 template <class I1, class I2, class Pred>
 requires InputRange<I1, I2>
-bool anim_none_of(I1&& firstArg, I2&& lastArg, Pred pred) {
-    using It = IterOf<I1>;
-    It last = ByValue(std::forward<I2>(lastArg));
-    It first = ByValue(std::forward<I1>(firstArg));
-    CNarratedCall call(EAlgorithm::NoneOf, first, last, anim_detail::ByPredicate(pred));
-    anim_detail::WalkTo(first, last, pred, true);
-    const bool none = first == last;
-    return call.ReturnsValue(none, none ? "true" : "false");
+bool anim_none_of(I1&& first, I2&& last, Pred pred) {
+    return anim_detail::Quantifier(EAlgorithm::NoneOf, std::forward<I1>(first),
+                                   std::forward<I2>(last), pred, true, false);
 }
 
 template <class I1, class I2, class Pred>

@@ -3,6 +3,7 @@
 #include "animate/animargs.h"
 #include "animate/narratedcall.h"
 #include "animate/selectanim.h"
+#include "animate/temporarybuffer.h"
 #include "model/placement.h"
 #include "platform/colours.h"
 #include "scene/scenebuilder.h"
@@ -195,25 +196,9 @@ void anim_stable_sort(I1&& firstArg, I2&& lastArg, const char* bufferCell) {
     // Half the range, rounded up: the halves are sorted one after the other, and only one
     // of them goes through the buffer at a time.
     const int slots = (n + 1) / 2;
-    CPlacement at(bufferCell, 0, 2);
-    at.m_widthCells = 3;
-    at.m_textColour = kBlue;
-    at.m_text = "buffer";
-    PushPlacement(at);
+    anim_detail::PlaceTemporaryBuffer(bufferCell);
     CDataVector<T> buffer;
-    // As stable_partition's: the slots are made in raw storage by a chain of moves from the
-    // first element, and the last moves back, so the element is where it was.
-    Narrate(CString::Formatted("a temporary buffer of %d slots, made from ", slots) +
-                (*first).Spoken() + " slot by slot",
-            ESentence::Lifetime);
-    buffer.m_elems.reserve(std::size_t(slots));
-    buffer.m_elems.emplace_back(*first);
-    buffer.Redraw();
-    for (int i = 1; i < slots; ++i) {
-        buffer.m_elems.emplace_back(buffer.m_elems.back());
-        buffer.Redraw();
-    }
-    *first = buffer[std::size_t(slots - 1)];
+    anim_detail::MakeTemporaryBuffer(buffer, *first, slots);
     const It middle = first + slots;
     anim_detail::MergeSortWithBuffer(first, middle, buffer.data());
     anim_detail::MergeSortWithBuffer(middle, last, buffer.data());
