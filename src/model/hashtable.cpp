@@ -120,10 +120,18 @@ int CHashTable::Find(int key, int* compared) const {
 }
 
 bool CHashTable::Insert(int key, std::optional<std::size_t>* rehashedTo) {
+    return Insert(key, 0, rehashedTo);
+}
+
+bool CHashTable::Insert(int key, int mapped, std::optional<std::size_t>* rehashedTo) {
+    if (rehashedTo)
+        rehashedTo->reset();
     if (m_size > 0 && Find(key) != kNoNode)
         return false;
     const int node = int(m_nodes.size());
-    m_nodes.push_back(CHashNode{key, kNoNode, true});
+    m_nodes.push_back(CHashNode{key, kNoNode, true, mapped});
+    // The node is made before the size is checked: a rehash it causes relinks the others
+    // first, and it then goes to the front of its bucket under the new count.
     const std::optional<std::size_t> grown = NeedsRehash(1);
     if (grown)
         RehashTo(*grown);
@@ -132,6 +140,16 @@ bool CHashTable::Insert(int key, std::optional<std::size_t>* rehashedTo) {
     LinkAtBucketBegin(Bucket(key), node);
     ++m_size;
     return true;
+}
+
+int CHashTable::Subscript(int key, std::optional<std::size_t>* rehashedTo) {
+    if (rehashedTo)
+        rehashedTo->reset();
+    const int found = Find(key);
+    if (found != kNoNode)
+        return found;
+    Insert(key, 0, rehashedTo);
+    return int(m_nodes.size()) - 1;
 }
 
 std::size_t CHashTable::Erase(int key) {

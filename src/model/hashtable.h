@@ -4,19 +4,21 @@
 #include <optional>
 #include <vector>
 
-// The hash table under unordered_set<int> as g++'s library keeps it: one singly linked list
-// of every node, starting after a "before begin" node, and an array of buckets, each pointing
-// to the node before its first (the before-begin node for the bucket that comes first in the
-// list). std::hash<int> is the identity, so a key's bucket is the key modulo the bucket
-// count. The bucket counts are the library's primes, chosen by its rehash policy; the model
+// The hash table under unordered_set<int> and unordered_map<int, int> as g++'s library keeps it:
+// one singly linked list of every node, starting after a "before begin" node, and an array of
+// buckets, each pointing to the node before its first (the before-begin node for the bucket that
+// comes first in the list). std::hash<int> is the identity, so a key's bucket is the key modulo the
+// bucket count. The bucket counts are the library's primes, chosen by its rehash policy; the model
 // knows them up to 99733 buckets.
 
-/// One node: its key and the next node in the list (-1 at the end). Index 0 is the
-/// before-begin node. Erased nodes stay, unlinked, so that an index names one node for good.
+/// One node: its key, the next node in the list (-1 at the end) and, in a map, its mapped
+/// value. Index 0 is the before-begin node. Erased nodes stay, unlinked, so that an index
+/// names one node for good.
 struct CHashNode {
     int m_key = 0;
     int m_next = -1;
     bool m_live = true;
+    int m_mapped = 0;
 };
 
 inline constexpr int kBeforeBegin = 0;
@@ -28,6 +30,12 @@ public:
 
     /// insert(key): returns whether a node was made; `rehashedTo` tells a rehash it caused.
     bool Insert(int key, std::optional<std::size_t>* rehashedTo = nullptr);
+    /// insert({key, mapped}) of a map: a key held already keeps its mapped value.
+    bool Insert(int key, int mapped, std::optional<std::size_t>* rehashedTo = nullptr);
+    /// operator[](key): the node holding the key, made with mapped value 0 when none did.
+    int Subscript(int key, std::optional<std::size_t>* rehashedTo = nullptr);
+    /// Assigns through the reference operator[] returned.
+    void SetMapped(int node, int mapped) { At(node).m_mapped = mapped; }
     /// erase(key): how many nodes went (0 or 1). An erase never rehashes.
     std::size_t Erase(int key);
     /// rehash(n) and reserve(n) as the library rounds them to its primes.
