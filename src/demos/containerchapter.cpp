@@ -4,6 +4,7 @@
 #include "demos/dequecases.h"
 #include "demos/listcases.h"
 #include "demos/treecases.h"
+#include "demos/unorderedmapcases.h"
 #include "demos/vectorcases.h"
 
 #include <array>
@@ -17,6 +18,7 @@ constexpr std::array kSections{
     CContainerSection{"deque", DequeCases},
     CContainerSection{"stack and queue", AdaptorCases},
     CContainerSection{"set and map", TreeCases},
+    CContainerSection{"unordered_map", UnorderedMapCases},
 };
 
 } // namespace

@@ -20,12 +20,12 @@
 #include <bit>
 #include <cctype>
 #include <forward_list>
-#include <functional>
 #include <list>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -857,19 +857,16 @@ bool IsUnorderedQuery(const CContainerCall& call) {
     return Is(call, "find") || Is(call, "bucket");
 }
 
-/// A call the bucket picture has no play of: told as one library call, the picture brought
-/// to the table at once.
-void TellCall(const CString& call, int comparisons, const CString& what, const CString& guarantee,
-              const std::function<void()>& change = {}) {
+/// bucket(key), told as one library call: the picture has nothing to show of it.
+void TellBucket(const char* container, int key, const CHashTable& table) {
+    const CString call = CString::Formatted("%s.bucket(%d)", container, key);
     const bool outermost = OpenCall(call);
     Narrate(call, ESentence::Call);
-    for (int i = 0; i < comparisons; ++i)
-        CountOperation(EOperation::Comparison);
-    Narrate(what, ESentence::Other);
-    if (change)
-        change();
+    Narrate(CString::Formatted("%d %% %zu = %zu: std::hash<int> is the identity", key,
+                               table.BucketCount(), table.Bucket(key)),
+            ESentence::Other);
     if (outermost)
-        Narrate(call + ": " + guarantee, ESentence::Call, EEventKind::CallEnd);
+        Narrate(call + ": constant", ESentence::Call, EEventKind::CallEnd);
     CloseCall();
 }
 
@@ -886,19 +883,7 @@ void BuildUnordered(const CContainerSpec& spec) {
         } else if (Is(call, "rehash")) {
             s.PlayRehash(std::size_t(key), table);
         } else if (Is(call, "erase")) {
-            int compared = 0;
-            table.Find(key, &compared);
-            const bool erased = table.Find(key) != kNoNode;
-            TellCall(CString::Formatted("s.erase(%d)", key), compared,
-                     CString::Formatted("bucket %zu: ", table.Bucket(key)) +
-                         CountedNoun(compared, "key compared", "keys compared") +
-                         (erased ? "; its node unlinked and destroyed" : "; no node holds it"),
-                     CountedNoun(compared, "comparison", "comparisons") +
-                         " (guarantee: constant on average)",
-                     [&] {
-                         table.Erase(key);
-                         s.Show(table);
-                     });
+            s.PlayErase(key, table);
         } else if (Is(call, "find")) {
             // it = s.find( key ): drawn on the node found, so that a rehash shows it dangle.
             const int node = s.PlayFind(key, table);
@@ -908,10 +893,7 @@ void BuildUnordered(const CContainerSpec& spec) {
                 s.SetIterator("it", table, node);
             PrintAnswer(out, node == kNoNode ? CString("end") : CString::Formatted("%d", key));
         } else {
-            TellCall(CString::Formatted("s.bucket(%d)", key), 0,
-                     CString::Formatted("%d %% %zu = %zu: std::hash<int> is the identity", key,
-                                        table.BucketCount(), table.Bucket(key)),
-                     "constant");
+            TellBucket("s", key, table);
             PrintAnswer(out, CString::Formatted("%zu", table.Bucket(key)));
         }
     }
@@ -950,6 +932,134 @@ std::vector<CCaseStep> UnorderedProgram(const CContainerSpec& spec) {
 }
 
 // ---------------------------------------------------------------------------------------
+// unordered_map
+
+constexpr std::array kUnorderedMapMembers{
+    CMember{"insert", 2, EArgument::Value, "a key and a mapped value"},
+    CMember{"emplace", 2, EArgument::Value, "a key and a mapped value"},
+    CMember{"[]", 1, EArgument::Value, "a key"},
+    CMember{"erase", 1, EArgument::Value, "a key"},
+    CMember{"find", 1, EArgument::Value, "a key"},
+    CMember{"bucket", 1, EArgument::Value, "a key"},
+    CMember{"rehash", 1, EArgument::Count, "a bucket count"},
+};
+
+class CUnorderedMapSimulation : public CSimulation {
+public:
+    std::string Apply(const CContainerCall& call) override {
+        const bool adds = Is(call, "insert") || Is(call, "emplace") || Is(call, "[]");
+        if (adds && m_m.size() == kMaxElements && !m_m.contains(Arg(call, 0)))
+            return TooMany("unordered_map", m_m.size() + 1, kMaxElements, "element");
+        if (Is(call, "insert")) {
+            m_m.insert({Arg(call, 0), Arg(call, 1)});
+        } else if (Is(call, "emplace")) {
+            m_m.emplace(Arg(call, 0), Arg(call, 1));
+        } else if (Is(call, "[]")) {
+            (void)m_m[Arg(call, 0)];
+        } else if (Is(call, "erase")) {
+            m_m.erase(Arg(call, 0));
+        } else if (Is(call, "rehash")) {
+            if (Arg(call, 0) < 0 || Arg(call, 0) > kMaxBuckets)
+                return "the bucket count must lie between 0 and " + std::to_string(kMaxBuckets) +
+                       " to fit the canvas; " + std::to_string(Arg(call, 0)) + " does not";
+            m_m.rehash(std::size_t(Arg(call, 0)));
+        } else if (Is(call, "bucket") && Arg(call, 0) < 0) {
+            return "bucket takes a key from 0 to " + std::to_string(kMaxExampleValue);
+        }
+        return {};
+    }
+
+private:
+    std::unordered_map<int, int> m_m;
+};
+
+CParsed<CContainerSpec> ParseUnorderedMap(std::string_view text) {
+    CUnorderedMapSimulation sim;
+    return ParseCalls(text, "unordered_map", kUnorderedMapMembers, sim);
+}
+
+bool IsUnorderedMapQuery(const CContainerCall& call) {
+    return Is(call, "find") || Is(call, "bucket") || Is(call, "[]");
+}
+
+void BuildUnorderedMap(const CContainerSpec& spec) {
+    CHashTable table;
+    CBucketPicture m("m", CellPlacement("B2"), table, EHashLabels::KeyAndValue);
+    astream out(CellPlacement("B9"));
+    const auto entry = [&](int node) {
+        const CHashNode& held = table.Nodes().at(std::size_t(node));
+        return CString::Formatted("%d:%d", held.m_key, held.m_mapped);
+    };
+    for (const CContainerCall& call : spec.m_calls) {
+        NextStep();
+        const int key = Arg(call, 0);
+        const CHashTable before = table;
+        if (Is(call, "insert") || Is(call, "emplace")) {
+            const CString text = Is(call, "insert")
+                                     ? CString::Formatted("m.insert({%d, %d})", key, Arg(call, 1))
+                                     : CString::Formatted("m.emplace(%d, %d)", key, Arg(call, 1));
+            m.PlayInsert(text, key, Arg(call, 1), before, table);
+        } else if (Is(call, "[]")) {
+            const int node = m.PlaySubscript(key, before, table);
+            PrintAnswer(out,
+                        CString::Formatted("%d", table.Nodes().at(std::size_t(node)).m_mapped));
+        } else if (Is(call, "rehash")) {
+            m.PlayRehash(std::size_t(key), table);
+        } else if (Is(call, "erase")) {
+            m.PlayErase(key, table);
+        } else if (Is(call, "find")) {
+            // it = m.find( key ): drawn on the node found, so that a rehash shows it dangle.
+            const int node = m.PlayFind(key, table);
+            if (node == kNoNode)
+                m.HideIterator("it");
+            else
+                m.SetIterator("it", table, node);
+            PrintAnswer(out, node == kNoNode ? CString("end") : entry(node));
+        } else {
+            TellBucket("m", key, table);
+            PrintAnswer(out, CString::Formatted("%zu", table.Bucket(key)));
+        }
+    }
+    NextStep(); // the printing
+    EndAnswers(spec, out, IsUnorderedMapQuery);
+    Narrate("the loop walks the one list from begin( )", ESentence::Other);
+    for (int p = table.Nodes()[kBeforeBegin].m_next; p != kNoNode;
+         p = table.Nodes()[std::size_t(p)].m_next)
+        out << entry(p) << " ";
+    out << g_endl;
+    out << "buckets " << int(table.BucketCount()) << g_endl;
+    NextStep(); // }
+}
+
+std::string UnorderedMapLine(const CContainerCall& call) {
+    const std::string key = std::to_string(Arg(call, 0));
+    if (Is(call, "insert"))
+        return "m.insert( { " + Args(call) + " } );";
+    if (Is(call, "[]"))
+        return "cout << m[" + key + "] << ' ';";
+    if (Is(call, "find"))
+        return "it = m.find( " + key +
+               " );\ncout << ( it == m.end() ? \"end\" : to_string( it->first ) + \":\" + "
+               "to_string( it->second ) ) << ' ';";
+    if (Is(call, "bucket"))
+        return "cout << m.bucket( " + key + " ) << ' ';";
+    return "m." + call.m_member + "( " + Args(call) + " );";
+}
+
+std::vector<CCaseStep> UnorderedMapProgram(const CContainerSpec& spec) {
+    std::vector<CCaseStep> steps =
+        Program({"#include <iostream>", "#include <string>", "#include <unordered_map>",
+                 "using namespace std;", "", "int main()", "{", "\tunordered_map<int, int> m;"},
+                spec, UnorderedMapLine, IsUnorderedMapQuery,
+                {"\tfor ( auto& [k, v] : m )", "\t\tcout << k << ':' << v << ' ';",
+                 "\tcout << endl;", "\tcout << \"buckets \" << m.bucket_count() << endl;"});
+    if (std::any_of(spec.m_calls.begin(), spec.m_calls.end(),
+                    [](const CContainerCall& call) { return Is(call, "find"); }))
+        steps.front().m_lines.emplace_back("\tunordered_map<int, int>::iterator it;");
+    return steps;
+}
+
+// ---------------------------------------------------------------------------------------
 // The families
 
 // A family adds its row here; deque and the adaptors come as rows of their own.
@@ -975,6 +1085,8 @@ constexpr std::array kFamilies{
                      "insert 3 30, 1 10, 3 31; count 3; find 3"},
     CContainerFamily{"unordered_set", ParseUnordered, BuildUnordered, UnorderedProgram,
                      "insert 10 17 24; rehash 13; find 17"},
+    CContainerFamily{"unordered_map", ParseUnorderedMap, BuildUnorderedMap, UnorderedMapProgram,
+                     "insert 3 30, 1 10; [] 2; find 3; erase 1; rehash 13"},
 };
 
 } // namespace

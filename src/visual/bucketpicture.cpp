@@ -24,8 +24,10 @@ constexpr int kIteratorRows = 2;
 } // namespace
 
 CBucketPicture::CBucketPicture(const CString& name, const CPlacement& origin,
-                               const CHashTable& table)
-    : m_name(name), m_origin(origin) {
+                               const CHashTable& table, EHashLabels labels)
+    : m_name(name), m_origin(origin), m_labels(labels),
+      m_nodeCells(labels == EHashLabels::KeyAndValue ? 2 : 1),
+      m_pitchCells(labels == EHashLabels::KeyAndValue ? 3 : kNodeCells) {
     Narrate(m_name + CString::Formatted(" made with %zu bucket", table.BucketCount()),
             ESentence::Lifetime);
     CPlacement list = m_origin;
@@ -39,8 +41,28 @@ CPlacement CBucketPicture::BucketPlace(std::size_t bucket) const {
 }
 
 CPlacement CBucketPicture::NodePlace(int position) const {
-    return At(m_origin.m_x + (kBeforeBeginCells + 1 + position * kNodeCells) * CellSize(),
+    return At(m_origin.m_x + (kBeforeBeginCells + 1 + position * m_pitchCells) * CellSize(),
               m_origin.m_y + kListRows * CellSize());
+}
+
+CPlacement CBucketPicture::IteratorBoxPlace(int position) const {
+    CPlacement box = NodePlace(position);
+    box.RowsDown(kIteratorRows);
+    // The one-cell box stands centred under a node that may be wider.
+    box.m_x += (m_nodeCells - 1) * CellSize() / 2;
+    return box;
+}
+
+CString CBucketPicture::NodeText(const CHashNode& node) const {
+    if (m_labels == EHashLabels::KeyAndValue)
+        return CString::Formatted("{%d, %d}", node.m_key, node.m_mapped);
+    return CString::Formatted("%d", node.m_key);
+}
+
+CString CBucketPicture::Label(const CHashNode& node) const {
+    if (m_labels == EHashLabels::KeyAndValue)
+        return CString::Formatted("%d:%d", node.m_key, node.m_mapped);
+    return CString::Formatted("%d", node.m_key);
 }
 
 void CBucketPicture::Show(const CHashTable& table) {
@@ -79,7 +101,7 @@ void CBucketPicture::Show(const CHashTable& table) {
         }
         const CPlacement place = NodePlace(position[i]);
         if (m_circles[i] < 0)
-            m_circles[i] = AddCircle(place, 1, CString::Formatted("%d", nodes[i].m_key), kBlack);
+            m_circles[i] = AddCircle(place, m_nodeCells, Label(nodes[i]), kBlack);
         else
             MoveObject(m_circles[i], place, kSameFrame);
     }
@@ -100,7 +122,7 @@ void CBucketPicture::Show(const CHashTable& table) {
             continue;
         }
         CPlacement from = NodePlace(position[i]);
-        from.m_x += CellSize();
+        from.m_x += m_nodeCells * CellSize();
         from.m_y += CellSize() / 2;
         CPlacement to = NodePlace(position[std::size_t(nodes[i].m_next)]);
         to.m_y += CellSize() / 2;
@@ -131,34 +153,31 @@ void CBucketPicture::Show(const CHashTable& table) {
         if (before == kBeforeBegin)
             to.m_x = m_origin.m_x + kBeforeBeginCells * CellSize() / 2;
         else
-            to.m_x += CellSize() / 2;
+            to.m_x += m_nodeCells * CellSize() / 2;
         linkBetween(m_bucketLinks[b], from, to);
     }
     PlaceIterators();
 }
 
-void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& table) {
-    const CString call = CString::Formatted("%s.insert(%d)", m_name.c_str(), key);
-    const bool outermost = OpenCall(call);
-    Narrate(call, ESentence::Call);
-    Narrate(CString::Formatted("hash(%d) = %d: std::hash<int> is the identity", key, key),
+int CBucketPicture::TellBucketWalk(int key, const CHashTable& table, const CString& outcome) {
+    const std::size_t bucket = table.Bucket(key);
+    Narrate(CString::Formatted("bucket %d %% %zu = %zu", key, table.BucketCount(), bucket),
             ESentence::Other);
     int compared = 0;
-    if (before.size() > 0) {
-        const std::size_t bucket = before.Bucket(key);
-        Narrate(CString::Formatted("bucket %d %% %zu = %zu", key, before.BucketCount(), bucket),
-                ESentence::Other);
-        before.Find(key, &compared);
-        for (int i = 0; i < compared; ++i)
-            CountOperation(EOperation::Comparison);
-        const std::size_t held = before.BucketKeys(bucket).size();
-        Narrate(CString::Formatted("bucket %zu holds %zu ", bucket, held) +
-                    (held == 1 ? "node" : "nodes") + ": " +
-                    CountedNoun(compared, "key compared", "keys compared"),
-                ESentence::Comparison);
-    }
-    std::optional<std::size_t> rehashed;
-    const bool inserted = table.Insert(key, &rehashed);
+    table.Find(key, &compared);
+    for (int i = 0; i < compared; ++i)
+        CountOperation(EOperation::Comparison);
+    const std::size_t held = table.BucketKeys(bucket).size();
+    Narrate(CString::Formatted("bucket %zu holds %zu ", bucket, held) +
+                (held == 1 ? "node" : "nodes") + ": " +
+                CountedNoun(compared, "key compared", "keys compared") + outcome,
+            ESentence::Comparison);
+    return compared;
+}
+
+void CBucketPicture::TellInsertion(const CHashNode& node, bool inserted, const CHashTable& before,
+                                   const CHashTable& table,
+                                   const std::optional<std::size_t>& rehashed) {
     if (rehashed && before.size() == 0)
         Narrate(CString::Formatted("the first node makes the buckets: at least 11, the "
                                    "library's next prime is %zu",
@@ -170,9 +189,13 @@ void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& t
                                    before.size() + 1, before.BucketCount(), *rehashed),
                 ESentence::Lifetime);
     if (inserted)
-        Narrate(CString::Formatted("a node holding %d linked at the front of bucket %zu", key,
-                                   table.Bucket(key)),
-                ESentence::Lifetime);
+        Narrate(
+            "a node holding " + NodeText(node) +
+                CString::Formatted(" linked at the front of bucket %zu", table.Bucket(node.m_key)),
+            ESentence::Lifetime);
+    else
+        Narrate(CString::Formatted("a node holds %d already: nothing is inserted", node.m_key),
+                ESentence::Other);
     Show(table);
     if (rehashed)
         Invalidate();
@@ -180,39 +203,152 @@ void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& t
                 NarratedNumber(table.LoadFactor()) + ", max_load_factor " +
                 NarratedNumber(double(table.MaxLoadFactor())),
             ESentence::Other);
+}
+
+namespace {
+
+void TellHash(int key) {
+    Narrate(CString::Formatted("hash(%d) = %d: std::hash<int> is the identity", key, key),
+            ESentence::Other);
+}
+
+/// The closing sentence's count against the guarantee.
+CString Guarantee(int compared, bool rehashed) {
+    return CountedNoun(compared, "comparison", "comparisons") +
+           " (guarantee: constant on average, the nodes of one bucket" +
+           (rehashed ? "; the rehash is linear in the size)" : ")");
+}
+
+} // namespace
+
+void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& table) {
+    PlayInsert(CString::Formatted("%s.insert(%d)", m_name.c_str(), key), key, 0, before, table);
+}
+
+void CBucketPicture::PlayInsert(const CString& call, int key, int mapped, const CHashTable& before,
+                                CHashTable& table) {
+    const bool outermost = OpenCall(call);
+    Narrate(call, ESentence::Call);
+    TellHash(key);
+    // An empty table has no bucket to walk: the library compares nothing and hashes later.
+    const int compared = before.size() > 0 ? TellBucketWalk(key, before, CString()) : 0;
+    std::optional<std::size_t> rehashed;
+    const bool inserted = table.Insert(key, mapped, &rehashed);
+    const int node = table.Find(key);
+    TellInsertion(table.Nodes().at(std::size_t(node)), inserted, before, table, rehashed);
     if (outermost)
-        Narrate(call + ": " + CountedNoun(compared, "comparison", "comparisons") +
-                    " (guarantee: constant on average, the nodes of one bucket" +
-                    (rehashed ? "; the rehash is linear in the size)" : ")"),
-                ESentence::Call, EEventKind::CallEnd);
+        Narrate(call + ": " + Guarantee(compared, rehashed.has_value()), ESentence::Call,
+                EEventKind::CallEnd);
     CloseCall();
+}
+
+int CBucketPicture::PlaySubscript(int key, const CHashTable& before, CHashTable& table) {
+    const CString call = m_name + CString::Formatted("[%d]", key);
+    const bool outermost = OpenCall(call);
+    Narrate(call, ESentence::Call);
+    TellHash(key);
+    const int found = before.Find(key);
+    const int compared = before.size() > 0
+                             ? TellBucketWalk(key, before,
+                                              found == kNoNode ? CString(", none equal")
+                                                               : CString(", the node found"))
+                             : 0;
+    std::optional<std::size_t> rehashed;
+    const int node = table.Subscript(key, &rehashed);
+    const CHashNode& made = table.Nodes().at(std::size_t(node));
+    if (found != kNoNode) {
+        Narrate(CString::Formatted("a reference to its mapped value %d; nothing is inserted",
+                                   made.m_mapped),
+                ESentence::Other);
+    } else {
+        Narrate(CString::Formatted("no node holds %d: operator[] inserts one, its mapped value "
+                                   "value-initialised to 0",
+                                   key),
+                ESentence::Lifetime);
+        TellInsertion(made, true, before, table, rehashed);
+    }
+    if (outermost)
+        Narrate(call + ": " + Guarantee(compared, rehashed.has_value()), ESentence::Call,
+                EEventKind::CallEnd);
+    CloseCall();
+    return node;
+}
+
+void CBucketPicture::Assign(int node, const CHashTable& table) {
+    const CHashNode& assigned = table.Nodes().at(std::size_t(node));
+    Narrate(CString::Formatted("%d assigned to the mapped value of key %d", assigned.m_mapped,
+                               assigned.m_key),
+            ESentence::Assignment);
+    SetObjectText(m_circles.at(std::size_t(node)), Label(assigned), kNewFrame);
 }
 
 int CBucketPicture::PlayFind(int key, const CHashTable& table) {
     const CString call = CString::Formatted("%s.find(%d)", m_name.c_str(), key);
     const bool outermost = OpenCall(call);
     Narrate(call, ESentence::Call);
-    Narrate(CString::Formatted("hash(%d) = %d: std::hash<int> is the identity", key, key),
-            ESentence::Other);
-    int compared = 0;
-    const int node = table.Find(key, &compared);
-    const std::size_t bucket = table.Bucket(key);
-    Narrate(CString::Formatted("bucket %d %% %zu = %zu", key, table.BucketCount(), bucket),
-            ESentence::Other);
-    for (int i = 0; i < compared; ++i)
-        CountOperation(EOperation::Comparison);
-    const std::size_t held = table.BucketKeys(bucket).size();
-    Narrate(CString::Formatted("bucket %zu holds %zu ", bucket, held) +
-                (held == 1 ? "node" : "nodes") + ": " +
-                CountedNoun(compared, "key compared", "keys compared") +
-                (node == kNoNode ? CString(", none equal: end( )") : CString(", the node found")),
-            ESentence::Comparison);
+    TellHash(key);
+    const int node = table.Find(key);
+    const int compared = TellBucketWalk(key, table,
+                                        node == kNoNode ? CString(", none equal: end( )")
+                                                        : CString(", the node found"));
     if (outermost)
-        Narrate(call + ": " + CountedNoun(compared, "comparison", "comparisons") +
-                    " (guarantee: constant on average, the nodes of one bucket)",
-                ESentence::Call, EEventKind::CallEnd);
+        Narrate(call + ": " + Guarantee(compared, false), ESentence::Call, EEventKind::CallEnd);
     CloseCall();
     return node;
+}
+
+std::size_t CBucketPicture::PlayErase(int key, CHashTable& table) {
+    const CString call = CString::Formatted("%s.erase(%d)", m_name.c_str(), key);
+    const bool outermost = OpenCall(call);
+    Narrate(call, ESentence::Call);
+    TellHash(key);
+    const CHashTable before = table;
+    const int node = before.Find(key);
+    const int compared =
+        before.size() > 0
+            ? TellBucketWalk(key, before,
+                             node == kNoNode ? CString(", none equal: nothing is erased")
+                                             : CString(", the node found"))
+            : 0;
+    const std::size_t erased = table.Erase(key);
+    if (erased > 0) {
+        const std::vector<CHashNode>& nodes = before.Nodes();
+        const auto named = [&](int p) {
+            if (p == kBeforeBegin)
+                return CString("before begin");
+            if (p == kNoNode)
+                return CString("nothing");
+            return "the node holding " + NodeText(nodes.at(std::size_t(p)));
+        };
+        int prev = kBeforeBegin;
+        while (nodes.at(std::size_t(prev)).m_next != node)
+            prev = nodes.at(std::size_t(prev)).m_next;
+        Narrate("the node holding " + NodeText(nodes.at(std::size_t(node))) +
+                    " unlinked: " + named(prev) + " now links to " +
+                    named(nodes.at(std::size_t(node)).m_next) + ", and the node is destroyed",
+                ESentence::Lifetime);
+        // A bucket points at the node before its first: erasing a first node, or the node
+        // before another bucket's first, moves those pointers.
+        for (std::size_t b = 0; b < table.BucketCount(); ++b) {
+            const int was = before.Buckets()[b];
+            const int now = table.Buckets()[b];
+            if (was == now)
+                continue;
+            if (now == kNoNode)
+                Narrate(CString::Formatted("bucket %zu is empty now", b), ESentence::Other);
+            else
+                Narrate(CString::Formatted("bucket %zu now points at ", b) + named(now) +
+                            ", the node before its first",
+                        ESentence::Other);
+        }
+        Show(table);
+    }
+    if (outermost)
+        Narrate(call + ": " + Guarantee(compared, false) +
+                    CString::Formatted("; returns %zu", erased),
+                ESentence::Call, EEventKind::CallEnd);
+    CloseCall();
+    return erased;
 }
 
 void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
@@ -245,8 +381,7 @@ void CBucketPicture::SetIterator(const CString& name, const CHashTable& table, i
     }
     mark->m_dangling.Hide();
     mark->m_node = node;
-    CPlacement box = NodePlace(m_position.at(std::size_t(node)));
-    box.RowsDown(kIteratorRows);
+    const CPlacement box = IteratorBoxPlace(m_position.at(std::size_t(node)));
     if (mark->m_box < 0) {
         mark->m_box = AddRectangle(box, 1, name, kBlack);
         SetObjectIdentity(mark->m_box, CObjectIdentity(CObjectIdentity::ERole::Label));
@@ -256,8 +391,7 @@ void CBucketPicture::SetIterator(const CString& name, const CHashTable& table, i
         SetObjectIdentity(mark->m_arrow, CObjectIdentity::Iterator(m_name, name));
     }
     PlaceIterators();
-    Narrate(name + CString::Formatted(" points at the node holding %d",
-                                      table.Nodes().at(std::size_t(node)).m_key),
+    Narrate(name + " points at the node holding " + NodeText(table.Nodes().at(std::size_t(node))),
             ESentence::IteratorCopy);
 }
 
@@ -284,8 +418,7 @@ void CBucketPicture::PlaceIterators() {
             continue;
         }
         const CPlacement node = NodePlace(m_position.at(std::size_t(mark.m_node)));
-        CPlacement box = node;
-        box.RowsDown(kIteratorRows);
+        const CPlacement box = IteratorBoxPlace(m_position.at(std::size_t(mark.m_node)));
         MoveObject(mark.m_box, box, kSameFrame);
         CPlacement from = box;
         from.m_x += CellSize() / 2;

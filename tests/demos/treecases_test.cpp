@@ -1,6 +1,7 @@
 #include "demos/treecases.h"
 
 #include "demos/casebuild.h"
+#include "demos/unorderedmapcases.h"
 #include "listingrun.h"
 #include "model/drawobject.h"
 #include "platform/colours.h"
@@ -19,11 +20,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-// The cases of "set and map": each listing is a program that prints what the output box
+// The cases of "set and map" and "unordered_map": each listing is a program that prints what the output box
 // shows; each picture keeps its circles apart and ends on the tree the library builds; and
 // each call's closing sentence counts the comparisons the real container makes.
 
@@ -118,6 +120,34 @@ std::vector<int> RealUnordered() {
     return counts;
 }
 
+using CCountingMap = std::unordered_map<int, int, std::hash<int>, CCountingEqual>;
+
+std::vector<int> RealMapSubscript() {
+    CCountingMap m;
+    return {Counted([&] {
+                m.insert({3, 30});
+            }),
+            Counted([&] { m.emplace(1, 10); }), Counted([&] { m[2] = 20; }),
+            Counted([&] { (void)m[3]; })};
+}
+
+std::vector<int> RealMapFindErase() {
+    CCountingMap m;
+    for (int k : {1, 14, 27, 5})
+        m[k] = 10 * k;
+    return {Counted([&] { (void)m.find(1); }), Counted([&] { m.erase(14); }),
+            Counted([&] { m.erase(5); })};
+}
+
+std::vector<int> RealMapRehash() {
+    CCountingMap m;
+    std::vector<int> counts;
+    for (int k : {4, 17, 30, 10})
+        counts.push_back(Counted([&] { m.emplace(k, 10 * k); }));
+    counts.push_back(Counted([&] { (void)m.find(30); }));
+    return counts;
+}
+
 struct CTreeCase {
     const char* m_name;
     /// The circles of the last picture left to right: label and R or B.
@@ -137,15 +167,19 @@ const CTreeCase kCases[] = {
     {"multiset::insert, count", "3R 8B", RealMultiset},
     {"multimap::lower_bound, count", "1:10B 2:20B 2:21B 2:22R", RealMultimap},
     {"unordered_set::rehash", "4B 17B 30B 10B", RealUnordered},
+    {"unordered_map::operator[]", "2:20B 1:10B 3:30B", RealMapSubscript},
+    {"unordered_map::find, erase", "27:270B 1:10B", RealMapFindErase},
+    {"unordered_map::rehash", "4:40B 17:170B 30:300B 10:100B", RealMapRehash},
 };
 
 const CUseCase& Built(const char* name) {
     static std::map<std::string, CUseCase> built;
     auto found = built.find(name);
     if (found == built.end()) {
-        for (const CUseCase& c : TreeCases())
-            if (c.m_name.str() == name)
-                found = built.emplace(name, c).first;
+        for (const auto& section : {TreeCases, UnorderedMapCases})
+            for (const CUseCase& c : section())
+                if (c.m_name.str() == name)
+                    found = built.emplace(name, c).first;
         found->second.Build();
     }
     return found->second;
