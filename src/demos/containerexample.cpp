@@ -99,6 +99,13 @@ std::string MemberList(std::span<const CMember> members) {
     return list;
 }
 
+/// "an unordered_map", "a vector".
+const char* Article(std::string_view noun) {
+    return !noun.empty() && std::string_view("aeiou").find(noun.front()) != std::string_view::npos
+               ? "an"
+               : "a";
+}
+
 std::string Elements(std::size_t n, const char* noun = "element") {
     return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
@@ -156,8 +163,8 @@ CParsed<CContainerSpec> ParseCalls(std::string_view text, const char* container,
                                          [&](const CMember& m) { return name == m.m_name; });
         if (member == members.end())
             return fail("\"" + std::string(name) + "\" (call " + std::to_string(i + 1) +
-                        ") is not a member a " + container + " example can call; it can call " +
-                        MemberList(members) + ".");
+                        ") is not a member " + Article(container) + " " + container +
+                        " example can call; it can call " + MemberList(members) + ".");
         // The member is the first word of the call; its values are all that follows it.
         const std::string_view call = TrimmedText(items[i]);
         const std::string_view rest = TrimmedText(call.substr(name.size()));

@@ -18,8 +18,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -71,6 +73,12 @@ const GoodSpec kGoodSpecs[] = {
     {"unordered_set: insert 10 17 23 4; erase 17; find 4; find 17; bucket 23",
      "unordered_set: insert 10 17 23 4; erase 17; find 4 17; bucket 23", 8,
      "4 end 10 \n4 23 10 \nbuckets 13\n"},
+    {"unordered_map: insert 3 30, 1 10; [] 2; find 3; erase 1; rehash 13",
+     "unordered_map: insert 3 30, 1 10; [] 2; find 3; erase 1; rehash 13", 6,
+     "0 3:30 \n2:0 3:30 \nbuckets 13\n"},
+    {"unordered_map: emplace 1 10, 14 140; [] 14 27; insert 1 11; erase 14; bucket 27",
+     "unordered_map: emplace 1 10, 14 140; [] 14 27; insert 1 11; erase 14; bucket 27", 7,
+     "140 0 1 \n27:0 1:10 \nbuckets 13\n"},
 };
 
 class ContainerExampleGood : public ::testing::TestWithParam<GoodSpec> {};
@@ -153,6 +161,15 @@ const BadSpec kBadSpecs[] = {
     {"unordered_set: rehash 32", "In call 1, rehash: the bucket count must lie between 0 and 31 "
                                  "to fit the canvas; 32 does not."},
     {"unordered_set: bucket -1", "In call 1, bucket: bucket takes a key from 0 to 999."},
+    {"unordered_map: insert 3", "In call 1, insert takes a key and a mapped value a call, and 1 "
+                                "value was given; commas separate the calls it repeats."},
+    {"unordered_map: count 3", "\"count\" (call 1) is not a member an unordered_map example can "
+                               "call; it can call insert, emplace, [], erase, find, bucket and "
+                               "rehash."},
+    {"unordered_map: [] 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17",
+     "In call 1, []: the unordered_map would hold 17 elements, and at most 16 fit the canvas."},
+    {"unordered_map: rehash -1", "In call 1, rehash: the bucket count must lie between 0 and 31 "
+                                 "to fit the canvas; -1 does not."},
     {"deck: push_back 1", "\"deck\" is not an algorithm that can be animated."},
 };
 
@@ -297,5 +314,147 @@ TEST(ContainerExample, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows
     }
     EXPECT_EQ(status, 0);
 }
+
+/// The drawn table after one call, as text: the nodes left to right ("3:30 1:10"), the bucket
+/// count, and per bucket that holds nodes what its link ends on ("before begin" or a node).
+std::string DrawnTable(const CStepFrame& frame) {
+    const auto centre = [](const RECT& r) { return (r.left + r.right) / 2; };
+    std::vector<const CDrawObject*> circles = demotest::Visible(frame, CDrawObject::Circle);
+    std::sort(circles.begin(), circles.end(), [](const CDrawObject* a, const CDrawObject* b) {
+        return a->m_rect.left < b->m_rect.left;
+    });
+    std::string text;
+    for (const CDrawObject* c : circles)
+        text += c->m_label.str() + " ";
+    std::vector<const CDrawObject*> buckets;
+    const CDrawObject* beforeBegin = nullptr;
+    for (const CDrawObject* r : demotest::Visible(frame, CDrawObject::Rectangle)) {
+        const std::string label = r->m_label.str();
+        if (label == "before begin")
+            beforeBegin = r;
+        else if (!label.empty() && std::all_of(label.begin(), label.end(), ::isdigit))
+            buckets.push_back(r);
+    }
+    text += "| " + std::to_string(buckets.size()) + " buckets |";
+    for (const CDrawObject* bucket : buckets)
+        for (const CDrawObject* line : demotest::Visible(frame, CDrawObject::Line)) {
+            const auto* link = static_cast<const CDrawLine*>(line);
+            if (link->m_start.x != centre(bucket->m_rect) ||
+                link->m_start.y != bucket->m_rect.bottom)
+                continue;
+            text += " " + bucket->m_label.str() + "->";
+            if (beforeBegin && link->m_end.x == centre(beforeBegin->m_rect))
+                text += "before begin";
+            for (const CDrawObject* c : circles)
+                if (link->m_end.x == centre(c->m_rect) && link->m_end.y == c->m_rect.top)
+                    text += c->m_label.str();
+        }
+    return text;
+}
+
+/// The same of the real container: its iteration order, bucket_count() and, for each bucket
+/// that holds nodes, the node before its first in the one list.
+std::string RealTable(const std::unordered_map<int, int>& real) {
+    std::string text;
+    std::vector<std::string> order;
+    for (const auto& [k, v] : real)
+        order.push_back(std::to_string(k) + ":" + std::to_string(v));
+    for (const std::string& entry : order)
+        text += entry + " ";
+    text += "| " + std::to_string(real.bucket_count()) + " buckets |";
+    for (std::size_t b = 0; b < real.bucket_count(); ++b) {
+        if (real.bucket_size(b) == 0)
+            continue;
+        const std::string first =
+            std::to_string(real.begin(b)->first) + ":" + std::to_string(real.begin(b)->second);
+        const auto at = std::find(order.begin(), order.end(), first);
+        text += " " + std::to_string(b) + "->" +
+                (at == order.begin() ? std::string("before begin") : *(at - 1));
+    }
+    return text;
+}
+
+struct MapSequence {
+    std::string name;
+    std::string text;
+};
+
+void PrintTo(const MapSequence& s, std::ostream* os) {
+    *os << s.text;
+}
+
+/// Runs of one member as one call: "insert 3 30, 1 10".
+std::vector<MapSequence> MapSequences() {
+    std::vector<MapSequence> rows = {
+        {"sample", "unordered_map: insert 3 30, 1 10; [] 2; find 3; erase 1; rehash 13"},
+        {"one bucket", "unordered_map: [] 1 14 27 40; erase 14; emplace 53 5; erase 1 40; [] 1"},
+        {"grows past 13", "unordered_map: [] 0 1 2 3 4 5 6 7 8 9 10 11 12 13; erase 0 13; "
+                          "rehash 0; insert 30 3, 13 1"},
+        {"rehash between", "unordered_map: rehash 29; emplace 4 40, 17 170; [] 30; rehash 0; "
+                           "insert 10 100; rehash 31; erase 17; [] 17"},
+    };
+    std::mt19937 random(2909);
+    const char* members[] = {"insert", "emplace", "[]", "erase", "rehash"};
+    for (int run = 0; run < 6; ++run) {
+        std::string text = "unordered_map: ";
+        for (int call = 0; call < 12; ++call) {
+            const std::string member = members[random() % 5];
+            text += (call ? "; " : "") + member + " ";
+            const int repeats = member == "rehash" ? 1 : 1 + int(random() % 3);
+            for (int r = 0; r < repeats; ++r) {
+                const int key = int(random() % 60);
+                if (member == "rehash") {
+                    text += std::to_string(random() % 32);
+                } else if (member == "erase" || member == "[]") {
+                    text += (r ? " " : "") + std::to_string(key);
+                } else {
+                    text += (r ? ", " : "") + std::to_string(key) + " " +
+                            std::to_string(int(random() % 1000));
+                }
+            }
+        }
+        rows.push_back({"random" + std::to_string(run), text});
+    }
+    return rows;
+}
+
+class UnorderedMapExample : public ::testing::TestWithParam<MapSequence> {};
+
+// After every call the picture shows the real container: its nodes in its iteration order with
+// their mapped values, its bucket count, and each bucket linked to the node before its first.
+TEST_P(UnorderedMapExample, EveryCallDrawsTheRealTable) {
+    const CParsed<CExampleSpec> parsed = ParseExample(GetParam().text);
+    if (!parsed.Ok())
+        GTEST_SKIP() << "the generated sequence holds more than the canvas: " << parsed.m_error;
+    CUseCase useCase = MakeExampleCase("mine", parsed.m_value);
+    useCase.Build();
+    std::unordered_map<int, int> real;
+    const std::vector<CContainerCall>& calls = parsed.m_value.m_container.m_calls;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const CContainerCall& call = calls[i];
+        const int key = call.m_arguments.at(0);
+        if (call.m_member == "insert")
+            real.insert({key, call.m_arguments.at(1)});
+        else if (call.m_member == "emplace")
+            real.emplace(key, call.m_arguments.at(1));
+        else if (call.m_member == "[]")
+            (void)real[key];
+        else if (call.m_member == "erase")
+            real.erase(key);
+        else if (call.m_member == "rehash")
+            real.rehash(std::size_t(key));
+        EXPECT_EQ(DrawnTable(demotest::BaseOf(useCase, int(i) + 1)), RealTable(real))
+            << "after call " << i + 1 << ", " << call.m_member << " " << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, UnorderedMapExample, ::testing::ValuesIn(MapSequences()),
+                         [](const ::testing::TestParamInfo<MapSequence>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ')
+                                     c = '_';
+                             return name;
+                         });
 
 } // namespace

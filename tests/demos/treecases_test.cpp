@@ -25,9 +25,9 @@
 #include <utility>
 #include <vector>
 
-// The cases of "set and map" and "unordered_map": each listing is a program that prints what the output box
-// shows; each picture keeps its circles apart and ends on the tree the library builds; and
-// each call's closing sentence counts the comparisons the real container makes.
+// The cases of "set and map" and "unordered_map": each listing is a program that prints what the
+// output box shows; each picture keeps its circles apart and ends on the tree the library builds;
+// and each call's closing sentence counts the comparisons the real container makes.
 
 namespace {
 
