@@ -396,21 +396,31 @@ std::vector<MapSequence> MapSequences() {
     std::mt19937 random(2909);
     const char* members[] = {"insert", "emplace", "[]", "erase", "rehash"};
     for (int run = 0; run < 6; ++run) {
+        // The keys held, so that no call makes the map larger than the canvas shows.
+        std::set<int> held;
         std::string text = "unordered_map: ";
         for (int call = 0; call < 12; ++call) {
             const std::string member = members[random() % 5];
             text += (call ? "; " : "") + member + " ";
             const int repeats = member == "rehash" ? 1 : 1 + int(random() % 3);
             for (int r = 0; r < repeats; ++r) {
-                const int key = int(random() % 60);
+                int key = int(random() % 60);
                 if (member == "rehash") {
                     text += std::to_string(random() % 32);
-                } else if (member == "erase" || member == "[]") {
+                    continue;
+                }
+                if (member == "erase") {
+                    held.erase(key);
+                } else if (held.size() == 16 && !held.contains(key)) {
+                    key = *held.begin();
+                }
+                if (member != "erase")
+                    held.insert(key);
+                if (member == "erase" || member == "[]")
                     text += (r ? " " : "") + std::to_string(key);
-                } else {
+                else
                     text += (r ? ", " : "") + std::to_string(key) + " " +
                             std::to_string(int(random() % 1000));
-                }
             }
         }
         rows.push_back({"random" + std::to_string(run), text});
@@ -424,8 +434,7 @@ class UnorderedMapExample : public ::testing::TestWithParam<MapSequence> {};
 // their mapped values, its bucket count, and each bucket linked to the node before its first.
 TEST_P(UnorderedMapExample, EveryCallDrawsTheRealTable) {
     const CParsed<CExampleSpec> parsed = ParseExample(GetParam().text);
-    if (!parsed.Ok())
-        GTEST_SKIP() << "the generated sequence holds more than the canvas: " << parsed.m_error;
+    ASSERT_TRUE(parsed.Ok()) << parsed.m_error;
     CUseCase useCase = MakeExampleCase("mine", parsed.m_value);
     useCase.Build();
     std::unordered_map<int, int> real;
