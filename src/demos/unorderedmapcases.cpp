@@ -78,12 +78,14 @@ void BuildSubscript(CRecording&) {
 void BuildFindErase(CRecording&) {
     astream out(CellPlacement(kOutputCell));
     CHashTable table;
-    // The loop of the first step fills the map before the picture is drawn.
+    CBucketPicture m("m", CellPlacement(kTableCell), table, EHashLabels::KeyAndValue);
+    // The loop of the first step fills the map at once: its inserts are the other cases' matter.
     for (int key : {1, 14, 27, 5})
         table.SetMapped(table.Subscript(key), 10 * key);
-    CBucketPicture m("m", CellPlacement(kTableCell), table, EHashLabels::KeyAndValue);
-    Narrate("m filled by m[k] = 10 * k for 1, 14, 27 and 5: 1, 14 and 27 share bucket 1",
+    Narrate("m[k] = 10 * k for 1, 14, 27 and 5: the first makes 13 buckets, and 1, 14 and 27 "
+            "share bucket 1",
             ESentence::Lifetime);
+    m.Show(table);
 
     NextStep(); // unordered_map<int, int>::iterator it = m.find( 1 );
     const int found = m.PlayFind(1, table);

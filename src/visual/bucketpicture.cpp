@@ -28,7 +28,7 @@ CBucketPicture::CBucketPicture(const CString& name, const CPlacement& origin,
     : m_name(name), m_origin(origin), m_labels(labels),
       m_nodeCells(labels == EHashLabels::KeyAndValue ? 2 : 1),
       m_pitchCells(labels == EHashLabels::KeyAndValue ? 3 : kNodeCells) {
-    Narrate(m_name + CString::Formatted(" made with %zu bucket", table.BucketCount()),
+    Narrate(m_name + " made with " + CountedNoun(int(table.BucketCount()), "bucket", "buckets"),
             ESentence::Lifetime);
     CPlacement list = m_origin;
     list.RowsDown(kListRows);
