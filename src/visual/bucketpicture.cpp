@@ -26,8 +26,8 @@ constexpr int kIteratorRows = 2;
 CBucketPicture::CBucketPicture(const CString& name, const CPlacement& origin,
                                const CHashTable& table, EHashLabels labels)
     : m_name(name), m_origin(origin), m_labels(labels),
-      m_nodeCells(labels == EHashLabels::KeyAndValue ? 2 : 1),
-      m_pitchCells(labels == EHashLabels::KeyAndValue ? 3 : kNodeCells) {
+      m_nodeCells(labels == EHashLabels::KeyAndValue ? 3 : 1),
+      m_pitchCells(labels == EHashLabels::KeyAndValue ? 4 : kNodeCells) {
     Narrate(m_name + " made with " + CountedNoun(int(table.BucketCount()), "bucket", "buckets"),
             ESentence::Lifetime);
     CPlacement list = m_origin;

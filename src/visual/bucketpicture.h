@@ -9,7 +9,7 @@
 #include <vector>
 
 /// What a node shows: its key (a set), or its key and mapped value (a map), "3:30" in a node
-/// twice as wide.
+/// three cells wide, room for "-999:-999".
 enum class EHashLabels { Key, KeyAndValue };
 
 /// The picture of an unordered_set<int> or unordered_map<int, int> as the library keeps it: a row
