@@ -357,6 +357,7 @@ std::string DrawnTable(const CStepFrame& frame) {
 std::string RealTable(const std::unordered_map<int, int>& real) {
     std::string text;
     std::vector<std::string> order;
+    order.reserve(real.size());
     for (const auto& [k, v] : real)
         order.push_back(std::to_string(k) + ":" + std::to_string(v));
     for (const std::string& entry : order)
