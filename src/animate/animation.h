@@ -225,7 +225,13 @@ inline constexpr auto kAnimations = [] {
         Runs<E::Search>(LUMO_ANIMATES(anim_search)),
         Runs<E::FindEnd>(LUMO_ANIMATES(anim_find_end)),
         Runs<E::FindFirstOf>(LUMO_ANIMATES(anim_find_first_of)),
-        Runs<E::SwapRanges>(LUMO_ANIMATES(anim_swap_ranges)));
+        Runs<E::SwapRanges>(LUMO_ANIMATES(anim_swap_ranges)),
+        // As stable_sort: the library's temporary buffer stands in v2's column.
+        Runs<E::InplaceMerge>([](auto&& first, auto&& middle, auto&& last) {
+            anim_inplace_merge(std::forward<decltype(first)>(first),
+                               std::forward<decltype(middle)>(middle),
+                               std::forward<decltype(last)>(last), "n2");
+        }));
 }();
 // clang-format on
 

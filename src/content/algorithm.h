@@ -94,6 +94,7 @@ enum class EAlgorithm {
     FindEnd,
     FindFirstOf,
     SwapRanges,
+    InplaceMerge,
     /// Not an algorithm: how many there are. A row missing from kAlgorithms fails to compile.
     AlgorithmCount,
 };
@@ -121,7 +122,16 @@ struct CArgument {
 inline constexpr int kMaxArguments = 2;
 
 /// What the values must satisfy for the algorithm's result to be defined.
-enum class EPrecondition { None, Sorted, Heap, HeapButLast, Partitioned, BothSorted };
+enum class EPrecondition {
+    None,
+    Sorted,
+    Heap,
+    HeapButLast,
+    Partitioned,
+    BothSorted,
+    /// sorted before the example's position and from it on
+    SortedAroundMiddle,
+};
 
 /// Where the example's call writes: into v itself, or from v into a second vector v2 of
 /// v's size, passed after the range as v2.begin( ), or as v2.end( ) to a call that writes
@@ -461,6 +471,9 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
          TwoRanges("N1 N2", Product2), SR::Whole},
         {E::SwapRanges, "swap_ranges", kExample, 0, kNone, P::None, O::InPlace, R::TwoVectors,
          {"comparison", kSwap, B::Exactly, "N", N}, SR::FromBegin},
+        {E::InplaceMerge, "inplace_merge", kExample, 1, {{{AK::Position, "middle position"}}},
+         P::SortedAroundMiddle, O::InPlace, R::None,
+         {"comparison", kCompare, B::AtMost, "N - 1", NMinus1}},
     }};
 }()};
 // clang-format on

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstddef>
 
 namespace {
 
@@ -60,6 +61,17 @@ std::string Capitalised(std::string_view text) {
     if (!result.empty())
         result.front() = char(std::toupper(static_cast<unsigned char>(result.front())));
     return result;
+}
+
+/// The example's position argument, within its values: where a sorted-around-the-middle
+/// precondition splits them.
+std::ptrdiff_t MiddleOf(const CExampleSpec& spec) {
+    const CAlgorithm& row = Algorithm(spec.m_algorithm);
+    for (int i = 0; i < row.m_argumentCount && std::size_t(i) < spec.m_arguments.size(); ++i)
+        if (row.Argument(i).m_kind == EArgumentKind::Position)
+            return std::clamp<std::ptrdiff_t>(spec.m_arguments[std::size_t(i)], 0,
+                                              std::ptrdiff_t(spec.m_values.size()));
+    return 0;
 }
 
 const CAlgorithm* FindAlgorithm(std::string_view name) {
@@ -363,6 +375,10 @@ bool MeetsPrecondition(const CExampleSpec& spec) {
         return std::is_heap(v.begin(), v.end());
     case EPrecondition::HeapButLast:
         return v.empty() || std::is_heap(v.begin(), v.end() - 1);
+    case EPrecondition::SortedAroundMiddle: {
+        const auto middle = v.begin() + MiddleOf(spec);
+        return std::is_sorted(v.begin(), middle) && std::is_sorted(middle, v.end());
+    }
     case EPrecondition::BothSorted:
         return std::is_sorted(v.begin(), v.end()) &&
                std::is_sorted(spec.m_values2.begin(), spec.m_values2.end());
@@ -379,6 +395,12 @@ bool MeetsPrecondition(const CExampleSpec& spec) {
 
 void MeetPrecondition(CExampleSpec& spec) {
     CPredicate predicate;
+    if (Algorithm(spec.m_algorithm).m_precondition == EPrecondition::SortedAroundMiddle) {
+        const auto middle = spec.m_values.begin() + MiddleOf(spec);
+        std::sort(spec.m_values.begin(), middle);
+        std::sort(middle, spec.m_values.end());
+        return;
+    }
     if (Algorithm(spec.m_algorithm).m_precondition != EPrecondition::Partitioned) {
         MeetPrecondition(Algorithm(spec.m_algorithm).m_precondition, spec.m_values);
         MeetPrecondition(Algorithm(spec.m_algorithm).m_precondition, spec.m_values2);
@@ -392,6 +414,7 @@ void MeetPrecondition(EPrecondition precondition, std::vector<int>& values) {
     switch (precondition) {
     case EPrecondition::Sorted:
     case EPrecondition::BothSorted:
+    case EPrecondition::SortedAroundMiddle: // sorted whole, it is sorted around any middle
         std::sort(values.begin(), values.end());
         break;
     case EPrecondition::Heap:
@@ -421,6 +444,8 @@ std::string PreconditionText(EPrecondition precondition) {
         return "v is not partitioned by the predicate";
     case EPrecondition::BothSorted:
         return "v and v2 are not both sorted";
+    case EPrecondition::SortedAroundMiddle:
+        return "v is not sorted before and from the middle";
     }
     return {};
 }

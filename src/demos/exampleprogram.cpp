@@ -144,6 +144,10 @@ std::string PreconditionTest(const CExampleSpec& spec) {
         return "!is_sorted( v.begin(), v.end() )";
     case EPrecondition::BothSorted:
         return "!is_sorted( v.begin(), v.end() ) || !is_sorted( v2.begin(), v2.end() )";
+    case EPrecondition::SortedAroundMiddle: {
+        const std::string middle = IteratorArguments(spec, false).at(1);
+        return "!is_sorted( v.begin(), " + middle + " ) || !is_sorted( " + middle + ", v.end() )";
+    }
     case EPrecondition::Heap:
         return "!is_heap( v.begin(), v.end() )";
     case EPrecondition::HeapButLast:

@@ -66,7 +66,8 @@ constexpr std::array kBinarySearch{"lower_bound(4): 1 2 4 4 5 7", "upper_bound(4
 constexpr std::array kMergeAndSets{
     "merge: 1 3 5 7 | 2 3 4 6",          "includes: 1 2 3 4 5 6 | 2 4 6",
     "set_union: 1 2 3 5 | 2 3 4 6",      "set_intersection: 1 2 3 5 | 2 3 4 6",
-    "set_difference: 1 2 3 5 | 2 3 4 6", "set_symmetric_difference: 1 2 3 5 | 2 3 4 6"};
+    "set_difference: 1 2 3 5 | 2 3 4 6", "set_symmetric_difference: 1 2 3 5 | 2 3 4 6",
+    "inplace_merge(4): 1 3 5 7 2 3 4 6"};
 constexpr std::array kHeap{"make_heap: 3 1 4 1 5 9 2 6", "push_heap: 9 6 4 1 5 3 2 1 8",
                            "pop_heap: 9 6 4 1 5 3 2 1",  "sort_heap: 9 6 4 1 5 3 2 1",
                            "is_heap: 9 6 4 1 5 7 2",     "is_heap_until: 9 6 4 1 5 7 2"};

@@ -172,21 +172,27 @@ CExample CExampleDialog::Example() const {
 }
 
 void CExampleDialog::FillRandomValues() {
+    const CAlgorithm& row = CurrentAlgorithm();
+    // A call that writes v3 shares the count between v and v2, so that v3 fits the canvas;
+    // any other call on two ranges gets a v2 as long as v, enough to read it from its start.
+    const bool shared = WritesThirdVector(row.m_output);
+    const int count = shared ? (m_size->value() + 1) / 2 : m_size->value();
+    const int count2 = row.m_secondRange == ESecondRange::None ? 0
+                       : shared                                ? std::max(1, m_size->value() / 2)
+                                                               : count;
     std::vector<int> values;
-    values.reserve(std::size_t(m_size->value()));
-    for (int i = 0; i < m_size->value(); ++i)
+    values.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
         values.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
     // Random values meet the algorithm's precondition, so that a first try shows the
     // algorithm at work; typed values may still break it on purpose.
     // A partition needs the predicate typed so far: the example Validate read last carries it.
     CExampleSpec spec = m_example.m_spec;
-    spec.m_algorithm = CurrentAlgorithm().m_id;
+    spec.m_algorithm = row.m_id;
     spec.m_values = values;
-    // A second list as long as the first: enough for a call that reads v2 from its start.
     spec.m_values2.clear();
-    if (CurrentAlgorithm().m_secondRange != ESecondRange::None)
-        for (int i = 0; i < m_size->value(); ++i)
-            spec.m_values2.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
+    for (int i = 0; i < count2; ++i)
+        spec.m_values2.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
     MeetPrecondition(spec);
     const auto joined = [](const std::vector<int>& list) {
         QStringList texts;

@@ -265,4 +265,25 @@ INSTANTIATE_TEST_SUITE_P(MergeAndSets, TwoRangeOracle, testing::ValuesIn(MergeAn
                          RowName);
 INSTANTIATE_TEST_SUITE_P(Comparisons, TwoRangeOracle, testing::ValuesIn(ComparisonRows()), RowName);
 
+// inplace_merge reads one list with a middle position: both halves sorted, the buffer as long
+// as the shorter one, the middle anywhere from the front to the end.
+TEST(InplaceMergeOracle, TheAnimationPerformsTheLibrarysOperationsInOrder) {
+    for (const CTwoInput& halves : TwoInputs(Algorithm(E::Merge))) {
+        lumo_test::COracleInput input{halves.m_v, {int(halves.m_v.size())}};
+        input.m_values.insert(input.m_values.end(), halves.m_v2.begin(), halves.m_v2.end());
+        CVec v(input.m_values.begin(), input.m_values.end());
+        lumo_test::COracleRun library;
+        {
+            const CValueLog log;
+            std::inplace_merge(v.begin(), v.begin() + input.m_arguments[0], v.end());
+            library.m_log = log.m_entries;
+        }
+        for (const CLogged& e : v)
+            library.m_values.push_back(e.m_value);
+        const lumo_test::COracleRun animation = lumo_test::RunAnimation<E::InplaceMerge>(input);
+        EXPECT_EQ(Lines(animation.m_log), Lines(library.m_log)) << Describe(halves);
+        EXPECT_EQ(animation.m_values, library.m_values) << Describe(halves);
+    }
+}
+
 } // namespace

@@ -310,6 +310,9 @@ CExampleRun Expected(const CExampleSpec& spec) {
     case EA::FindFirstOf:
         out += found(std::find_first_of(v.begin(), v.end(), v2.begin(), v2.end()));
         break;
+    case EA::InplaceMerge:
+        std::inplace_merge(v.begin(), v.begin() + arg, v.end());
+        break;
     case EA::SwapRanges:
         std::swap_ranges(v.begin(), v.end(), v2.begin());
         out += Printed(v) + "\n" + Printed(v2);
@@ -380,6 +383,8 @@ CExampleSpec RandomSpec(const CAlgorithm& info, std::mt19937& random) {
     }
     // Partitioned values half the time, so that both sides of that precondition are seen.
     if (info.m_precondition == EPrecondition::Partitioned && uniform(0, 1))
+        MeetPrecondition(spec);
+    if (info.m_precondition == EPrecondition::SortedAroundMiddle && uniform(0, 1))
         MeetPrecondition(spec);
     // A second list: short enough for v3 to fit the canvas, long enough for a call that reads
     // as many values from it as v holds; both sorted half the time.
