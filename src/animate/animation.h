@@ -10,6 +10,7 @@
 #include "animate/selectanim.h"
 #include "animate/sortanim.h"
 #include "animate/stablesortanim.h"
+#include "animate/tworangeanim.h"
 #include "animate/writeanim.h"
 #include "content/algorithm.h"
 
@@ -210,7 +211,27 @@ inline constexpr auto kAnimations = [] {
         BuiltIn<E::Transform>(),
         BuiltIn<E::CopyToBack>(),
         BuiltIn<E::TransformToBack>(),
-        BuiltIn<E::CopyIfToBack>());
+        BuiltIn<E::CopyIfToBack>(),
+        Runs<E::Merge>(LUMO_ANIMATES(anim_merge)),
+        Runs<E::Includes>(LUMO_ANIMATES(anim_includes)),
+        Runs<E::SetUnion>(LUMO_ANIMATES(anim_set_union)),
+        Runs<E::SetIntersection>(LUMO_ANIMATES(anim_set_intersection)),
+        Runs<E::SetDifference>(LUMO_ANIMATES(anim_set_difference)),
+        Runs<E::SetSymmetricDifference>(LUMO_ANIMATES(anim_set_symmetric_difference)),
+        Runs<E::Equal>(LUMO_ANIMATES(anim_equal)),
+        Runs<E::MismatchRanges>(LUMO_ANIMATES(anim_mismatch_ranges)),
+        Runs<E::LexicographicalCompare>(LUMO_ANIMATES(anim_lexicographical_compare)),
+        Runs<E::IsPermutation>(LUMO_ANIMATES(anim_is_permutation)),
+        Runs<E::Search>(LUMO_ANIMATES(anim_search)),
+        Runs<E::FindEnd>(LUMO_ANIMATES(anim_find_end)),
+        Runs<E::FindFirstOf>(LUMO_ANIMATES(anim_find_first_of)),
+        Runs<E::SwapRanges>(LUMO_ANIMATES(anim_swap_ranges)),
+        // As stable_sort: the library's temporary buffer stands in v2's column.
+        Runs<E::InplaceMerge>([](auto&& first, auto&& middle, auto&& last) {
+            anim_inplace_merge(std::forward<decltype(first)>(first),
+                               std::forward<decltype(middle)>(middle),
+                               std::forward<decltype(last)>(last), "n2");
+        }));
 }();
 // clang-format on
 

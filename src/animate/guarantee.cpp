@@ -40,10 +40,10 @@ const CGuarantee& GuaranteeOf(EAlgorithm algorithm) {
     return Algorithm(algorithm).m_guarantee;
 }
 
-bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts) {
-    const CGuarantee& guarantee = GuaranteeOf(algorithm);
+namespace {
+
+bool Keeps(const CGuarantee& guarantee, double limit, const COperationCounts& counts) {
     const double count = counts[guarantee.m_counter];
-    const double limit = guarantee.m_limit(n);
     switch (guarantee.m_bound) {
     case EBound::AtMost:
         return count <= limit + kSlack;
@@ -53,6 +53,42 @@ bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts)
         return true;
     }
     return true;
+}
+
+/// The sentence's counts and the clause with its value; `kept` says whether the counts keep it.
+CString Summary(EAlgorithm algorithm, CString text, double limit, bool kept,
+                const COperationCounts& counts) {
+    const CGuarantee& guarantee = GuaranteeOf(algorithm);
+    text += ": " + CountsText(algorithm, counts);
+    const CString value = NarratedNumber(limit) + " " + Noun(algorithm, guarantee.m_counter).plural;
+    switch (guarantee.m_bound) {
+    case EBound::AtMost:
+        text += CString(" (guarantee: at most ") + guarantee.m_formula + " = " + value + ")";
+        break;
+    case EBound::Exactly:
+        text += CString(" (guarantee: exactly ") + guarantee.m_formula + " = " + value + ")";
+        break;
+    case EBound::Reference:
+        text += CString(" (") + guarantee.m_formula + " = " + value +
+                ", shown as a reference, not a bound)";
+        break;
+    }
+    if (kept)
+        return text;
+    // Said plainly rather than hidden: the real library does this.
+    text +=
+        guarantee.m_exceeded ? CString(": ") + guarantee.m_exceeded : CString(": guarantee broken");
+    return text;
+}
+
+} // namespace
+
+bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts) {
+    return Keeps(GuaranteeOf(algorithm), GuaranteeOf(algorithm).m_limit(n), counts);
+}
+
+bool KeepsGuarantee(EAlgorithm algorithm, int n1, int n2, const COperationCounts& counts) {
+    return Keeps(GuaranteeOf(algorithm), GuaranteeOf(algorithm).m_limit2(n1, n2), counts);
 }
 
 CString CountsText(EAlgorithm algorithm, const COperationCounts& counts) {
@@ -70,27 +106,16 @@ CString CountsText(EAlgorithm algorithm, const COperationCounts& counts) {
 }
 
 CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts) {
-    const CGuarantee& guarantee = GuaranteeOf(algorithm);
-    CString text = CString(Algorithm(algorithm).m_name) + " on " +
-                   CountedNoun(n, "element", "elements") + ": " + CountsText(algorithm, counts);
-    const CString value =
-        NarratedNumber(guarantee.m_limit(n)) + " " + Noun(algorithm, guarantee.m_counter).plural;
-    switch (guarantee.m_bound) {
-    case EBound::AtMost:
-        text += CString(" (guarantee: at most ") + guarantee.m_formula + " = " + value + ")";
-        break;
-    case EBound::Exactly:
-        text += CString(" (guarantee: exactly ") + guarantee.m_formula + " = " + value + ")";
-        break;
-    case EBound::Reference:
-        text += CString(" (") + guarantee.m_formula + " = " + value +
-                ", shown as a reference, not a bound)";
-        break;
-    }
-    if (KeepsGuarantee(algorithm, n, counts))
-        return text;
-    // Said plainly rather than hidden: the real library does this.
-    text +=
-        guarantee.m_exceeded ? CString(": ") + guarantee.m_exceeded : CString(": guarantee broken");
-    return text;
+    return Summary(algorithm,
+                   CString(Algorithm(algorithm).m_name) + " on " +
+                       CountedNoun(n, "element", "elements"),
+                   GuaranteeOf(algorithm).m_limit(n), KeepsGuarantee(algorithm, n, counts), counts);
+}
+
+CString CallSummary(EAlgorithm algorithm, int n1, int n2, const COperationCounts& counts) {
+    return Summary(algorithm,
+                   CString(Algorithm(algorithm).m_name) + CString::Formatted(" on %d and ", n1) +
+                       CountedNoun(n2, "element", "elements"),
+                   GuaranteeOf(algorithm).m_limit2(n1, n2),
+                   KeepsGuarantee(algorithm, n1, n2, counts), counts);
 }

@@ -8,6 +8,8 @@
 const CGuarantee& GuaranteeOf(EAlgorithm algorithm);
 /// True when the counts keep the guarantee for N (a reference figure is always kept).
 bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts);
+/// The same for a call on two ranges of n1 and n2 elements.
+bool KeepsGuarantee(EAlgorithm algorithm, int n1, int n2, const COperationCounts& counts);
 /// The counts of a call, the non-zero ones in counter order ("3 comparisons, 2 swaps"), or
 /// "no operations".
 CString CountsText(EAlgorithm algorithm, const COperationCounts& counts);
@@ -15,3 +17,5 @@ CString CountsText(EAlgorithm algorithm, const COperationCounts& counts);
 /// most log2(N) + 1 = 3.58)"; a broken guarantee is said so, and a count beyond a literal
 /// reading that the library's clause allows is said as the row words it.
 CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts);
+/// The same for a call on two ranges of n1 and n2 elements ("merge on 3 and 4 elements: ...").
+CString CallSummary(EAlgorithm algorithm, int n1, int n2, const COperationCounts& counts);

@@ -65,11 +65,28 @@ public:
                 ESentence::Call);
         NameArrow(first, "first");
     }
+    /// A call on the two ranges [first1, last1) and [first2, last2), whose guarantee counts
+    /// the elements of each.
+    template <InstrumentedIterator It1, InstrumentedIterator It2>
+    CNarratedCall(EAlgorithm algorithm, const It1& first1, const It1& last1, const It2& first2,
+                  const It2& last2, const CString& what = CString())
+        : m_algorithm(algorithm), m_n(int(SilentDistance(first1, last1))),
+          m_n2(int(SilentDistance(first2, last2))) {
+        m_outermost = OpenCall(Algorithm(algorithm).m_name);
+        Narrate(CString(Algorithm(algorithm).m_name) + " on " + RangeText(first1, last1) + " and " +
+                    RangeText(first2, last2) + what,
+                ESentence::Call);
+        NameArrow(first1, "first1");
+        NameArrow(last1, "last1");
+        NameArrow(first2, "first2");
+        NameArrow(last2, "last2");
+    }
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
         if (m_outermost)
-            Narrate(CallSummary(m_algorithm, m_n, CallCounts()), ESentence::Call,
-                    EEventKind::CallEnd);
+            Narrate(m_n2 < 0 ? CallSummary(m_algorithm, m_n, CallCounts())
+                             : CallSummary(m_algorithm, m_n, m_n2, CallCounts()),
+                    ESentence::Call, EEventKind::CallEnd);
         CloseCall();
     }
     CNarratedCall(const CNarratedCall&) = delete;
@@ -116,6 +133,8 @@ private:
 
     EAlgorithm m_algorithm;
     int m_n = 0;
+    /// The second range's length, for a call on two; -1 for a call on one.
+    int m_n2 = -1;
     bool m_outermost = false;
 };
 

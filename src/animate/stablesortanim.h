@@ -26,6 +26,13 @@ template <class I1, class I2>
 requires RandomAccessRange<I1, I2>
 void anim_stable_sort(I1&& first, I2&& last, const char* bufferCell);
 
+/// Merges the sorted [first, middle) and [middle, last) in place, the first one's element
+/// first among equals, through a temporary buffer as long as the shorter of the two, drawn
+/// as a column at `bufferCell`.
+template <class I1, class I2, class I3>
+requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
+void anim_inplace_merge(I1&& first, I2&& middle, I3&& last, const char* bufferCell);
+
 // ---------------------------------------------------------------------------------------------
 
 namespace anim_detail {
@@ -202,5 +209,25 @@ void anim_stable_sort(I1&& firstArg, I2&& lastArg, const char* bufferCell) {
     const It middle = first + slots;
     anim_detail::MergeSortWithBuffer(first, middle, buffer.data());
     anim_detail::MergeSortWithBuffer(middle, last, buffer.data());
+    anim_detail::MergeAdaptive(first, middle, last, buffer.data());
+}
+
+template <class I1, class I2, class I3>
+requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
+void anim_inplace_merge(I1&& firstArg, I2&& middleArg, I3&& lastArg, const char* bufferCell) {
+    using T = ElemOf<I1>;
+    using It = IterOf<I1>;
+    It last = ByValue(std::forward<I3>(lastArg));
+    It middle = ByValue(std::forward<I2>(middleArg));
+    It first = ByValue(std::forward<I1>(firstArg));
+    CNarratedCall call(EAlgorithm::InplaceMerge, first, last,
+                       ", the halves meeting at " + middle.Position());
+    if (first == middle || middle == last)
+        return;
+    // The buffer holds the shorter half, which is all the merge moves out of the way.
+    const int slots = int(std::min(middle - first, last - middle));
+    anim_detail::PlaceTemporaryBuffer(bufferCell);
+    CDataVector<T> buffer;
+    anim_detail::MakeTemporaryBuffer(buffer, *first, slots);
     anim_detail::MergeAdaptive(first, middle, last, buffer.data());
 }

@@ -80,6 +80,21 @@ enum class EAlgorithm {
     CopyToBack,
     TransformToBack,
     CopyIfToBack,
+    Merge,
+    Includes,
+    SetUnion,
+    SetIntersection,
+    SetDifference,
+    SetSymmetricDifference,
+    Equal,
+    MismatchRanges,
+    LexicographicalCompare,
+    IsPermutation,
+    Search,
+    FindEnd,
+    FindFirstOf,
+    SwapRanges,
+    InplaceMerge,
     /// Not an algorithm: how many there are. A row missing from kAlgorithms fails to compile.
     AlgorithmCount,
 };
@@ -107,17 +122,37 @@ struct CArgument {
 inline constexpr int kMaxArguments = 2;
 
 /// What the values must satisfy for the algorithm's result to be defined.
-enum class EPrecondition { None, Sorted, Heap, HeapButLast, Partitioned };
+enum class EPrecondition {
+    None,
+    Sorted,
+    Heap,
+    HeapButLast,
+    Partitioned,
+    BothSorted,
+    /// sorted before the example's position and from it on
+    SortedAroundMiddle,
+};
 
 /// Where the example's call writes: into v itself, or from v into a second vector v2 of
 /// v's size, passed after the range as v2.begin( ), or as v2.end( ) to a call that writes
-/// backwards.
-enum class EOutput { InPlace, SecondVector, SecondVectorBackward };
+/// backwards; or, for a call that reads a second list of values as v2, into a third vector
+/// v3 of v.size( ) + v2.size( ), passed as v3.begin( ).
+enum class EOutput { InPlace, SecondVector, SecondVectorBackward, ThirdVector };
 
 /// True when the call writes into v2.
 constexpr bool WritesSecondVector(EOutput output) {
-    return output != EOutput::InPlace;
+    return output == EOutput::SecondVector || output == EOutput::SecondVectorBackward;
 }
+
+/// True when the call writes into v3.
+constexpr bool WritesThirdVector(EOutput output) {
+    return output == EOutput::ThirdVector;
+}
+
+/// Whether the call reads a second list of values, typed after `|` and declared as v2: not
+/// at all, as a whole range (v2.begin( ), v2.end( )), or from v2.begin( ) on for as many
+/// elements as v holds (so v2 must hold at least as many).
+enum class ESecondRange { None, Whole, FromBegin };
 
 /// What the example's program keeps of the call's result, and so how it declares and
 /// prints it.
@@ -129,6 +164,10 @@ enum class EResult {
     Bool,           ///< bool found; prints true or false
     Count,          ///< int n; prints n
     BoolThenValues, ///< bool more; prints it, then the values
+    /// a pair r of iterators into v and v2; prints "mismatch at a and b"
+    PositionPair,
+    /// nothing; prints v, then v2 on a line of its own
+    TwoVectors,
 };
 
 /// Whether a user's example may call it, or only the built-in cases.
@@ -152,6 +191,9 @@ struct CGuarantee {
     /// Where the library's real runs can exceed a literal reading of the clause, what the
     /// call summary says instead of calling the guarantee broken; null elsewhere.
     const char* m_exceeded = nullptr;
+    /// For a call on two ranges of N1 and N2 elements, the formula's value (m_limit is null
+    /// then); null for a call on one range.
+    double (*m_limit2)(int n1, int n2) = nullptr;
 };
 
 /// The fixed facts of one algorithm.
@@ -167,6 +209,7 @@ struct CAlgorithm {
     EOutput m_output = EOutput::InPlace;
     EResult m_result = EResult::None;
     CGuarantee m_guarantee;
+    ESecondRange m_secondRange = ESecondRange::None;
 
     constexpr bool IsOffered() const { return m_offered == EOffered::Example; }
     constexpr const CArgument& Argument(int i) const { return m_arguments[std::size_t(i)]; }
@@ -216,6 +259,35 @@ constexpr const char* kPermutationExceeds =
 constexpr const char* kStableSortExceeds =
     "more comparisons than a literal reading of N log2(N) allows: the library sorts runs of 7 "
     "elements by insertion first, which on a short range can ask more";
+
+using SR = ESecondRange;
+
+/// The clause of a call on two ranges of N1 and N2 elements, on the comparison counter.
+constexpr CGuarantee TwoRanges(const char* formula, double (*limit)(int n1, int n2),
+                               EBound bound = EBound::AtMost) {
+    return {"comparison", EOperation::Comparison, bound, formula, nullptr, nullptr, limit};
+}
+constexpr double Sum2Minus1(int n1, int n2) {
+    return n1 + n2 > 0 ? double(n1 + n2 - 1) : 0.0;
+}
+constexpr double TwiceSum2Minus1(int n1, int n2) {
+    return n1 + n2 > 0 ? double(2 * (n1 + n2) - 1) : 0.0;
+}
+constexpr double Min2(int n1, int n2) {
+    return double(n1 < n2 ? n1 : n2);
+}
+constexpr double TwiceMin2(int n1, int n2) {
+    return 2.0 * (n1 < n2 ? n1 : n2);
+}
+constexpr double Product2(int n1, int n2) {
+    return double(n1) * n2;
+}
+constexpr double FindEndLimit(int n1, int n2) {
+    return n2 > 0 && n1 >= n2 ? double(n2) * (n1 - n2 + 1) : 0.0;
+}
+constexpr double Square1(int n1, int /*n2*/) {
+    return double(n1) * n1;
+}
 
 } // namespace algorithm_detail
 
@@ -369,6 +441,39 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
          {"function call", kCompare, B::Exactly, "N", N}},
         {E::CopyIfToBack, "copy_if", kBuiltIn, 0, kNone, P::None, O::SecondVector, R::None,
          {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::Merge, "merge", kExample, 0, kNone, P::BothSorted, O::ThirdVector, R::None,
+         TwoRanges("N1 + N2 - 1", Sum2Minus1), SR::Whole},
+        {E::Includes, "includes", kExample, 0, kNone, P::BothSorted, O::InPlace, R::Bool,
+         TwoRanges("2 (N1 + N2) - 1", TwiceSum2Minus1), SR::Whole},
+        {E::SetUnion, "set_union", kExample, 0, kNone, P::BothSorted, O::ThirdVector, R::None,
+         TwoRanges("2 (N1 + N2) - 1", TwiceSum2Minus1), SR::Whole},
+        {E::SetIntersection, "set_intersection", kExample, 0, kNone, P::BothSorted,
+         O::ThirdVector, R::None, TwoRanges("2 (N1 + N2) - 1", TwiceSum2Minus1), SR::Whole},
+        {E::SetDifference, "set_difference", kExample, 0, kNone, P::BothSorted, O::ThirdVector,
+         R::None, TwoRanges("2 (N1 + N2) - 1", TwiceSum2Minus1), SR::Whole},
+        {E::SetSymmetricDifference, "set_symmetric_difference", kExample, 0, kNone,
+         P::BothSorted, O::ThirdVector, R::None, TwoRanges("2 (N1 + N2) - 1", TwiceSum2Minus1),
+         SR::Whole},
+        {E::Equal, "equal", kExample, 0, kNone, P::None, O::InPlace, R::Bool,
+         TwoRanges("min(N1, N2)", Min2), SR::Whole},
+        {E::MismatchRanges, "mismatch", kExample, 0, kNone, P::None, O::InPlace, R::PositionPair,
+         TwoRanges("min(N1, N2)", Min2), SR::Whole},
+        {E::LexicographicalCompare, "lexicographical_compare", kExample, 0, kNone, P::None,
+         O::InPlace, R::Bool, TwoRanges("2 min(N1, N2)", TwiceMin2), SR::Whole},
+        {E::IsPermutation, "is_permutation", kExample, 0, kNone, P::None, O::InPlace, R::Bool,
+         {"comparison", kCompare, B::Reference, "O(N^2); N1^2", nullptr, nullptr, Square1},
+         SR::Whole},
+        {E::Search, "search", kExample, 0, kNone, P::None, O::InPlace, R::Found,
+         TwoRanges("N1 N2", Product2), SR::Whole},
+        {E::FindEnd, "find_end", kExample, 0, kNone, P::None, O::InPlace, R::Found,
+         TwoRanges("N2 (N1 - N2 + 1)", FindEndLimit), SR::Whole},
+        {E::FindFirstOf, "find_first_of", kExample, 0, kNone, P::None, O::InPlace, R::Found,
+         TwoRanges("N1 N2", Product2), SR::Whole},
+        {E::SwapRanges, "swap_ranges", kExample, 0, kNone, P::None, O::InPlace, R::TwoVectors,
+         {"comparison", kSwap, B::Exactly, "N", N}, SR::FromBegin},
+        {E::InplaceMerge, "inplace_merge", kExample, 1, {{{AK::Position, "middle position"}}},
+         P::SortedAroundMiddle, O::InPlace, R::None,
+         {"comparison", kCompare, B::AtMost, "N - 1", NMinus1}},
     }};
 }()};
 // clang-format on

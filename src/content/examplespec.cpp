@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstddef>
 
 namespace {
 
@@ -60,6 +61,17 @@ std::string Capitalised(std::string_view text) {
     if (!result.empty())
         result.front() = char(std::toupper(static_cast<unsigned char>(result.front())));
     return result;
+}
+
+/// The example's position argument, within its values: where a sorted-around-the-middle
+/// precondition splits them.
+std::ptrdiff_t MiddleOf(const CExampleSpec& spec) {
+    const CAlgorithm& row = Algorithm(spec.m_algorithm);
+    for (int i = 0; i < row.m_argumentCount && std::size_t(i) < spec.m_arguments.size(); ++i)
+        if (row.Argument(i).m_kind == EArgumentKind::Position)
+            return std::clamp<std::ptrdiff_t>(spec.m_arguments[std::size_t(i)], 0,
+                                              std::ptrdiff_t(spec.m_values.size()));
+    return 0;
 }
 
 const CAlgorithm* FindAlgorithm(std::string_view name) {
@@ -229,11 +241,24 @@ CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
         parsed.m_error = Quoted(name) + " is not an algorithm that can be animated.";
         return parsed;
     }
-    const CParsed<std::vector<int>> values = ParseExampleValues(text.substr(colon + 1));
+    // The second list of an algorithm on two ranges follows a bar.
+    std::string_view valuesText = text.substr(colon + 1);
+    const std::size_t bar = valuesText.find('|');
+    const bool hasSecond = bar != std::string_view::npos;
+    const std::string_view secondText = hasSecond ? valuesText.substr(bar + 1) : "";
+    valuesText = valuesText.substr(0, bar);
+    const CParsed<std::vector<int>> values = ParseExampleValues(valuesText);
     if (!values.Ok()) {
         parsed.m_error = values.m_error;
         return parsed;
     }
+    CParsed<std::vector<int>> values2;
+    if (hasSecond)
+        values2 = ParseExampleValues(secondText);
+    parsed.m_error = CheckSecondValues(*info, values.m_value, values2, hasSecond);
+    if (!parsed.Ok())
+        return parsed;
+    parsed.m_value.m_values2 = values2.m_value;
     std::vector<std::string_view> arguments;
     if (hasArguments) {
         const std::string_view inside = TrimmedText(rest.substr(1, rest.size() - 2));
@@ -274,6 +299,33 @@ std::string CheckExampleSpec(const CExampleSpec& spec) {
     return reread.m_error;
 }
 
+std::string CheckSecondValues(const CAlgorithm& row, const std::vector<int>& values,
+                              const CParsed<std::vector<int>>& values2, bool typed) {
+    const std::string name = row.m_name;
+    if (row.m_secondRange == ESecondRange::None)
+        return typed ? name + " reads one list of values; a second list after | is for the "
+                              "algorithms on two ranges."
+                     : std::string();
+    if (!typed)
+        return name + " reads two lists of values: write the second after a bar, as in \"" + name +
+               ": 1 3 5 | 2 4 6\".";
+    if (!values2.Ok()) {
+        std::string error = values2.m_error;
+        error.front() = char(std::tolower(static_cast<unsigned char>(error.front())));
+        return "In the list after |: " + error;
+    }
+    const std::size_t n1 = values.size();
+    const std::size_t n2 = values2.m_value.size();
+    if (row.m_secondRange == ESecondRange::FromBegin && n2 < n1)
+        return name + " reads as many values from v2 as v holds: give at least " +
+               std::to_string(n1) + " after |; " + CountWord(int(n2), "was", "were") + " given.";
+    if (WritesThirdVector(row.m_output) && int(n1 + n2) > kMaxExampleValues)
+        return name + " writes all " + std::to_string(n1 + n2) +
+               " values of v and v2 into v3, and at most " + std::to_string(kMaxExampleValues) +
+               " fit the canvas.";
+    return {};
+}
+
 std::string FormatExampleSpec(const CExampleSpec& spec) {
     if (spec.IsContainer())
         return FormatContainerSpec(spec.m_container);
@@ -298,6 +350,11 @@ std::string FormatExampleSpec(const CExampleSpec& spec) {
     text += ':';
     for (int value : spec.m_values)
         text += ' ' + std::to_string(value);
+    if (Algorithm(spec.m_algorithm).m_secondRange != ESecondRange::None) {
+        text += " |";
+        for (int value : spec.m_values2)
+            text += ' ' + std::to_string(value);
+    }
     return text;
 }
 
@@ -318,6 +375,13 @@ bool MeetsPrecondition(const CExampleSpec& spec) {
         return std::is_heap(v.begin(), v.end());
     case EPrecondition::HeapButLast:
         return v.empty() || std::is_heap(v.begin(), v.end() - 1);
+    case EPrecondition::SortedAroundMiddle: {
+        const auto middle = v.begin() + MiddleOf(spec);
+        return std::is_sorted(v.begin(), middle) && std::is_sorted(middle, v.end());
+    }
+    case EPrecondition::BothSorted:
+        return std::is_sorted(v.begin(), v.end()) &&
+               std::is_sorted(spec.m_values2.begin(), spec.m_values2.end());
     case EPrecondition::Partitioned: {
         // An example without a valid predicate is refused before anything asks this.
         CPredicate predicate;
@@ -331,8 +395,15 @@ bool MeetsPrecondition(const CExampleSpec& spec) {
 
 void MeetPrecondition(CExampleSpec& spec) {
     CPredicate predicate;
+    if (Algorithm(spec.m_algorithm).m_precondition == EPrecondition::SortedAroundMiddle) {
+        const auto middle = spec.m_values.begin() + MiddleOf(spec);
+        std::sort(spec.m_values.begin(), middle);
+        std::sort(middle, spec.m_values.end());
+        return;
+    }
     if (Algorithm(spec.m_algorithm).m_precondition != EPrecondition::Partitioned) {
         MeetPrecondition(Algorithm(spec.m_algorithm).m_precondition, spec.m_values);
+        MeetPrecondition(Algorithm(spec.m_algorithm).m_precondition, spec.m_values2);
         return;
     }
     if (!spec.m_arguments.empty() && PredicateOfCode(spec.m_arguments.front(), predicate))
@@ -342,6 +413,8 @@ void MeetPrecondition(CExampleSpec& spec) {
 void MeetPrecondition(EPrecondition precondition, std::vector<int>& values) {
     switch (precondition) {
     case EPrecondition::Sorted:
+    case EPrecondition::BothSorted:
+    case EPrecondition::SortedAroundMiddle: // sorted whole, it is sorted around any middle
         std::sort(values.begin(), values.end());
         break;
     case EPrecondition::Heap:
@@ -369,6 +442,10 @@ std::string PreconditionText(EPrecondition precondition) {
         return "v without its last value is not a heap";
     case EPrecondition::Partitioned:
         return "v is not partitioned by the predicate";
+    case EPrecondition::BothSorted:
+        return "v and v2 are not both sorted";
+    case EPrecondition::SortedAroundMiddle:
+        return "v is not sorted before and from the middle";
     }
     return {};
 }

@@ -33,13 +33,15 @@ struct CContainerSpec {
     friend bool operator==(const CContainerSpec&, const CContainerSpec&) = default;
 };
 
-/// One user example: the algorithm, its arguments (as many as it takes) and the values; or,
-/// when m_container names one, a container and its member calls.
+/// One user example: the algorithm, its arguments (as many as it takes) and the values (and
+/// the second list, v2, of an algorithm on two ranges); or, when m_container names one, a
+/// container and its member calls.
 struct CExampleSpec {
     EAlgorithm m_algorithm = EAlgorithm::Sort;
     std::vector<int> m_arguments;
     std::vector<int> m_values;
     CContainerSpec m_container{};
+    std::vector<int> m_values2{};
 
     bool IsContainer() const { return !m_container.m_container.empty(); }
 
@@ -65,7 +67,8 @@ template <class T> struct CParsed {
 /// a scope operator "::" (no case name holds a single colon).
 bool IsExampleSpecText(std::string_view text);
 /// Reads "ALGORITHM[(ARGUMENTS)]: VALUES", e.g. "replace(4, 9): 1 4 2 4"; the values are
-/// separated by blanks, commas or both. Any text is accepted and judged.
+/// separated by blanks, commas or both. An algorithm on two ranges takes a second list after
+/// a bar: "merge: 1 3 5 | 2 4 6". Any text is accepted and judged.
 CParsed<CExampleSpec> ParseExampleSpec(std::string_view text);
 /// Reads 1 to kMaxExampleValues values in -999..999 written as "5 3 8 1" or "5, 3, 8, 1".
 CParsed<std::vector<int>> ParseExampleValues(std::string_view text);
@@ -76,6 +79,10 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
 /// Checks a spec built field by field: argument count and ranges, value count and range.
 /// Returns the first problem, or an empty string.
 std::string CheckExampleSpec(const CExampleSpec& spec);
+/// What is wrong with the second list of values (typed after `|`) of an algorithm with the
+/// first list, one sentence; empty when nothing is. `typed` tells whether a bar was typed.
+std::string CheckSecondValues(const CAlgorithm& row, const std::vector<int>& values,
+                              const CParsed<std::vector<int>>& values2, bool typed);
 
 /// The spec as it is read back: "lower_bound(4): 1 2 4 4 5"; a container example with the
 /// repetitions of a call written as one ("list: push_back 1 2 3; insert 1 9, 2 8").

@@ -36,6 +36,10 @@ constexpr int kOutputWidth = 12;
 /// Six at most: the name, three iterators (v2.begin( ) among them) and two values.
 constexpr std::array<const char*, 6> kBoxCells{"g3", "g4", "g5", "g6", "g7", "g8"};
 const char* const kOutputCell = "r3";
+/// A call that reads two ranges and writes a third draws v3 where the output box would
+/// stand, and the box right of v3.
+const char* const kThirdVectorCell = "r2";
+const char* const kOutputBesideThirdCell = "v3";
 
 /// The boxes that name the call and its arguments, top to bottom.
 std::vector<int> AddCallBoxes(const std::vector<std::string>& texts) {
@@ -62,8 +66,8 @@ int PositionOf(const It& it, CDataVector<int>& v) {
     return int(it.m_pElem - v.data());
 }
 
-CPlacement OutputPlacement() {
-    CPlacement at(kOutputCell, 0, 2);
+CPlacement OutputPlacement(const CAlgorithm& row) {
+    CPlacement at(WritesThirdVector(row.m_output) ? kOutputBesideThirdCell : kOutputCell, 0, 2);
     at.m_widthCells = kOutputWidth;
     return at;
 }
@@ -76,7 +80,7 @@ CPlacement OutputPlacement() {
 class CExampleBuild {
 public:
     explicit CExampleBuild(const CExampleSpec& spec)
-        : m_spec(spec), m_row(Algorithm(spec.m_algorithm)), m_out(OutputPlacement()) {}
+        : m_spec(spec), m_row(Algorithm(spec.m_algorithm)), m_out(OutputPlacement(m_row)) {}
 
     CExampleRun Run();
     /// The steps of the call, the printing and the closing brace of algorithm A.
@@ -85,6 +89,10 @@ public:
 private:
     /// Makes the iterators of the call, the last first, and returns what A returns.
     template <EAlgorithm A> auto Invoke(const std::vector<int>& boxes);
+    /// The same for a call on v alone.
+    template <EAlgorithm A> auto InvokeOnOne(const std::vector<int>& boxes);
+    /// The same for a call on v and v2.
+    template <EAlgorithm A> auto InvokeOnTwo(const std::vector<int>& boxes);
     /// Calls A's animation with the iterators (and a count) followed by its values.
     template <EAlgorithm A, class... Its> decltype(auto) WithValues(Its&&... iterators);
     /// The values the call takes after its iterators, as ints (a predicate as its code).
@@ -102,6 +110,7 @@ private:
     astream m_out;
     std::optional<CDataVector<int>> m_v;
     std::optional<CDataVector<int>> m_v2;
+    std::optional<CDataVector<int>> m_v3;
 };
 
 /// The arguments the animation takes after its iterators, as ints: values, and predicates
@@ -178,7 +187,10 @@ void CExampleBuild::EndCall(const std::vector<int>& boxes) {
 }
 
 void CExampleBuild::PrintValues() {
-    for (const CDataValue<int>& e : (WritesSecondVector(m_row.m_output) ? *m_v2 : *m_v).m_elems)
+    const CDataVector<int>& written = WritesThirdVector(m_row.m_output)    ? *m_v3
+                                      : WritesSecondVector(m_row.m_output) ? *m_v2
+                                                                           : *m_v;
+    for (const CDataValue<int>& e : written.m_elems)
         m_out << e.m_value << " ";
 }
 
@@ -187,11 +199,22 @@ CExampleRun CExampleBuild::Run() {
     std::vector<CDataValue<int>> values(m_spec.m_values.begin(), m_spec.m_values.end());
     PushVectorPlacement("b2", kColumnWidth, "v");
     m_v.emplace(values);
+    if (m_row.m_secondRange != ESecondRange::None) {
+        // v2 is declared with the second list in the same step, and drawn as v is.
+        std::vector<CDataValue<int>> values2(m_spec.m_values2.begin(), m_spec.m_values2.end());
+        PushVectorPlacement("n2", kColumnWidth, "v2");
+        m_v2.emplace(values2);
+    }
 
     if (WritesSecondVector(m_row.m_output)) {
         NextStep(); // vector<int> v2( v.size() );
         PushVectorPlacement("n2", kColumnWidth, "v2");
         m_v2.emplace(values.size());
+    }
+    if (WritesThirdVector(m_row.m_output)) {
+        NextStep(); // vector<int> v3( v.size() + v2.size() );
+        PushVectorPlacement(kThirdVectorCell, kColumnWidth, "v3");
+        m_v3.emplace(m_spec.m_values.size() + m_spec.m_values2.size());
     }
     if (m_row.m_precondition != EPrecondition::None) {
         NextStep(); // if ( !is_sorted( ... ) ) cout << "Precondition not met: ..." << endl;
@@ -201,7 +224,8 @@ CExampleRun CExampleBuild::Run() {
 
     NextStep(); // the call
     kRunners.at(std::size_t(m_spec.m_algorithm))(*this);
-    return {Values(*m_v), m_v2 ? Values(*m_v2) : std::vector<int>(), m_out.m_text};
+    return {Values(*m_v), m_v2 ? Values(*m_v2) : std::vector<int>(), m_out.m_text,
+            m_v3 ? Values(*m_v3) : std::vector<int>()};
 }
 
 template <EAlgorithm A, class... Its> decltype(auto) CExampleBuild::WithValues(Its&&... iterators) {
@@ -218,7 +242,43 @@ template <EAlgorithm A, class... Its> decltype(auto) CExampleBuild::WithValues(I
         return call(std::forward<Its>(iterators)..., ValueArgument(0), ValueArgument(1));
 }
 
+template <EAlgorithm A> auto CExampleBuild::InvokeOnTwo(const std::vector<int>& boxes) {
+    constexpr const CAlgorithm& row = Algorithm(A);
+    CDataVector<int>& v = *m_v;
+    CDataVector<int>& v2 = *m_v2;
+    // The boxes: the name, v.begin( ), v.end( ), v2.begin( ), v2.end( ) if the whole of v2
+    // is read, v3.begin( ) if v3 is written.
+    if constexpr (row.m_secondRange == ESecondRange::FromBegin) {
+        It first2 = v2.begin(boxes[3]);
+        It last = v.end(boxes[2]);
+        It first = v.begin(boxes[1]);
+        return WithValues<A>(std::move(first), std::move(last), std::move(first2));
+    } else if constexpr (WritesThirdVector(row.m_output)) {
+        It dest = m_v3->begin(boxes[5]);
+        It last2 = v2.end(boxes[4]);
+        It first2 = v2.begin(boxes[3]);
+        It last = v.end(boxes[2]);
+        It first = v.begin(boxes[1]);
+        return WithValues<A>(std::move(first), std::move(last), std::move(first2), std::move(last2),
+                             std::move(dest));
+    } else {
+        It last2 = v2.end(boxes[4]);
+        It first2 = v2.begin(boxes[3]);
+        It last = v.end(boxes[2]);
+        It first = v.begin(boxes[1]);
+        return WithValues<A>(std::move(first), std::move(last), std::move(first2),
+                             std::move(last2));
+    }
+}
+
 template <EAlgorithm A> auto CExampleBuild::Invoke(const std::vector<int>& boxes) {
+    if constexpr (Algorithm(A).m_secondRange != ESecondRange::None)
+        return InvokeOnTwo<A>(boxes);
+    else
+        return InvokeOnOne<A>(boxes);
+}
+
+template <EAlgorithm A> auto CExampleBuild::InvokeOnOne(const std::vector<int>& boxes) {
     constexpr const CAlgorithm& row = Algorithm(A);
     constexpr bool middle = ArgumentsOf(row, EArgumentKind::Position) == 1;
     constexpr bool counted = ArgumentsOf(row, EArgumentKind::Count) == 1;
@@ -318,6 +378,29 @@ template <EAlgorithm A> void CExampleBuild::RunCall() {
         NextStep(); // }
         HideObject(boxes[1]);
         // Returning destroys r, whose arrows go in this step.
+    } else if constexpr (row.m_result == EResult::PositionPair) {
+        CIterPair<int> r = Invoke<A>(boxes);
+        RepaintObject(r.first.m_arrow);
+        RepaintObject(r.second.m_arrow);
+        std::vector<int> hidden = boxes;
+        hidden.erase(hidden.begin() + 1);
+        EndCall(hidden);
+        SetObjectText(boxes[1], "r", kSameFrame);
+        RepaintObject(r.first.m_arrow);
+        RepaintObject(r.second.m_arrow);
+        m_out << "mismatch at " << PositionOf(r.first, *m_v) << " and "
+              << PositionOf(r.second, *m_v2);
+        NextStep(); // }
+        HideObject(boxes[1]);
+        // Returning destroys r, whose arrows go in this step.
+    } else if constexpr (row.m_result == EResult::TwoVectors) {
+        Invoke<A>(boxes);
+        EndCall(boxes);
+        PrintValues();
+        m_out << g_endl;
+        for (const CDataValue<int>& e : m_v2->m_elems)
+            m_out << e.m_value << " ";
+        NextStep(); // }
     } else if constexpr (row.m_result == EResult::Bool) {
         const bool found = Invoke<A>(boxes);
         EndCall(boxes);

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-/// What an example's program ended with: v (and v2 where it writes one) and the text of
-/// the output box.
+/// What an example's program ended with: v (and v2 where it writes or reads one, v3 where
+/// it writes one) and the text of the output box.
 struct CExampleRun {
     std::vector<int> m_values;
     std::vector<int> m_copy;
     std::string m_output;
+    std::vector<int> m_third;
 };
 
 /// Lays out every step of an example (the steps of ExampleProgram) on the case under

@@ -73,6 +73,7 @@ CCaseStep CallStep(const CExampleSpec& spec) {
         call = "vector<int>::iterator p = " + call;
         break;
     case EResult::Range:
+    case EResult::PositionPair:
         // The declaration takes a line of its own; the call goes on, indented, below it.
         call = "\t" + call;
         lines.insert(lines.end() - 1, "pair< vector<int>::iterator, vector<int>::iterator > r =");
@@ -87,6 +88,7 @@ CCaseStep CallStep(const CExampleSpec& spec) {
         call = "bool more = " + call;
         break;
     case EResult::None:
+    case EResult::TwoVectors:
         break;
     }
     CCaseStep step;
@@ -96,9 +98,20 @@ CCaseStep CallStep(const CExampleSpec& spec) {
 }
 
 CCaseStep PrintStep(const CAlgorithm& row) {
-    const std::string written = WritesSecondVector(row.m_output) ? "v2" : "v";
+    const std::string written = WritesThirdVector(row.m_output)    ? "v3"
+                                : WritesSecondVector(row.m_output) ? "v2"
+                                                                   : "v";
     CCaseStep values = Step({"\tfor ( int x : " + written + " )", "\t\tcout << x << ' ';"});
     switch (row.m_result) {
+    case EResult::PositionPair:
+        return Step({"\tcout << \"mismatch at \" << r.first - v.begin()",
+                     "\t     << \" and \" << r.second - v2.begin();"});
+    case EResult::TwoVectors: {
+        values.m_lines.push_back(CString("\tcout << endl;"));
+        for (const char* line : {"\tfor ( int x : v2 )", "\t\tcout << x << ' ';"})
+            values.m_lines.push_back(CString(line));
+        return values;
+    }
     case EResult::Position:
         return Step({"\tcout << \"position \" << p - v.begin();"});
     case EResult::Found:
@@ -129,6 +142,12 @@ std::string PreconditionTest(const CExampleSpec& spec) {
                " )";
     case EPrecondition::Sorted:
         return "!is_sorted( v.begin(), v.end() )";
+    case EPrecondition::BothSorted:
+        return "!is_sorted( v.begin(), v.end() ) || !is_sorted( v2.begin(), v2.end() )";
+    case EPrecondition::SortedAroundMiddle: {
+        const std::string middle = IteratorArguments(spec, false).at(1);
+        return "!is_sorted( v.begin(), " + middle + " ) || !is_sorted( " + middle + ", v.end() )";
+    }
     case EPrecondition::Heap:
         return "!is_heap( v.begin(), v.end() )";
     case EPrecondition::HeapButLast:
@@ -155,7 +174,13 @@ std::vector<std::string> IteratorArguments(const CExampleSpec& spec, bool spaced
         if (row.Argument(i).m_kind == EArgumentKind::Count)
             end = std::to_string(spec.m_arguments.at(std::size_t(i)));
     iterators.push_back(end);
-    if (row.m_output == EOutput::SecondVector)
+    if (row.m_secondRange != ESecondRange::None)
+        iterators.push_back("v2.begin" + call);
+    if (row.m_secondRange == ESecondRange::Whole)
+        iterators.push_back("v2.end" + call);
+    if (row.m_output == EOutput::ThirdVector)
+        iterators.push_back("v3.begin" + call);
+    else if (row.m_output == EOutput::SecondVector)
         iterators.push_back("v2.begin" + call);
     else if (row.m_output == EOutput::SecondVectorBackward)
         iterators.push_back("v2.end" + call);
@@ -179,9 +204,14 @@ std::vector<CCaseStep> ExampleProgram(const CExampleSpec& spec) {
     for (const std::string& line : {std::string("int main()"), std::string("{"),
                                     "\tvector<int> v = { " + ValueList(spec.m_values) + " };"})
         declarations.m_lines.push_back(CString(line));
+    if (row.m_secondRange != ESecondRange::None)
+        declarations.m_lines.push_back(
+            CString("\tvector<int> v2 = { " + ValueList(spec.m_values2) + " };"));
     steps.push_back(declarations);
     if (WritesSecondVector(row.m_output))
         steps.push_back(Step({"\tvector<int> v2( v.size() );"}));
+    if (WritesThirdVector(row.m_output))
+        steps.push_back(Step({"\tvector<int> v3( v.size() + v2.size() );"}));
     if (row.m_precondition != EPrecondition::None)
         steps.push_back(Step(
             {"\tif ( " + PreconditionTest(spec) + " )",

@@ -11,7 +11,8 @@
 // the call and prints its result, all read from the algorithm's row. Its steps are the
 // groups of lines the storyboard of the example shows one at a time, in this order:
 //   the declaration of v (after the definition of the named predicate, where the call takes
-//   one); v2 (where the call writes into one); the precondition check (only
+//   one) and of v2 with the second list (where the call reads two ranges); v2 (where the
+//   call writes into one) or v3 (where it writes from two ranges); the precondition check (only
 //   where there is one); the call; the printing; the closing brace.
 
 /// The steps of the example program, one group of lines each.

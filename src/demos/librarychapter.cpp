@@ -9,12 +9,21 @@
 
 namespace {
 
-constexpr std::array kNonModifying{
-    "all_of(greater_than(0)): 3 1 4 1 5 9 2 6",  "any_of(is_negative): 3 1 4 -1 5 9 2 6",
-    "none_of(greater_than(8)): 3 1 4 1 5 9 2 6", "find(4): 3 1 4 1 5 9 2 6",
-    "find_if_not(is_odd): 3 1 5 9 2 6",          "count(1): 3 1 4 1 5 9 1 6",
-    "count_if(is_even): 3 1 4 1 5 9 2 6",        "adjacent_find: 3 1 4 4 5 9 2 6",
-    "search_n(2, 4): 1 4 2 4 4 5 4 4 4"};
+constexpr std::array kNonModifying{"all_of(greater_than(0)): 3 1 4 1 5 9 2 6",
+                                   "any_of(is_negative): 3 1 4 -1 5 9 2 6",
+                                   "none_of(greater_than(8)): 3 1 4 1 5 9 2 6",
+                                   "find(4): 3 1 4 1 5 9 2 6",
+                                   "find_if_not(is_odd): 3 1 5 9 2 6",
+                                   "count(1): 3 1 4 1 5 9 1 6",
+                                   "count_if(is_even): 3 1 4 1 5 9 2 6",
+                                   "adjacent_find: 3 1 4 4 5 9 2 6",
+                                   "search_n(2, 4): 1 4 2 4 4 5 4 4 4",
+                                   "equal: 1 2 3 4 | 1 2 3 4",
+                                   "mismatch: 1 2 3 4 5 | 1 2 4 4 5",
+                                   "is_permutation: 3 1 4 1 5 | 1 5 4 3 1",
+                                   "search: 3 1 4 1 5 9 1 5 | 1 5",
+                                   "find_end: 3 1 4 1 5 9 1 5 | 1 5",
+                                   "find_first_of: 3 1 4 1 5 9 2 6 | 9 4"};
 constexpr std::array kModifying{"copy: 3 1 4 1 5 9",
                                 "copy_if(is_odd): 3 1 4 1 5 9",
                                 "copy_n(3): 3 1 4 1 5 9",
@@ -39,7 +48,8 @@ constexpr std::array kModifying{"copy: 3 1 4 1 5 9",
                                 "reverse: 1 2 3 4 5 6 7",
                                 "rotate(3): 1 2 3 4 5 6 7",
                                 "rotate_copy(3): 1 2 3 4 5 6 7",
-                                "random_shuffle(7): 1 2 3 4 5 6 7 8"};
+                                "random_shuffle(7): 1 2 3 4 5 6 7 8",
+                                "swap_ranges: 1 2 3 4 | 5 6 7 8"};
 constexpr std::array kPartitions{"partition(is_even): 3 1 4 1 5 9 2 6",
                                  "stable_partition(is_even): 3 1 4 1 5 9 2 6",
                                  "is_partitioned(less_than(5)): 3 1 4 1 5 9 2 6",
@@ -49,9 +59,15 @@ constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4",
                               "partial_sort(3): 5 3 8 1 9 2 7 4",
                               "nth_element(4): 5 3 8 1 9 2 7 4 6 0",
                               "is_sorted: 1 2 4 4 3 5",
-                              "is_sorted_until: 1 2 4 4 3 5"};
+                              "is_sorted_until: 1 2 4 4 3 5",
+                              "lexicographical_compare: 1 2 3 4 | 1 2 4"};
 constexpr std::array kBinarySearch{"lower_bound(4): 1 2 4 4 5 7", "upper_bound(4): 1 2 4 4 5 7",
                                    "equal_range(4): 1 2 4 4 5 7", "binary_search(4): 1 2 4 4 5 7"};
+constexpr std::array kMergeAndSets{
+    "merge: 1 3 5 7 | 2 3 4 6",          "includes: 1 2 3 4 5 6 | 2 4 6",
+    "set_union: 1 2 3 5 | 2 3 4 6",      "set_intersection: 1 2 3 5 | 2 3 4 6",
+    "set_difference: 1 2 3 5 | 2 3 4 6", "set_symmetric_difference: 1 2 3 5 | 2 3 4 6",
+    "inplace_merge(4): 1 3 5 7 2 3 4 6"};
 constexpr std::array kHeap{"make_heap: 3 1 4 1 5 9 2 6", "push_heap: 9 6 4 1 5 3 2 1 8",
                            "pop_heap: 9 6 4 1 5 3 2 1",  "sort_heap: 9 6 4 1 5 3 2 1",
                            "is_heap: 9 6 4 1 5 7 2",     "is_heap_until: 9 6 4 1 5 7 2"};
@@ -60,10 +76,15 @@ constexpr std::array kMinMax{"min_element: 3 1 4 1 5 9 2 6", "max_element: 3 1 4
 constexpr std::array kPermutations{"next_permutation: 1 3 2", "prev_permutation: 1 3 2"};
 
 constexpr std::array kGroups{
-    CLibraryGroup{"Non-modifying", kNonModifying}, CLibraryGroup{"Modifying", kModifying},
-    CLibraryGroup{"Partitions", kPartitions},      CLibraryGroup{"Sorting", kSorting},
-    CLibraryGroup{"Binary search", kBinarySearch}, CLibraryGroup{"Heap", kHeap},
-    CLibraryGroup{"Minimum and maximum", kMinMax}, CLibraryGroup{"Permutations", kPermutations},
+    CLibraryGroup{"Non-modifying", kNonModifying},
+    CLibraryGroup{"Modifying", kModifying},
+    CLibraryGroup{"Partitions", kPartitions},
+    CLibraryGroup{"Sorting", kSorting},
+    CLibraryGroup{"Binary search", kBinarySearch},
+    CLibraryGroup{"Merge and set operations", kMergeAndSets},
+    CLibraryGroup{"Heap", kHeap},
+    CLibraryGroup{"Minimum and maximum", kMinMax},
+    CLibraryGroup{"Permutations", kPermutations},
 };
 
 } // namespace

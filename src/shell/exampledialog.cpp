@@ -96,6 +96,13 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     m_valuesError = ErrorLabel();
     form->addRow(QString(), m_valuesError);
 
+    m_values2 = new QLineEdit;
+    m_values2->setPlaceholderText("2 4 6");
+    m_values2->setToolTip("The second list of values, v2 (written after | in an example)");
+    form->addRow("Values of v&2:", m_values2);
+    m_values2Error = ErrorLabel();
+    form->addRow(QString(), m_values2Error);
+
     m_calls = new QLineEdit;
     m_calls->setMaxLength(kLongestExampleName);
     m_calls->setToolTip("Member calls separated by semicolons; a call with several values is "
@@ -128,7 +135,7 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     connect(m_random, &QPushButton::clicked, this, &CExampleDialog::FillRandomValues);
     for (QLineEdit* edit : m_arguments)
         connect(edit, &QLineEdit::textChanged, this, &CExampleDialog::Validate);
-    for (QLineEdit* edit : {m_values, m_name, m_calls})
+    for (QLineEdit* edit : {m_values, m_values2, m_name, m_calls})
         connect(edit, &QLineEdit::textChanged, this, &CExampleDialog::Validate);
     Validate();
 }
@@ -165,21 +172,37 @@ CExample CExampleDialog::Example() const {
 }
 
 void CExampleDialog::FillRandomValues() {
+    const CAlgorithm& row = CurrentAlgorithm();
+    // A call that writes v3 shares the count between v and v2, so that v3 fits the canvas;
+    // any other call on two ranges gets a v2 as long as v, enough to read it from its start.
+    const bool shared = WritesThirdVector(row.m_output);
+    const int count = shared ? (m_size->value() + 1) / 2 : m_size->value();
+    const int count2 = row.m_secondRange == ESecondRange::None ? 0
+                       : shared                                ? std::max(1, m_size->value() / 2)
+                                                               : count;
     std::vector<int> values;
-    values.reserve(std::size_t(m_size->value()));
-    for (int i = 0; i < m_size->value(); ++i)
+    values.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
         values.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
     // Random values meet the algorithm's precondition, so that a first try shows the
     // algorithm at work; typed values may still break it on purpose.
     // A partition needs the predicate typed so far: the example Validate read last carries it.
     CExampleSpec spec = m_example.m_spec;
-    spec.m_algorithm = CurrentAlgorithm().m_id;
+    spec.m_algorithm = row.m_id;
     spec.m_values = values;
+    spec.m_values2.clear();
+    for (int i = 0; i < count2; ++i)
+        spec.m_values2.push_back(int(QRandomGenerator::global()->bounded(kRandomMax + 1)));
     MeetPrecondition(spec);
-    QStringList texts;
-    for (int value : spec.m_values)
-        texts << QString::number(value);
-    m_values->setText(texts.join(' '));
+    const auto joined = [](const std::vector<int>& list) {
+        QStringList texts;
+        for (int value : list)
+            texts << QString::number(value);
+        return texts.join(' ');
+    };
+    if (!spec.m_values2.empty())
+        m_values2->setText(joined(spec.m_values2));
+    m_values->setText(joined(spec.m_values));
 }
 
 void CExampleDialog::Validate() {
@@ -192,8 +215,21 @@ void CExampleDialog::Validate() {
     ShowError(m_valuesError, m_values,
               container || m_values->text().trimmed().isEmpty() ? "" : values.m_error);
     bool valid = values.Ok();
+    const bool twoRanges = !container && row.m_secondRange != ESecondRange::None;
+    m_form->setRowVisible(m_values2, twoRanges);
+    CParsed<std::vector<int>> values2;
+    if (twoRanges) {
+        values2 = ParseExampleValues(m_values2->text().toStdString());
+        const std::string error = CheckSecondValues(row, values.m_value, values2, true);
+        // As for the values: an empty field is not yet worth a sentence.
+        ShowError(m_values2Error, m_values2, m_values2->text().trimmed().isEmpty() ? "" : error);
+        valid = valid && error.empty();
+    } else {
+        ShowError(m_values2Error, m_values2, "");
+    }
 
     CExampleSpec spec{row.m_id, {}, values.m_value};
+    spec.m_values2 = values2.m_value;
     if (container)
         valid = ValidateCalls(container, spec);
     else

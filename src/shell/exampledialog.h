@@ -15,10 +15,11 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-/// Edit > New Example...: the algorithm, the values (typed, or Random of a chosen size),
-/// the arguments the algorithm takes and a name; or, with a container chosen in the same
-/// list, the container's member calls in place of values and arguments. Each field with a
-/// mistake shows one sentence below it, and OK stays disabled until every field is valid.
+/// Edit > New Example...: the algorithm, the values (typed, or Random of a chosen size), the
+/// second list of an algorithm on two ranges, the arguments the algorithm takes and a name; or,
+/// with a container chosen in the same list, the container's member calls in place of values and
+/// arguments. Each field with a mistake shows one sentence below it, and OK stays disabled until
+/// every field is valid.
 class CExampleDialog : public QDialog {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
 
     QComboBox* AlgorithmBox() const { return m_algorithm; }
     QLineEdit* ValuesEdit() const { return m_values; }
+    /// The second list, v2, of an algorithm on two ranges (hidden for the others).
+    QLineEdit* SecondValuesEdit() const { return m_values2; }
+    QLabel* SecondValuesError() const { return m_values2Error; }
     QPushButton* RandomButton() const { return m_random; }
     QSpinBox* SizeBox() const { return m_size; }
     QLineEdit* ArgumentEdit(int i) const { return m_arguments[i]; }
@@ -57,6 +61,8 @@ private:
     std::function<bool(const QString&)> m_nameTaken;
     QComboBox* m_algorithm = nullptr;
     QLineEdit* m_values = nullptr;
+    QLineEdit* m_values2 = nullptr;
+    QLabel* m_values2Error = nullptr;
     QPushButton* m_random = nullptr;
     QSpinBox* m_size = nullptr;
     QLabel* m_argumentLabels[kMaxArguments] = {};

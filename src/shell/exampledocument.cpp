@@ -90,9 +90,17 @@ CExampleDocument ReadExampleDocument(const QByteArray& bytes) {
 }
 
 int ExampleDocumentVersion(const std::vector<CExample>& examples) {
-    const bool containers = std::any_of(examples.begin(), examples.end(),
-                                        [](const CExample& e) { return e.m_spec.IsContainer(); });
-    return containers ? kExampleDocumentVersion : kFirstExampleDocumentVersion;
+    const auto any = [&](auto holds) {
+        return std::any_of(examples.begin(), examples.end(), holds);
+    };
+    if (any([](const CExample& e) {
+            return !e.m_spec.IsContainer() &&
+                   Algorithm(e.m_spec.m_algorithm).m_secondRange != ESecondRange::None;
+        }))
+        return kExampleDocumentVersion;
+    if (any([](const CExample& e) { return e.m_spec.IsContainer(); }))
+        return kContainerDocumentVersion;
+    return kFirstExampleDocumentVersion;
 }
 
 QByteArray WriteExampleDocument(const std::vector<CExample>& examples) {

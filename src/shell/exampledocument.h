@@ -10,10 +10,13 @@
 #include <vector>
 
 /// The version of the .kvl document written now; a file of a later one is refused. Version 2
-/// added container examples ("list: push_back 1 2"); a document of algorithm examples alone
-/// is still written as version 1, so that the tutorials before it read it as ever.
-constexpr int kExampleDocumentVersion = 2;
+/// added container examples ("list: push_back 1 2"), version 3 the second list of an
+/// algorithm on two ranges ("merge: 1 3 | 2 4"); a document is written as the first version
+/// that holds its examples, so that the tutorials before read what they can as ever.
+constexpr int kExampleDocumentVersion = 3;
 constexpr int kFirstExampleDocumentVersion = 1;
+/// The first version with container examples.
+constexpr int kContainerDocumentVersion = 2;
 /// The most characters an example's name or its written spec may have: far more than the
 /// longest spec of 16 values, short enough to echo in a message.
 constexpr int kLongestExampleName = 256;
@@ -28,7 +31,7 @@ struct CExampleDocument {
 };
 
 /// Reads a document's bytes: empty bytes (the file earlier versions wrote) are a document
-/// without examples; otherwise {"format": "korvel-examples", "version": 1 or 2, "examples":
+/// without examples; otherwise {"format": "korvel-examples", "version": 1 to 3, "examples":
 /// [{"name": ..., "spec": "sort: 5 3 8 1"}, ...]} with valid specs and distinct, non-empty
 /// names.
 CExampleDocument ReadExampleDocument(const QByteArray& bytes);

@@ -139,7 +139,31 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{"partition(less_than(1000)): 1",
                  {},
                  "The value of less_than must lie between -999 and 999; 1000 does not."},
-        SpecCase{"partition(): 1", {}, "partition takes 1 argument; 0 were given."}));
+        SpecCase{"partition(): 1", {}, "partition takes 1 argument; 0 were given."},
+        // A second list after a bar, for the algorithms on two ranges.
+        SpecCase{"merge: 1 3 5 | 2 4 6", {EA::Merge, {}, {1, 3, 5}, {}, {2, 4, 6}}, ""},
+        SpecCase{"swap_ranges:1,2|3 4 5", {EA::SwapRanges, {}, {1, 2}, {}, {3, 4, 5}}, ""},
+        SpecCase{"merge: 1 3 5",
+                 {},
+                 "merge reads two lists of values: write the second after a bar, as in "
+                 "\"merge: 1 3 5 | 2 4 6\"."},
+        SpecCase{"sort: 3 1 | 2",
+                 {},
+                 "sort reads one list of values; a second list after | is for the algorithms "
+                 "on two ranges."},
+        SpecCase{"equal: 1 2 |", {}, "In the list after |: give at least one value."},
+        SpecCase{"search: 1 | 2 | 3", {}, "In the list after |: \"|\" is not a whole number."},
+        SpecCase{"swap_ranges: 1 2 3 | 4 5",
+                 {},
+                 "swap_ranges reads as many values from v2 as v holds: give at least 3 after |; "
+                 "2 were given."},
+        SpecCase{"set_union: 1 2 3 4 5 6 7 8 9 | 1 2 3 4 5 6 7 8",
+                 {},
+                 "set_union writes all 17 values of v and v2 into v3, and at most 16 fit the "
+                 "canvas."},
+        SpecCase{"includes: 1 2 | 1000",
+                 {},
+                 "In the list after |: values must lie between -999 and 999; 1000 does not."}));
 
 TEST(ExampleSpec, RefusesMoreValuesThanTheCanvasShows) {
     EXPECT_EQ(ParseExampleSpec("sort: " + k17).m_error,
@@ -163,6 +187,9 @@ TEST(ExampleSpec, DefaultNameAndPreconditions) {
         {{EA::Find, {1}, {3, 1, 2}}, true},
         {{EA::PartitionPoint, {PredicateCode({EPredicate::IsOdd, 0})}, {3, 1, 4, 6}}, true},
         {{EA::PartitionPoint, {PredicateCode({EPredicate::IsOdd, 0})}, {3, 4, 1}}, false},
+        {{EA::Merge, {}, {1, 2}, {}, {1, 3}}, true},
+        {{EA::Merge, {}, {1, 2}, {}, {3, 1}}, false},
+        {{EA::Includes, {}, {2, 1}, {}, {1, 3}}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MeetsPrecondition(c.spec), c.met) << FormatExampleSpec(c.spec);
@@ -204,7 +231,7 @@ TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
                                                        : number;
         }
         text += info.m_argumentCount > 0 ? ")" : "";
-        text += ": 3 1 2";
+        text += info.m_secondRange == ESecondRange::None ? ": 3 1 2" : ": 3 1 2 | 3 1 2";
         const auto parsed = ParseExampleSpec(text);
         ASSERT_TRUE(parsed.Ok()) << text << ": " << parsed.m_error;
         EXPECT_EQ(parsed.m_value.m_algorithm, info.m_id);

@@ -51,6 +51,7 @@ void ReferenceShuffle(std::vector<int>& v, std::uint32_t seed) {
 CExampleRun Expected(const CExampleSpec& spec) {
     CExampleRun run;
     std::vector<int> v = spec.m_values;
+    std::vector<int> v2 = spec.m_values2;
     const int arg = spec.m_arguments.empty() ? 0 : spec.m_arguments[0];
     CPredicate pred;
     PredicateOfCode(arg, pred);
@@ -260,14 +261,72 @@ CExampleRun Expected(const CExampleSpec& spec) {
     case EA::GenerateN:
         std::iota(v.begin(), v.begin() + arg, spec.m_arguments[1]);
         break;
+    case EA::Merge:
+        run.m_third.resize(v.size() + v2.size());
+        std::merge(v.begin(), v.end(), v2.begin(), v2.end(), run.m_third.begin());
+        break;
+    case EA::Includes:
+        out += std::includes(v.begin(), v.end(), v2.begin(), v2.end()) ? "true" : "false";
+        break;
+    case EA::SetUnion:
+        run.m_third.resize(v.size() + v2.size());
+        std::set_union(v.begin(), v.end(), v2.begin(), v2.end(), run.m_third.begin());
+        break;
+    case EA::SetIntersection:
+        run.m_third.resize(v.size() + v2.size());
+        std::set_intersection(v.begin(), v.end(), v2.begin(), v2.end(), run.m_third.begin());
+        break;
+    case EA::SetDifference:
+        run.m_third.resize(v.size() + v2.size());
+        std::set_difference(v.begin(), v.end(), v2.begin(), v2.end(), run.m_third.begin());
+        break;
+    case EA::SetSymmetricDifference:
+        run.m_third.resize(v.size() + v2.size());
+        std::set_symmetric_difference(v.begin(), v.end(), v2.begin(), v2.end(),
+                                      run.m_third.begin());
+        break;
+    case EA::Equal:
+        out += std::equal(v.begin(), v.end(), v2.begin(), v2.end()) ? "true" : "false";
+        break;
+    case EA::MismatchRanges: {
+        const auto r = std::mismatch(v.begin(), v.end(), v2.begin(), v2.end());
+        out += "mismatch at " + std::to_string(r.first - v.begin()) + " and " +
+               std::to_string(r.second - v2.begin());
+        break;
+    }
+    case EA::LexicographicalCompare:
+        out += std::lexicographical_compare(v.begin(), v.end(), v2.begin(), v2.end()) ? "true"
+                                                                                      : "false";
+        break;
+    case EA::IsPermutation:
+        out += std::is_permutation(v.begin(), v.end(), v2.begin(), v2.end()) ? "true" : "false";
+        break;
+    case EA::Search:
+        out += found(std::search(v.begin(), v.end(), v2.begin(), v2.end()));
+        break;
+    case EA::FindEnd:
+        out += found(std::find_end(v.begin(), v.end(), v2.begin(), v2.end()));
+        break;
+    case EA::FindFirstOf:
+        out += found(std::find_first_of(v.begin(), v.end(), v2.begin(), v2.end()));
+        break;
+    case EA::InplaceMerge:
+        std::inplace_merge(v.begin(), v.begin() + arg, v.end());
+        break;
+    case EA::SwapRanges:
+        std::swap_ranges(v.begin(), v.end(), v2.begin());
+        out += Printed(v) + "\n" + Printed(v2);
+        break;
     default:
         ADD_FAILURE() << Algorithm(spec.m_algorithm).m_name << " is offered without an oracle here";
         break;
     }
     const EResult result = Algorithm(spec.m_algorithm).m_result;
     const bool printsValues = result == EResult::None || result == EResult::BoolThenValues;
+    if (Algorithm(spec.m_algorithm).m_secondRange != ESecondRange::None)
+        run.m_copy = v2;
     if (printsValues)
-        out += Printed(run.m_copy.empty() ? v : run.m_copy);
+        out += Printed(!run.m_third.empty() ? run.m_third : run.m_copy.empty() ? v : run.m_copy);
     run.m_values = v;
     run.m_output = out;
     return run;
@@ -325,6 +384,23 @@ CExampleSpec RandomSpec(const CAlgorithm& info, std::mt19937& random) {
     // Partitioned values half the time, so that both sides of that precondition are seen.
     if (info.m_precondition == EPrecondition::Partitioned && uniform(0, 1))
         MeetPrecondition(spec);
+    if (info.m_precondition == EPrecondition::SortedAroundMiddle && uniform(0, 1))
+        MeetPrecondition(spec);
+    // A second list: short enough for v3 to fit the canvas, long enough for a call that reads
+    // as many values from it as v holds; both sorted half the time.
+    if (info.m_secondRange != ESecondRange::None) {
+        if (WritesThirdVector(info.m_output))
+            spec.m_values.resize(std::min<std::size_t>(spec.m_values.size(), 8));
+        const int count2 = WritesThirdVector(info.m_output)
+                               ? uniform(1, kMaxExampleValues - int(spec.m_values.size()))
+                           : info.m_secondRange == ESecondRange::FromBegin
+                               ? uniform(int(spec.m_values.size()), kMaxExampleValues)
+                               : uniform(1, kMaxExampleValues);
+        for (int i = 0; i < count2; ++i)
+            spec.m_values2.push_back(uniform(-spread, spread));
+        if (info.m_precondition == EPrecondition::BothSorted && uniform(0, 1))
+            MeetPrecondition(spec);
+    }
     return spec;
 }
 
@@ -340,6 +416,7 @@ TEST_P(EveryAlgorithm, EndsAsTheLibraryOnRandomValues) {
         const CExampleRun expected = Expected(spec);
         EXPECT_EQ(built.run.m_values, expected.m_values);
         EXPECT_EQ(built.run.m_copy, expected.m_copy);
+        EXPECT_EQ(built.run.m_third, expected.m_third);
         EXPECT_EQ(built.run.m_output, expected.m_output);
         // One step per line group of the program, every one of them drawn.
         ASSERT_EQ(built.useCase.m_steps.size(), ExampleProgram(spec).size());

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -131,6 +132,60 @@ TEST(ExampleDialog, NamesTheExampleByDefaultAndFillsRandomValuesThatMeetThePreco
     EXPECT_TRUE(MeetsPrecondition(example.m_spec));
     EXPECT_EQ(example.m_name, DefaultExampleName(example.m_spec));
     EXPECT_EQ(dialog.NameEdit()->placeholderText().toStdString(), example.m_name);
+}
+
+struct SecondListCase {
+    const char* algorithm;
+    const char* values;
+    const char* values2;
+    const char* error; ///< the sentence under the second list's field
+    bool ok;
+};
+
+void PrintTo(const SecondListCase& c, std::ostream* os) {
+    *os << c.algorithm << " \"" << c.values << " | " << c.values2 << '"';
+}
+
+class ExampleDialogSecondList : public ::testing::TestWithParam<SecondListCase> {};
+
+TEST_P(ExampleDialogSecondList, IsAskedOnlyOfTwoRangesAndSaysWhatIsWrong) {
+    const SecondListCase& c = GetParam();
+    CExampleDialog dialog({});
+    dialog.AlgorithmBox()->setCurrentText(c.algorithm);
+    QTest::keyClicks(dialog.ValuesEdit(), c.values);
+    QTest::keyClicks(dialog.SecondValuesEdit(), c.values2);
+    const QLabel* error = dialog.SecondValuesError();
+    EXPECT_EQ(error->isVisibleTo(&dialog) ? error->text() : QString(), c.error);
+    EXPECT_EQ(dialog.OkButton()->isEnabled(), c.ok);
+    const bool asked = std::string(c.algorithm) != "sort";
+    EXPECT_EQ(dialog.SecondValuesEdit()->isVisibleTo(&dialog), asked);
+    if (c.ok && asked)
+        EXPECT_EQ(FormatExampleSpec(dialog.Example().m_spec),
+                  std::string(c.algorithm) + ": " + c.values + " | " + c.values2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ExampleDialogSecondList,
+    ::testing::Values(SecondListCase{"merge", "1 3 5", "2 4 6", "", true},
+                      SecondListCase{"merge", "1 3 5", "", "", false},
+                      SecondListCase{"sort", "5 3", "2 4 6", "", true},
+                      SecondListCase{"equal", "1 2", "3 x",
+                                     "In the list after |: \"x\" is not a whole number.", false},
+                      SecondListCase{
+                          "swap_ranges", "1 2 3", "4 5",
+                          "swap_ranges reads as many values from v2 as v holds: give at least 3 "
+                          "after |; 2 were given.",
+                          false}));
+
+TEST(ExampleDialog, RandomValuesOfTwoRangesFitV3AndAreBothSorted) {
+    CExampleDialog dialog({});
+    dialog.AlgorithmBox()->setCurrentText("set_union");
+    dialog.SizeBox()->setValue(16);
+    QTest::mouseClick(dialog.RandomButton(), Qt::LeftButton);
+    ASSERT_TRUE(dialog.OkButton()->isEnabled()) << dialog.SecondValuesError()->text().toStdString();
+    const CExampleSpec spec = dialog.Example().m_spec;
+    EXPECT_EQ(spec.m_values.size() + spec.m_values2.size(), 16u);
+    EXPECT_TRUE(MeetsPrecondition(spec));
 }
 
 TEST(ExampleDialog, AContainerTakesItsCallsInPlaceOfValuesAndShowsTheirMistake) {

@@ -83,6 +83,19 @@ TEST(ExampleDocument, ContainerExamplesMakeAVersionTwoFileAndTodaysFilesOpenUnch
     EXPECT_EQ(reopened.m_examples, mixed);
 }
 
+TEST(ExampleDocument, ASecondListMakesAVersionThreeFileThatOpensAgain) {
+    std::vector<CExample> mine = kExamples;
+    mine.push_back({"list", ParseExample("list: push_back 1 2").m_value});
+    mine.push_back({"merged", ParseExample("merge: 1 3 5 | 2 4 6").m_value});
+    ASSERT_EQ(mine.back().m_spec.m_values2, (std::vector<int>{2, 4, 6}));
+    const QByteArray written = WriteExampleDocument(mine);
+    EXPECT_TRUE(written.contains("\"version\": 3")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\"spec\": \"merge: 1 3 5 | 2 4 6\""));
+    const CExampleDocument reread = ReadExampleDocument(written);
+    EXPECT_EQ(reread.m_error, "");
+    EXPECT_EQ(reread.m_examples, mine);
+}
+
 TEST(ExampleDocument, RefusesWhatIsNotAValidDocumentWithOneSentence) {
     struct {
         const char* bytes;
@@ -95,9 +108,9 @@ TEST(ExampleDocument, RefusesWhatIsNotAValidDocumentWithOneSentence) {
          "The file is not a Korvel document."},
         {"{\"format\": \"korvel-examples\", \"examples\": []}",
          "The file is not a Korvel document."},
-        {"{\"format\": \"korvel-examples\", \"version\": 3, \"examples\": []}",
-         "The file was written by a newer version of the tutorial (document version 3; this "
-         "one reads version 2)."},
+        {"{\"format\": \"korvel-examples\", \"version\": 4, \"examples\": []}",
+         "The file was written by a newer version of the tutorial (document version 4; this "
+         "one reads version 3)."},
         {"{\"format\": \"korvel-examples\", \"version\": 1.5, \"examples\": []}",
          "The file is not a Korvel document."},
         {"{\"format\": \"korvel-examples\", \"version\": 2, \"examples\": "
