@@ -54,6 +54,17 @@ public:
         NameArrow(first, "first");
         NameArrow(last, "last");
     }
+    /// A call on the n elements from first, which has no last to name (copy_n, fill_n); a
+    /// count of 0 or less takes none.
+    template <InstrumentedIterator It>
+    CNarratedCall(EAlgorithm algorithm, const It& first, int n, const CString& what = CString())
+        : m_algorithm(algorithm), m_n(n > 0 ? n : 0) {
+        m_outermost = OpenCall(Algorithm(algorithm).m_name);
+        Narrate(CString(Algorithm(algorithm).m_name) + " on " +
+                    CountedNoun(m_n, "element", "elements") + " from " + first.Position() + what,
+                ESentence::Call);
+        NameArrow(first, "first");
+    }
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
         if (m_outermost)
@@ -108,6 +119,12 @@ private:
     bool m_outermost = false;
 };
 
+/// The name a predicate is told by; a function or lambda has none. A predicate type with a
+/// name of its own gives it with an overload found beside the type.
+template <class F> CString PredicateName(const F& /*predicate*/) {
+    return {};
+}
+
 namespace anim_detail {
 
 /// Calls a predicate or function object as one counted call; the comparisons it makes
@@ -128,10 +145,10 @@ template <class F, class... A> decltype(auto) Ask(F& f, A&... args) {
         const RECT where[] = {args.Where()..., RECT{}};
         CString labels;
         ((labels += (labels.IsEmpty() ? "" : ", ") + args.Label()), ...);
-        NarrateQuestion("predicate on " + operands + (answer ? ": true" : ": false"),
-                        ESentence::Predicate,
+        const CString name = PredicateName(f);
+        NarrateQuestion(PredicateSentence(name, operands, answer), ESentence::Predicate,
                         CQuestion{where[0], sizeof...(A) > 1 ? where[1] : RECT{},
-                                  "pred(" + labels + ")? " + (answer ? "yes" : "no")});
+                                  PredicateMark(name, labels, answer)});
         return answer;
     } else {
         Narrate("function called on " + operands, ESentence::Predicate);
