@@ -2,6 +2,7 @@
 
 #include "demos/adaptorcases.h"
 #include "demos/dequecases.h"
+#include "demos/heapcases.h"
 #include "demos/listcases.h"
 #include "demos/treecases.h"
 #include "demos/vectorcases.h"
@@ -16,6 +17,7 @@ constexpr std::array kSections{
     CContainerSection{"list and forward_list", ListCases},
     CContainerSection{"deque", DequeCases},
     CContainerSection{"stack and queue", AdaptorCases},
+    CContainerSection{"priority_queue", HeapCases},
     CContainerSection{"set and map", TreeCases},
 };
 
