@@ -1,6 +1,6 @@
 // Recording cost of the sections "deque", "stack and queue" and "priority_queue" of the
-// container chapter: each
-// case built as the tree builds it when the case is chosen (CUseCase::Build, pruning included).
+// container chapter: each case built as the tree builds it when the case is chosen
+// (CUseCase::Build, pruning included).
 
 #include "demos/adaptorcases.h"
 #include "demos/dequecases.h"
