@@ -12,6 +12,7 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+#include "visual/heaptreeview.h"
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,23 @@ constexpr int kOutputWidth = 12;
 /// Six at most: the name, three iterators (v2.begin( ) among them) and two values.
 constexpr std::array<const char*, 6> kBoxCells{"g3", "g4", "g5", "g6", "g7", "g8"};
 const char* const kOutputCell = "r3";
+/// The heap algorithms' tree stands under the call's boxes, right of v however long it is.
+const char* const kHeapTreeCell = "g11";
+
+/// The algorithms that see v as a binary tree, drawn beside its column.
+constexpr bool SeesATree(EAlgorithm algorithm) {
+    switch (algorithm) {
+    case EAlgorithm::MakeHeap:
+    case EAlgorithm::PushHeap:
+    case EAlgorithm::PopHeap:
+    case EAlgorithm::SortHeap:
+    case EAlgorithm::IsHeap:
+    case EAlgorithm::IsHeapUntil:
+        return true;
+    default:
+        return false;
+    }
+}
 
 /// The boxes that name the call and its arguments, top to bottom.
 std::vector<int> AddCallBoxes(const std::vector<std::string>& texts) {
@@ -102,6 +120,8 @@ private:
     astream m_out;
     std::optional<CDataVector<int>> m_v;
     std::optional<CDataVector<int>> m_v2;
+    /// Follows v's assignments; it goes before v does.
+    std::optional<CHeapTreeView> m_tree;
 };
 
 /// The arguments the animation takes after its iterators, as ints: values, and predicates
@@ -187,6 +207,12 @@ CExampleRun CExampleBuild::Run() {
     std::vector<CDataValue<int>> values(m_spec.m_values.begin(), m_spec.m_values.end());
     PushVectorPlacement("b2", kColumnWidth, "v");
     m_v.emplace(values);
+    if (SeesATree(m_spec.m_algorithm)) {
+        std::vector<int> circles;
+        for (const CDataValue<int>& e : m_v->m_elems)
+            circles.push_back(e.m_circle);
+        m_tree.emplace(kHeapTreeCell, circles, m_spec.m_values);
+    }
 
     if (WritesSecondVector(m_row.m_output)) {
         NextStep(); // vector<int> v2( v.size() );

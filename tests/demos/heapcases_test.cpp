@@ -2,15 +2,20 @@
 // after every step, the array the picture draws and the tree under it hold what a real
 // std::priority_queue<int> keeps in its vector, and the comparisons each call tells are the
 // ones the real one makes through a counting comparator. A heap of 16 draws no two shapes
-// over each other. Each listing compiles with g++ and prints what its output box shows.
+// over each other. The heap algorithms' examples draw v a second time as a tree, which shows
+// what the column shows after every step. Each listing compiles with g++ and prints what its output
+// box shows.
 
 #include "demos/heapcases.h"
 
+#include "content/examplespec.h"
+#include "demos/examplebuilder.h"
 #include "listingrun.h"
 #include "model/drawobject.h"
 #include "model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/heappicture.h"
+#include "visual/heaptreeview.h"
 
 #include <queue>
 
@@ -222,6 +227,80 @@ TEST(HeapPicture, SixteenElementsDrawNoShapeOverAnotherAndLinksJoinParentToChild
         EXPECT_TRUE(joined) << "no link up from node " << i;
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The heap algorithms' examples: v as a tree beside its column.
+
+/// The values of v's column, top to bottom, as its circles show them.
+std::vector<std::string> DrawnColumn(const CCaseStep& step) {
+    std::map<int, std::string> byIndex;
+    for (const CDrawObject* circle : Visible(step, CDrawObject::Circle))
+        if (circle->m_identity.Role() == CObjectIdentity::ERole::Element &&
+            circle->m_identity.Name().str() == "v")
+            byIndex[circle->m_identity.Index()] = circle->m_label.str();
+    std::vector<std::string> values;
+    for (const auto& [index, value] : byIndex)
+        values.push_back(value);
+    return values;
+}
+
+/// The labels of the example tree's nodes, node by node, read at node i's place.
+std::vector<std::string> DrawnExampleTree(const CCaseStep& step) {
+    const POINT origin = CellPosition("g11", kDefaultCellSize);
+    std::map<std::pair<int, int>, std::string> byPlace;
+    for (const CDrawObject* circle : Visible(step, CDrawObject::Circle))
+        if (circle->m_identity.IsNone())
+            byPlace[{circle->m_rect.left, circle->m_rect.top}] = circle->m_label.str();
+    std::vector<std::string> values;
+    for (int i = 0;; ++i) {
+        const POINT node = CHeapTreeView::NodeAt(i);
+        const auto found = byPlace.find({origin.x + node.x, origin.y + node.y});
+        if (found == byPlace.end())
+            return values;
+        values.push_back(found->second);
+    }
+}
+
+struct TreeExample {
+    const char* spec;
+    void (*real)(std::vector<int>&);
+};
+
+class HeapExampleTrees : public ::testing::TestWithParam<TreeExample> {};
+
+TEST_P(HeapExampleTrees, ShowTheColumnAfterEveryStepAndTheLibrarysHeapAfterTheCall) {
+    const CParsed<CExampleSpec> parsed = ParseExampleSpec(GetParam().spec);
+    ASSERT_TRUE(parsed.Ok()) << parsed.m_error;
+    CUseCase useCase = MakeExampleCase("mine", parsed.m_value);
+    useCase.Build();
+    for (std::size_t i = 0; i + 1 < useCase.m_steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        EXPECT_EQ(DrawnExampleTree(useCase.m_steps[i]), DrawnColumn(useCase.m_steps[i]));
+    }
+    std::vector<int> real = parsed.m_value.m_values;
+    GetParam().real(real);
+    // The step before the closing brace prints what the call left.
+    const CCaseStep& printed = useCase.m_steps.at(useCase.m_steps.size() - 2);
+    EXPECT_EQ(DrawnExampleTree(printed), Texts(real));
+    EXPECT_TRUE(DrawnExampleTree(useCase.m_steps.back()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Algorithms, HeapExampleTrees,
+    ::testing::Values(TreeExample{"make_heap: 3 1 4 1 5 9 2 6 5 3 5 8 9 7 9 3",
+                                  [](std::vector<int>& v) { std::make_heap(v.begin(), v.end()); }},
+                      TreeExample{"push_heap: 9 6 4 1 5 3 2 1 8",
+                                  [](std::vector<int>& v) { std::push_heap(v.begin(), v.end()); }},
+                      TreeExample{"pop_heap: 9 6 4 1 5 3 2 1",
+                                  [](std::vector<int>& v) { std::pop_heap(v.begin(), v.end()); }},
+                      TreeExample{"sort_heap: 9 6 4 1 5 3 2 1",
+                                  [](std::vector<int>& v) { std::sort_heap(v.begin(), v.end()); }},
+                      TreeExample{"is_heap_until: 9 6 4 1 5 7 2", [](std::vector<int>&) {}}),
+    [](const ::testing::TestParamInfo<TreeExample>& info) {
+        std::string name = info.param.spec;
+        name = name.substr(0, name.find(':'));
+        return name;
+    });
 
 TEST(HeapCases, EveryListingCompilesWithGxxAndPrintsWhatItsOutputBoxShows) {
 #if defined(__SANITIZE_ADDRESS__)
