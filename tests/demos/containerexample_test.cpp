@@ -71,6 +71,8 @@ const GoodSpec kGoodSpecs[] = {
     {"unordered_set: insert 10 17 23 4; erase 17; find 4; find 17; bucket 23",
      "unordered_set: insert 10 17 23 4; erase 17; find 4 17; bucket 23", 8,
      "4 end 10 \n4 23 10 \nbuckets 13\n"},
+    {"priority_queue: push 3 1 4 1 5; pop; top", "priority_queue: push 3 1 4 1 5; pop; top", 7,
+     "4 \nsize 4\n"},
 };
 
 class ContainerExampleGood : public ::testing::TestWithParam<GoodSpec> {};
@@ -154,6 +156,9 @@ const BadSpec kBadSpecs[] = {
                                  "to fit the canvas; 32 does not."},
     {"unordered_set: bucket -1", "In call 1, bucket: bucket takes a key from 0 to 999."},
     {"deck: push_back 1", "\"deck\" is not an algorithm that can be animated."},
+    {"priority_queue: push 1; pop; pop",
+     "In call 3, pop: the priority_queue is empty then, so there is nothing to pop."},
+    {"priority_queue: top", "In call 1, top: the priority_queue is empty then, so it has no top."},
 };
 
 class ContainerExampleBad : public ::testing::TestWithParam<BadSpec> {};
