@@ -100,6 +100,7 @@ std::vector<std::string> DrawnTree(const CCaseStep& step) {
 
 std::vector<std::string> Texts(const std::vector<int>& values) {
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (int value : values)
         texts.push_back(std::to_string(value));
     return texts;
@@ -239,6 +240,7 @@ std::vector<std::string> DrawnColumn(const CCaseStep& step) {
             circle->m_identity.Name().str() == "v")
             byIndex[circle->m_identity.Index()] = circle->m_label.str();
     std::vector<std::string> values;
+    values.reserve(byIndex.size());
     for (const auto& [index, value] : byIndex)
         values.push_back(value);
     return values;
