@@ -1,8 +1,10 @@
-// Recording cost of the sections "deque" and "stack and queue" of the container chapter: each
-// case built as the tree builds it when the case is chosen (CUseCase::Build, pruning included).
+// Recording cost of the sections "deque", "stack and queue" and "priority_queue" of the
+// container chapter: each case built as the tree builds it when the case is chosen
+// (CUseCase::Build, pruning included).
 
 #include "demos/adaptorcases.h"
 #include "demos/dequecases.h"
+#include "demos/heapcases.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,8 @@ std::vector<CUseCase> Cases() {
     std::vector<CUseCase> cases = DequeCases();
     for (CUseCase& adaptor : AdaptorCases())
         cases.push_back(adaptor);
+    for (CUseCase& heap : HeapCases())
+        cases.push_back(heap);
     return cases;
 }
 

@@ -2,6 +2,7 @@
 
 #include "demos/adaptorcases.h"
 #include "demos/dequecases.h"
+#include "demos/heapcases.h"
 #include "demos/listcases.h"
 #include "demos/treecases.h"
 #include "demos/unorderedmapcases.h"
@@ -17,6 +18,7 @@ constexpr std::array kSections{
     CContainerSection{"list and forward_list", ListCases},
     CContainerSection{"deque", DequeCases},
     CContainerSection{"stack and queue", AdaptorCases},
+    CContainerSection{"priority_queue", HeapCases},
     CContainerSection{"set and map", TreeCases},
     CContainerSection{"unordered_map", UnorderedMapCases},
 };

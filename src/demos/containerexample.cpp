@@ -10,10 +10,13 @@
 #include "visual/astream.h"
 #include "visual/bucketpicture.h"
 #include "visual/datavalue.h"
+#include "visual/heappicture.h"
 #include "visual/listnodes.h"
 #include "visual/listoperations.h"
 #include "visual/storagepicture.h"
 #include "visual/treepicture.h"
+
+#include <queue>
 
 #include <algorithm>
 #include <array>
@@ -1067,6 +1070,79 @@ std::vector<CCaseStep> UnorderedMapProgram(const CContainerSpec& spec) {
 }
 
 // ---------------------------------------------------------------------------------------
+// priority_queue
+
+constexpr std::array kHeapMembers{
+    CMember{"push", 1, EArgument::Value, "a value"},
+    CMember{"pop", 0, EArgument::Value, ""},
+    CMember{"top", 0, EArgument::Value, ""},
+};
+
+class CHeapSimulation : public CSimulation {
+public:
+    std::string Apply(const CContainerCall& call) override {
+        const std::size_t n = m_pq.size();
+        if (Is(call, "push")) {
+            if (n == kMaxElements)
+                return TooMany("priority_queue", n + 1, kMaxElements, "element");
+            m_pq.push(Arg(call, 0));
+            return {};
+        }
+        if (n == 0)
+            return Is(call, "pop") ? "the priority_queue is empty then, so there is nothing to pop"
+                                   : "the priority_queue is empty then, so it has no top";
+        if (Is(call, "pop"))
+            m_pq.pop();
+        return {};
+    }
+
+private:
+    std::priority_queue<int> m_pq;
+};
+
+CParsed<CContainerSpec> ParseHeap(std::string_view text) {
+    CHeapSimulation sim;
+    return ParseCalls(text, "priority_queue", kHeapMembers, sim);
+}
+
+bool IsHeapQuery(const CContainerCall& call) {
+    return Is(call, "top");
+}
+
+void BuildHeap(const CContainerSpec& spec) {
+    CHeapPicture pq("pq", "B2");
+    astream out(CellPlacement("B18"));
+    for (const CContainerCall& call : spec.m_calls) {
+        NextStep();
+        if (Is(call, "push"))
+            pq.Push(Arg(call, 0));
+        else if (Is(call, "pop"))
+            pq.Pop();
+        else
+            PrintAnswer(out, CString::Formatted("%d", pq.Top()));
+    }
+    NextStep(); // the printing
+    EndAnswers(spec, out, IsHeapQuery);
+    out << "size " << pq.Storage().Size() << g_endl;
+    NextStep(); // }
+    pq.Destroy();
+}
+
+std::string HeapLine(const CContainerCall& call) {
+    if (Is(call, "top"))
+        return "cout << pq.top() << ' ';";
+    if (call.m_arguments.empty())
+        return "pq." + call.m_member + "();";
+    return "pq.push( " + Args(call) + " );";
+}
+
+std::vector<CCaseStep> HeapProgram(const CContainerSpec& spec) {
+    return Program({"#include <iostream>", "#include <queue>", "using namespace std;", "",
+                    "int main()", "{", "	priority_queue<int> pq;"},
+                   spec, HeapLine, IsHeapQuery, {"	cout << \"size \" << pq.size() << endl;"});
+}
+
+// ---------------------------------------------------------------------------------------
 // The families
 
 // A family adds its row here; deque and the adaptors come as rows of their own.
@@ -1094,6 +1170,8 @@ constexpr std::array kFamilies{
                      "insert 10 17 24; rehash 13; find 17"},
     CContainerFamily{"unordered_map", ParseUnorderedMap, BuildUnorderedMap, UnorderedMapProgram,
                      "insert 3 30, 1 10; [] 2; find 3; erase 1; rehash 13"},
+    CContainerFamily{"priority_queue", ParseHeap, BuildHeap, HeapProgram,
+                     "push 3 1 4 1 5 9 2 6; pop; top"},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 #include "visual/datavector.h"
+#include "visual/heaptreeview.h"
 
 #include <array>
 #include <cstdint>
@@ -36,10 +37,30 @@ constexpr int kOutputWidth = 12;
 /// Six at most: the name, three iterators (v2.begin( ) among them) and two values.
 constexpr std::array<const char*, 6> kBoxCells{"g3", "g4", "g5", "g6", "g7", "g8"};
 const char* const kOutputCell = "r3";
+<<<<<<< HEAD
 /// A call that reads two ranges and writes a third draws v3 where the output box would
 /// stand, and the box right of v3.
 const char* const kThirdVectorCell = "r2";
 const char* const kOutputBesideThirdCell = "v3";
+=======
+/// The heap algorithms' tree stands under the call's boxes, right of v however long it is.
+const char* const kHeapTreeCell = "g11";
+
+/// The algorithms that see v as a binary tree, drawn beside its column.
+constexpr bool SeesATree(EAlgorithm algorithm) {
+    switch (algorithm) {
+    case EAlgorithm::MakeHeap:
+    case EAlgorithm::PushHeap:
+    case EAlgorithm::PopHeap:
+    case EAlgorithm::SortHeap:
+    case EAlgorithm::IsHeap:
+    case EAlgorithm::IsHeapUntil:
+        return true;
+    default:
+        return false;
+    }
+}
+>>>>>>> heap
 
 /// The boxes that name the call and its arguments, top to bottom.
 std::vector<int> AddCallBoxes(const std::vector<std::string>& texts) {
@@ -110,7 +131,12 @@ private:
     astream m_out;
     std::optional<CDataVector<int>> m_v;
     std::optional<CDataVector<int>> m_v2;
+<<<<<<< HEAD
     std::optional<CDataVector<int>> m_v3;
+=======
+    /// Follows v's assignments; it goes before v does.
+    std::optional<CHeapTreeView> m_tree;
+>>>>>>> heap
 };
 
 /// The arguments the animation takes after its iterators, as ints: values, and predicates
@@ -199,11 +225,19 @@ CExampleRun CExampleBuild::Run() {
     std::vector<CDataValue<int>> values(m_spec.m_values.begin(), m_spec.m_values.end());
     PushVectorPlacement("b2", kColumnWidth, "v");
     m_v.emplace(values);
+<<<<<<< HEAD
     if (m_row.m_secondRange != ESecondRange::None) {
         // v2 is declared with the second list in the same step, and drawn as v is.
         std::vector<CDataValue<int>> values2(m_spec.m_values2.begin(), m_spec.m_values2.end());
         PushVectorPlacement("n2", kColumnWidth, "v2");
         m_v2.emplace(values2);
+=======
+    if (SeesATree(m_spec.m_algorithm)) {
+        std::vector<int> circles;
+        for (const CDataValue<int>& e : m_v->m_elems)
+            circles.push_back(e.m_circle);
+        m_tree.emplace(kHeapTreeCell, circles, m_spec.m_values);
+>>>>>>> heap
     }
 
     if (WritesSecondVector(m_row.m_output)) {

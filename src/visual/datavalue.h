@@ -4,10 +4,12 @@
 #include "platform/cstring.h"
 #include "scene/narration.h"
 #include "scene/scenebuilder.h"
+#include "visual/elementwatch.h"
 #include "visual/valuelog.h"
 
 #include <compare>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -378,6 +380,8 @@ template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src
     }
     SetObjectColour(m_circle, colour);
     SetObjectText(m_circle, VisibleLabel(), kSameFrame);
+    if constexpr (std::is_same_v<T, int>)
+        CElementWatch::Assigned(m_circle, m_value);
     return *this;
 }
 

@@ -79,6 +79,8 @@ const GoodSpec kGoodSpecs[] = {
     {"unordered_map: emplace 1 10, 14 140; [] 14 27; insert 1 11; erase 14; bucket 27",
      "unordered_map: emplace 1 10, 14 140; [] 14 27; insert 1 11; erase 14; bucket 27", 7,
      "140 0 1 \n27:0 1:10 \nbuckets 13\n"},
+    {"priority_queue: push 3 1 4 1 5; pop; top", "priority_queue: push 3 1 4 1 5; pop; top", 7,
+     "4 \nsize 4\n"},
 };
 
 class ContainerExampleGood : public ::testing::TestWithParam<GoodSpec> {};
@@ -171,6 +173,9 @@ const BadSpec kBadSpecs[] = {
     {"unordered_map: rehash -1", "In call 1, rehash: the bucket count must lie between 0 and 31 "
                                  "to fit the canvas; -1 does not."},
     {"deck: push_back 1", "\"deck\" is not an algorithm that can be animated."},
+    {"priority_queue: push 1; pop; pop",
+     "In call 3, pop: the priority_queue is empty then, so there is nothing to pop."},
+    {"priority_queue: top", "In call 1, top: the priority_queue is empty then, so it has no top."},
 };
 
 class ContainerExampleBad : public ::testing::TestWithParam<BadSpec> {};
