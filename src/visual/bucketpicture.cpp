@@ -14,8 +14,12 @@ CPlacement At(int x, int y) {
     return CPlacement(POINT{x, y}, 0, 2);
 }
 
-/// Cells between two nodes of the list, and rows from the buckets down to the list.
-constexpr int kNodeCells = 2;
+/// Cells from one node of the list to the next: a set's node is one cell wide, a map's three
+/// ("-999:-999" fits), each with a cell for the link after it. Rows from the buckets down to
+/// the list.
+constexpr int kKeyPitchCells = 2;
+constexpr int kMapNodeCells = 3;
+constexpr int kMapPitchCells = 4;
 constexpr int kListRows = 4;
 constexpr int kBeforeBeginCells = 4;
 /// Rows from the list down to an iterator's label box.
@@ -26,8 +30,8 @@ constexpr int kIteratorRows = 2;
 CBucketPicture::CBucketPicture(const CString& name, const CPlacement& origin,
                                const CHashTable& table, EHashLabels labels)
     : m_name(name), m_origin(origin), m_labels(labels),
-      m_nodeCells(labels == EHashLabels::KeyAndValue ? 3 : 1),
-      m_pitchCells(labels == EHashLabels::KeyAndValue ? 4 : kNodeCells) {
+      m_nodeCells(labels == EHashLabels::KeyAndValue ? kMapNodeCells : 1),
+      m_pitchCells(labels == EHashLabels::KeyAndValue ? kMapPitchCells : kKeyPitchCells) {
     Narrate(m_name + " made with " + CountedNoun(int(table.BucketCount()), "bucket", "buckets"),
             ESentence::Lifetime);
     CPlacement list = m_origin;
