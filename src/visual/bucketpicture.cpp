@@ -157,7 +157,10 @@ void CBucketPicture::Show(const CHashTable& table) {
         if (before == kBeforeBegin)
             to.m_x = m_origin.m_x + kBeforeBeginCells * CellSize() / 2;
         else
-            to.m_x += m_nodeCells * CellSize() / 2;
+            // A quarter cell left of the node's middle, which lies on a bucket's middle: two
+            // links crossing from each other's ends would otherwise share one rectangle, and
+            // the frames keep one line per rectangle.
+            to.m_x += m_nodeCells * CellSize() / 2 - CellSize() / 4;
         linkBetween(m_bucketLinks[b], from, to);
     }
     PlaceIterators();
@@ -361,6 +364,19 @@ void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
     Narrate(call, ESentence::Call);
     const std::size_t old = table.BucketCount();
     table.Rehash(n);
+    if (table.BucketCount() == old) {
+        // The library relinks nothing when the count it rounds to is the one it has, so the
+        // iterators into it stay valid.
+        Narrate(CString::Formatted("the library's prime for %zu is the %zu buckets there are: no "
+                                   "node is relinked, and every iterator stays valid",
+                                   n, old),
+                ESentence::Other);
+        if (outermost)
+            Narrate(call + ": the bucket count stays, nothing is done", ESentence::Call,
+                    EEventKind::CallEnd);
+        CloseCall();
+        return;
+    }
     Narrate(CString::Formatted("the next of the library's primes from %zu: %zu buckets (were %zu)",
                                n, table.BucketCount(), old),
             ESentence::Other);
