@@ -14,8 +14,12 @@ CPlacement At(int x, int y) {
     return CPlacement(POINT{x, y}, 0, 2);
 }
 
-/// Cells between two nodes of the list, and rows from the buckets down to the list.
-constexpr int kNodeCells = 2;
+/// Cells from one node of the list to the next: a set's node is one cell wide, a map's three
+/// ("-999:-999" fits), each with a cell for the link after it. Rows from the buckets down to
+/// the list.
+constexpr int kKeyPitchCells = 2;
+constexpr int kMapNodeCells = 3;
+constexpr int kMapPitchCells = 4;
 constexpr int kListRows = 4;
 constexpr int kBeforeBeginCells = 4;
 /// Rows from the list down to an iterator's label box.
@@ -26,8 +30,8 @@ constexpr int kIteratorRows = 2;
 CBucketPicture::CBucketPicture(const CString& name, const CPlacement& origin,
                                const CHashTable& table, EHashLabels labels)
     : m_name(name), m_origin(origin), m_labels(labels),
-      m_nodeCells(labels == EHashLabels::KeyAndValue ? 3 : 1),
-      m_pitchCells(labels == EHashLabels::KeyAndValue ? 4 : kNodeCells) {
+      m_nodeCells(labels == EHashLabels::KeyAndValue ? kMapNodeCells : 1),
+      m_pitchCells(labels == EHashLabels::KeyAndValue ? kMapPitchCells : kKeyPitchCells) {
     Narrate(m_name + " made with " + CountedNoun(int(table.BucketCount()), "bucket", "buckets"),
             ESentence::Lifetime);
     CPlacement list = m_origin;
@@ -153,7 +157,10 @@ void CBucketPicture::Show(const CHashTable& table) {
         if (before == kBeforeBegin)
             to.m_x = m_origin.m_x + kBeforeBeginCells * CellSize() / 2;
         else
-            to.m_x += m_nodeCells * CellSize() / 2;
+            // A quarter cell left of the node's middle, which lies on a bucket's middle: two
+            // links crossing from each other's ends would otherwise share one rectangle, and
+            // the frames keep one line per rectangle.
+            to.m_x += m_nodeCells * CellSize() / 2 - CellSize() / 4;
         linkBetween(m_bucketLinks[b], from, to);
     }
     PlaceIterators();
@@ -357,6 +364,19 @@ void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
     Narrate(call, ESentence::Call);
     const std::size_t old = table.BucketCount();
     table.Rehash(n);
+    if (table.BucketCount() == old) {
+        // The library relinks nothing when the count it rounds to is the one it has, so the
+        // iterators into it stay valid.
+        Narrate(CString::Formatted("the library's prime for %zu is the %zu buckets there are: no "
+                                   "node is relinked, and every iterator stays valid",
+                                   n, old),
+                ESentence::Other);
+        if (outermost)
+            Narrate(call + ": the bucket count stays, nothing is done", ESentence::Call,
+                    EEventKind::CallEnd);
+        CloseCall();
+        return;
+    }
     Narrate(CString::Formatted("the next of the library's primes from %zu: %zu buckets (were %zu)",
                                n, table.BucketCount(), old),
             ESentence::Other);

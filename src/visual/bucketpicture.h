@@ -44,7 +44,8 @@ public:
     /// find(key) on the table, told: the hash, the bucket, the keys compared there, against
     /// the average constant guarantee. Returns the node holding the key, or kNoNode.
     int PlayFind(int key, const CHashTable& table);
-    /// rehash(n) made on the model, told: the prime bucket count chosen, every node relinked.
+    /// rehash(n) made on the model, told: the prime bucket count chosen, every node relinked
+    /// and every iterator dangling; nothing happens when the count stays.
     void PlayRehash(std::size_t n, CHashTable& table);
     /// Brings the picture to the table in one overlay.
     void Show(const CHashTable& table);

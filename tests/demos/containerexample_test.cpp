@@ -213,6 +213,8 @@ TEST(ContainerExample, TheIteratorFindKeepsDanglesOnARehashOrTheEraseOfItsNode) 
         // The 14th key passes max_load_factor times 13 buckets: the insert rehashes.
         {"unordered_set: find 3; insert 1 2 3 4 5 6 7 8 9 10 11 12 13; find 3; insert 14", 16},
         {"unordered_set: insert 10 17; find 17; erase 10; erase 17", 5},
+        // rehash(13) on 13 buckets relinks nothing: it stays valid until its node goes.
+        {"unordered_map: insert 3 30; find 3; rehash 13; erase 3", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -351,7 +353,8 @@ std::string DrawnTable(const CStepFrame& frame) {
             if (beforeBegin && link->m_end.x == centre(beforeBegin->m_rect))
                 text += "before begin";
             for (const CDrawObject* c : circles)
-                if (link->m_end.x == centre(c->m_rect) && link->m_end.y == c->m_rect.top)
+                if (link->m_end.x > c->m_rect.left && link->m_end.x < c->m_rect.right &&
+                    link->m_end.y == c->m_rect.top)
                     text += c->m_label.str();
         }
     return text;
