@@ -159,9 +159,10 @@ TEST_P(ExampleDialogSecondList, IsAskedOnlyOfTwoRangesAndSaysWhatIsWrong) {
     EXPECT_EQ(dialog.OkButton()->isEnabled(), c.ok);
     const bool asked = std::string(c.algorithm) != "sort";
     EXPECT_EQ(dialog.SecondValuesEdit()->isVisibleTo(&dialog), asked);
-    if (c.ok && asked)
+    if (c.ok && asked) {
         EXPECT_EQ(FormatExampleSpec(dialog.Example().m_spec),
                   std::string(c.algorithm) + ": " + c.values + " | " + c.values2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
