@@ -80,6 +80,15 @@ enum class EAlgorithm {
     CopyToBack,
     TransformToBack,
     CopyIfToBack,
+    Iota,
+    Accumulate,
+    PartialSum,
+    AdjacentDifference,
+    Reduce,
+    InclusiveScan,
+    ExclusiveScan,
+    TransformReduce,
+    TransformOne,
     /// Not an algorithm: how many there are. A row missing from kAlgorithms fails to compile.
     AlgorithmCount,
 };
@@ -97,6 +106,10 @@ enum class EArgumentKind {
     Count,
     /// the generator counter(K), kept as its K (content/predicate.h)
     Generator,
+    /// a named function of two values ("plus"), kept as its code (content/function.h)
+    BinaryFunction,
+    /// a named function of one value ("negate"), kept as its code (content/function.h)
+    UnaryFunction,
 };
 
 /// One argument a user types: its kind and what a dialog labels its field ("new value").
@@ -104,7 +117,7 @@ struct CArgument {
     EArgumentKind m_kind = EArgumentKind::Value;
     const char* m_label = "";
 };
-inline constexpr int kMaxArguments = 2;
+inline constexpr int kMaxArguments = 3;
 
 /// What the values must satisfy for the algorithm's result to be defined.
 enum class EPrecondition { None, Sorted, Heap, HeapButLast, Partitioned };
@@ -129,6 +142,7 @@ enum class EResult {
     Bool,           ///< bool found; prints true or false
     Count,          ///< int n; prints n
     BoolThenValues, ///< bool more; prints it, then the values
+    Value,          ///< int result, a value like the elements; prints it
 };
 
 /// Whether a user's example may call it, or only the built-in cases.
@@ -369,6 +383,29 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
          {"function call", kCompare, B::Exactly, "N", N}},
         {E::CopyIfToBack, "copy_if", kBuiltIn, 0, kNone, P::None, O::SecondVector, R::None,
          {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::Iota, "iota", kExample, 1, {{{AK::Value, "first value"}}}, P::None, O::InPlace,
+         R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::Accumulate, "accumulate", kExample, 1, {{{AK::Value, "initial value"}}}, P::None,
+         O::InPlace, R::Value, {"addition", kCompare, B::Exactly, "N", N}},
+        {E::PartialSum, "partial_sum", kExample, 0, kNone, P::None, O::SecondVector, R::None,
+         {"addition", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::AdjacentDifference, "adjacent_difference", kExample, 0, kNone, P::None,
+         O::SecondVector, R::None,
+         {"subtraction", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::Reduce, "reduce", kExample, 1, {{{AK::Value, "initial value"}}}, P::None, O::InPlace,
+         R::Value, {"addition", kCompare, B::Reference, "O(N); N", N}},
+        {E::InclusiveScan, "inclusive_scan", kExample, 0, kNone, P::None, O::SecondVector,
+         R::None, {"addition", kCompare, B::Reference, "O(N); N - 1", NMinus1}},
+        {E::ExclusiveScan, "exclusive_scan", kExample, 1, {{{AK::Value, "initial value"}}},
+         P::None, O::SecondVector, R::None, {"addition", kCompare, B::Reference, "O(N); N", N}},
+        {E::TransformReduce, "transform_reduce", kExample, 3,
+         {{{AK::Value, "initial value"}, {AK::BinaryFunction, "reducing function"},
+           {AK::UnaryFunction, "transforming function"}}},
+         P::None, O::InPlace, R::Value,
+         {"function call", kCompare, B::Reference, "O(N) of each function; 2N",
+          [](int n) { return 2.0 * n; }}},
+        {E::TransformOne, "transform", kExample, 1, {{{AK::UnaryFunction, "function"}}},
+         P::None, O::SecondVector, R::None, {"function call", kCompare, B::Exactly, "N", N}},
     }};
 }()};
 // clang-format on

@@ -58,12 +58,23 @@ constexpr std::array kHeap{"make_heap: 3 1 4 1 5 9 2 6", "push_heap: 9 6 4 1 5 3
 constexpr std::array kMinMax{"min_element: 3 1 4 1 5 9 2 6", "max_element: 3 1 4 1 5 9 2 9",
                              "minmax_element: 3 1 4 1 5 9 2 9"};
 constexpr std::array kPermutations{"next_permutation: 1 3 2", "prev_permutation: 1 3 2"};
+constexpr std::array kNumeric{
+    "iota(1): 3 1 4 1 5 9",           "accumulate(0): 3 1 4 1 5 9",
+    "reduce(0): 3 1 4 1 5 9 2 6 5",   "transform_reduce(0, plus, square): 3 1 4 1 5 9 2 6 5",
+    "partial_sum: 3 1 4 1 5 9",       "inclusive_scan: 3 1 4 1 5 9",
+    "exclusive_scan(0): 3 1 4 1 5 9", "adjacent_difference: 3 1 4 1 5 9",
+    "transform(negate): 3 1 4 1 5 9"};
 
 constexpr std::array kGroups{
-    CLibraryGroup{"Non-modifying", kNonModifying}, CLibraryGroup{"Modifying", kModifying},
-    CLibraryGroup{"Partitions", kPartitions},      CLibraryGroup{"Sorting", kSorting},
-    CLibraryGroup{"Binary search", kBinarySearch}, CLibraryGroup{"Heap", kHeap},
-    CLibraryGroup{"Minimum and maximum", kMinMax}, CLibraryGroup{"Permutations", kPermutations},
+    CLibraryGroup{"Non-modifying", kNonModifying},
+    CLibraryGroup{"Modifying", kModifying},
+    CLibraryGroup{"Partitions", kPartitions},
+    CLibraryGroup{"Sorting", kSorting},
+    CLibraryGroup{"Binary search", kBinarySearch},
+    CLibraryGroup{"Heap", kHeap},
+    CLibraryGroup{"Minimum and maximum", kMinMax},
+    CLibraryGroup{"Permutations", kPermutations},
+    CLibraryGroup{"Numeric", kNumeric},
 };
 
 } // namespace
