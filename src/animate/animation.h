@@ -9,12 +9,14 @@
 #include "animate/predicatewalkanim.h"
 #include "animate/queryanim.h"
 #include "animate/selectanim.h"
+#include "animate/shuffleanim.h"
 #include "animate/sortanim.h"
 #include "animate/stablesortanim.h"
 #include "animate/writeanim.h"
 #include "content/algorithm.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -274,6 +276,12 @@ inline constexpr auto kAnimations = [] {
             return anim_transform_by(std::forward<decltype(first)>(first),
                                   std::forward<decltype(last)>(last),
                                   std::forward<decltype(dest)>(dest), NamedFunction(function, 1));
+        }),
+        // The program's engine g, made from the seed before the call.
+        Runs<E::Shuffle>([](auto&& first, auto&& last, int seed) {
+            std::mt19937 g(static_cast<std::uint32_t>(seed));
+            anim_shuffle(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last),
+                         g);
         }));
 }();
 // clang-format on

@@ -89,6 +89,7 @@ enum class EAlgorithm {
     ExclusiveScan,
     TransformReduce,
     TransformOne,
+    Shuffle,
     /// Not an algorithm: how many there are. A row missing from kAlgorithms fails to compile.
     AlgorithmCount,
 };
@@ -110,6 +111,8 @@ enum class EArgumentKind {
     BinaryFunction,
     /// a named function of one value ("negate"), kept as its code (content/function.h)
     UnaryFunction,
+    /// the seed of the std::mt19937 g the call draws from: 0 to 2147483647
+    EngineSeed,
 };
 
 /// One argument a user types: its kind and what a dialog labels its field ("new value").
@@ -406,6 +409,10 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
           [](int n) { return 2.0 * n; }}},
         {E::TransformOne, "transform", kExample, 1, {{{AK::UnaryFunction, "function"}}},
          P::None, O::SecondVector, R::None, {"function call", kCompare, B::Exactly, "N", N}},
+        // The standard's N - 1 swaps count an element exchanged with itself; the counter
+        // does not, so it is a ceiling here.
+        {E::Shuffle, "shuffle", kExample, 1, {{{AK::EngineSeed, "seed of g"}}}, P::None,
+         O::InPlace, R::None, {"comparison", kSwap, B::AtMost, "N - 1", NMinus1}},
     }};
 }()};
 // clang-format on

@@ -167,7 +167,7 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
     if (kind == EArgumentKind::Position || kind == EArgumentKind::Count) {
         low = 0;
         high = valueCount;
-    } else if (kind == EArgumentKind::Seed) {
+    } else if (kind == EArgumentKind::Seed || kind == EArgumentKind::EngineSeed) {
         low = 0;
         high = kMaxSeed;
     }

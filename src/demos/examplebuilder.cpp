@@ -111,7 +111,7 @@ private:
 constexpr bool IsPassedAsInt(EArgumentKind kind) {
     return kind == EArgumentKind::Value || kind == EArgumentKind::Predicate ||
            kind == EArgumentKind::Generator || kind == EArgumentKind::BinaryFunction ||
-           kind == EArgumentKind::UnaryFunction;
+           kind == EArgumentKind::UnaryFunction || kind == EArgumentKind::EngineSeed;
 }
 
 /// How many of the row's arguments are of a kind.
@@ -186,6 +186,8 @@ std::string CExampleBuild::ValueArgumentText(int n) const {
             return PredicateArgument(predicate);
         if (m_row.Argument(i).m_kind == EArgumentKind::Generator)
             return GeneratorArgument(value);
+        if (m_row.Argument(i).m_kind == EArgumentKind::EngineSeed)
+            return "g";
         EFunction function = EFunction::Plus;
         if (m_row.Argument(i).m_kind == EArgumentKind::BinaryFunction &&
             FunctionOfCode(value, 2, function))

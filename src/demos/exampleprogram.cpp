@@ -67,7 +67,10 @@ std::vector<std::string> CallLines(const CExampleSpec& spec) {
         const std::string argument = std::to_string(spec.m_arguments.at(std::size_t(i)));
         if (row.Argument(i).m_kind == EArgumentKind::Seed)
             lines.push_back("srand( " + argument + " );");
-        else if (row.Argument(i).m_kind == EArgumentKind::Value)
+        else if (row.Argument(i).m_kind == EArgumentKind::EngineSeed) {
+            lines.push_back("mt19937 g( " + argument + " );");
+            call += ", g";
+        } else if (row.Argument(i).m_kind == EArgumentKind::Value)
             call += ", " + argument;
         else if (row.Argument(i).m_kind == EArgumentKind::Predicate)
             call += ", " + PredicateArgument(SpecPredicate(spec));

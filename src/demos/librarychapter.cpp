@@ -39,7 +39,8 @@ constexpr std::array kModifying{"copy: 3 1 4 1 5 9",
                                 "reverse: 1 2 3 4 5 6 7",
                                 "rotate(3): 1 2 3 4 5 6 7",
                                 "rotate_copy(3): 1 2 3 4 5 6 7",
-                                "random_shuffle(7): 1 2 3 4 5 6 7 8"};
+                                "random_shuffle(7): 1 2 3 4 5 6 7 8",
+                                "shuffle(7): 1 2 3 4 5 6 7 8"};
 constexpr std::array kPartitions{"partition(is_even): 3 1 4 1 5 9 2 6",
                                  "stable_partition(is_even): 3 1 4 1 5 9 2 6",
                                  "is_partitioned(less_than(5)): 3 1 4 1 5 9 2 6",

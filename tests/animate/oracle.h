@@ -202,6 +202,7 @@ inline std::vector<COracleInput> OracleInputs(const CAlgorithm& row, int randomC
                 input.m_arguments.push_back(int(random() % 8) - 1);
                 break;
             case EArgumentKind::Seed:
+            case EArgumentKind::EngineSeed:
                 input.m_arguments.push_back(int(random() % 100000));
                 break;
             case EArgumentKind::BinaryFunction:
@@ -238,7 +239,7 @@ inline std::vector<COracleInput> OracleInputs(const CAlgorithm& row, int randomC
 constexpr bool PassedAsInt(EArgumentKind kind) {
     return kind == EArgumentKind::Value || kind == EArgumentKind::Predicate ||
            kind == EArgumentKind::Generator || kind == EArgumentKind::BinaryFunction ||
-           kind == EArgumentKind::UnaryFunction;
+           kind == EArgumentKind::UnaryFunction || kind == EArgumentKind::EngineSeed;
 }
 
 /// How many of the row's arguments are of a kind; a predicate, a generator and a function

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -268,7 +269,7 @@ std::vector<COracleRow> PredicateWalkRows() {
     };
 }
 
-/// The algorithms that write a range whole, or its first n elements.
+/// The algorithms that write a range whole, or its first n elements, and shuffle.
 std::vector<COracleRow> WriteRows() {
     const auto none = [](auto&&) { return std::string(); };
     return {
@@ -298,6 +299,12 @@ std::vector<COracleRow> WriteRows() {
         }),
         Row<E::GenerateN>([none](CVec& v, CVec&, auto& a) {
             std::generate_n(v.begin(), a[0], CCounter{a[1]});
+            return none(v);
+        }),
+        // The learner's engine, seeded as the example's program seeds it.
+        Row<E::Shuffle>([none](CVec& v, CVec&, auto& a) {
+            std::mt19937 g(static_cast<std::uint32_t>(a[0]));
+            std::shuffle(v.begin(), v.end(), g);
             return none(v);
         }),
     };

@@ -292,6 +292,11 @@ CExampleRun Expected(const CExampleSpec& spec) {
         run.m_copy.resize(v.size());
         std::exclusive_scan(v.begin(), v.end(), run.m_copy.begin(), arg);
         break;
+    case EA::Shuffle: {
+        std::mt19937 g(static_cast<std::uint32_t>(arg));
+        std::shuffle(v.begin(), v.end(), g);
+        break;
+    }
     case EA::TransformOne:
         run.m_copy.resize(v.size());
         std::transform(v.begin(), v.end(), run.m_copy.begin(),
@@ -348,6 +353,7 @@ CExampleSpec RandomSpec(const CAlgorithm& info, std::mt19937& random) {
             spec.m_arguments.push_back(uniform(-spread, spread));
             break;
         case EArgumentKind::Seed:
+        case EArgumentKind::EngineSeed:
             spec.m_arguments.push_back(uniform(0, 1 << 30));
             break;
         case EArgumentKind::BinaryFunction:
