@@ -4,10 +4,12 @@
 #include "animate/exchangeanim.h"
 #include "animate/linearwalkanim.h"
 #include "animate/modifyanim.h"
+#include "animate/numericanim.h"
 #include "animate/partitionanim.h"
 #include "animate/predicatewalkanim.h"
 #include "animate/queryanim.h"
 #include "animate/selectanim.h"
+#include "animate/shuffleanim.h"
 #include "animate/sortanim.h"
 #include "animate/stablesortanim.h"
 #include "animate/tworangeanim.h"
@@ -15,6 +17,7 @@
 #include "content/algorithm.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <type_traits>
@@ -51,6 +54,17 @@ inline CNamedPredicate NamedPredicate(int code) {
     PredicateOfCode(code, predicate);
     return {predicate};
 }
+
+/// The named function of `arity` values an example keeps as `code`; a code that names none
+/// (never made by the example parser) asks plus or negate.
+inline CNamedFunction NamedFunction(int code, int arity) {
+    EFunction function = arity == 2 ? EFunction::Plus : EFunction::Negate;
+    FunctionOfCode(code, arity, function);
+    return {function};
+}
+
+/// Where a numeric call draws the running value it keeps: below the call's boxes.
+inline constexpr const char* kRunningValueCell = "g9";
 
 /// Forwards everything to the animation function `fn`.
 #define LUMO_ANIMATES(fn)                                                                          \
@@ -231,6 +245,64 @@ inline constexpr auto kAnimations = [] {
             anim_inplace_merge(std::forward<decltype(first)>(first),
                                std::forward<decltype(middle)>(middle),
                                std::forward<decltype(last)>(last), "n2");
+        }),
+        Runs<E::Iota>(LUMO_ANIMATES(anim_iota)),
+        // The initial value is the library's by-value parameter, made from the int.
+        Runs<E::Accumulate>([](auto&& first, auto&& last, int init) {
+            return anim_accumulate(std::forward<decltype(first)>(first),
+                                   std::forward<decltype(last)>(last),
+                                   CDataValue<ElemOf<decltype(first)>>(init),
+                                   CNamedFunction{EFunction::Plus, true}, kRunningValueCell);
+        }),
+        Runs<E::PartialSum>([](auto&& first, auto&& last, auto&& dest) {
+            return anim_partial_sum(std::forward<decltype(first)>(first),
+                                    std::forward<decltype(last)>(last),
+                                    std::forward<decltype(dest)>(dest),
+                                    CNamedFunction{EFunction::Plus, true}, kRunningValueCell);
+        }),
+        Runs<E::AdjacentDifference>([](auto&& first, auto&& last, auto&& dest) {
+            return anim_adjacent_difference(std::forward<decltype(first)>(first),
+                                            std::forward<decltype(last)>(last),
+                                            std::forward<decltype(dest)>(dest),
+                                            CNamedFunction{EFunction::Minus, true},
+                                            kRunningValueCell);
+        }),
+        Runs<E::Reduce>([](auto&& first, auto&& last, int init) {
+            return anim_reduce(std::forward<decltype(first)>(first),
+                               std::forward<decltype(last)>(last),
+                               CDataValue<ElemOf<decltype(first)>>(init),
+                               CNamedFunction{EFunction::Plus, true}, kRunningValueCell);
+        }),
+        Runs<E::InclusiveScan>([](auto&& first, auto&& last, auto&& dest) {
+            return anim_inclusive_scan(std::forward<decltype(first)>(first),
+                                       std::forward<decltype(last)>(last),
+                                       std::forward<decltype(dest)>(dest),
+                                       CNamedFunction{EFunction::Plus, true}, kRunningValueCell);
+        }),
+        Runs<E::ExclusiveScan>([](auto&& first, auto&& last, auto&& dest, int init) {
+            return anim_exclusive_scan(std::forward<decltype(first)>(first),
+                                       std::forward<decltype(last)>(last),
+                                       std::forward<decltype(dest)>(dest),
+                                       CDataValue<ElemOf<decltype(first)>>(init),
+                                       CNamedFunction{EFunction::Plus, true}, kRunningValueCell);
+        }),
+        Runs<E::TransformReduce>([](auto&& first, auto&& last, int init, int binary, int unary) {
+            return anim_transform_reduce(std::forward<decltype(first)>(first),
+                                         std::forward<decltype(last)>(last),
+                                         CDataValue<ElemOf<decltype(first)>>(init),
+                                         NamedFunction(binary, 2), NamedFunction(unary, 1),
+                                         kRunningValueCell);
+        }),
+        Runs<E::TransformOne>([](auto&& first, auto&& last, auto&& dest, int function) {
+            return anim_transform_by(std::forward<decltype(first)>(first),
+                                  std::forward<decltype(last)>(last),
+                                  std::forward<decltype(dest)>(dest), NamedFunction(function, 1));
+        }),
+        // The program's engine g, made from the seed before the call.
+        Runs<E::Shuffle>([](auto&& first, auto&& last, int seed) {
+            std::mt19937 g(static_cast<std::uint32_t>(seed));
+            anim_shuffle(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last),
+                         g);
         }));
 }();
 // clang-format on

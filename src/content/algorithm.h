@@ -95,6 +95,16 @@ enum class EAlgorithm {
     FindFirstOf,
     SwapRanges,
     InplaceMerge,
+    Iota,
+    Accumulate,
+    PartialSum,
+    AdjacentDifference,
+    Reduce,
+    InclusiveScan,
+    ExclusiveScan,
+    TransformReduce,
+    TransformOne,
+    Shuffle,
     /// Not an algorithm: how many there are. A row missing from kAlgorithms fails to compile.
     AlgorithmCount,
 };
@@ -112,6 +122,12 @@ enum class EArgumentKind {
     Count,
     /// the generator counter(K), kept as its K (content/predicate.h)
     Generator,
+    /// a named function of two values ("plus"), kept as its code (content/function.h)
+    BinaryFunction,
+    /// a named function of one value ("negate"), kept as its code (content/function.h)
+    UnaryFunction,
+    /// the seed of the std::mt19937 g the call draws from: 0 to 2147483647
+    EngineSeed,
 };
 
 /// One argument a user types: its kind and what a dialog labels its field ("new value").
@@ -119,7 +135,7 @@ struct CArgument {
     EArgumentKind m_kind = EArgumentKind::Value;
     const char* m_label = "";
 };
-inline constexpr int kMaxArguments = 2;
+inline constexpr int kMaxArguments = 3;
 
 /// What the values must satisfy for the algorithm's result to be defined.
 enum class EPrecondition {
@@ -168,6 +184,7 @@ enum class EResult {
     PositionPair,
     /// nothing; prints v, then v2 on a line of its own
     TwoVectors,
+    Value,          ///< int result, a value like the elements; prints it
 };
 
 /// Whether a user's example may call it, or only the built-in cases.
@@ -474,6 +491,33 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
         {E::InplaceMerge, "inplace_merge", kExample, 1, {{{AK::Position, "middle position"}}},
          P::SortedAroundMiddle, O::InPlace, R::None,
          {"comparison", kCompare, B::AtMost, "N - 1", NMinus1}},
+        {E::Iota, "iota", kExample, 1, {{{AK::Value, "first value"}}}, P::None, O::InPlace,
+         R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::Accumulate, "accumulate", kExample, 1, {{{AK::Value, "initial value"}}}, P::None,
+         O::InPlace, R::Value, {"addition", kCompare, B::Exactly, "N", N}},
+        {E::PartialSum, "partial_sum", kExample, 0, kNone, P::None, O::SecondVector, R::None,
+         {"addition", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::AdjacentDifference, "adjacent_difference", kExample, 0, kNone, P::None,
+         O::SecondVector, R::None,
+         {"subtraction", kCompare, B::Exactly, "max(N - 1, 0)", NMinus1}},
+        {E::Reduce, "reduce", kExample, 1, {{{AK::Value, "initial value"}}}, P::None, O::InPlace,
+         R::Value, {"addition", kCompare, B::Reference, "O(N); N", N}},
+        {E::InclusiveScan, "inclusive_scan", kExample, 0, kNone, P::None, O::SecondVector,
+         R::None, {"addition", kCompare, B::Reference, "O(N); N - 1", NMinus1}},
+        {E::ExclusiveScan, "exclusive_scan", kExample, 1, {{{AK::Value, "initial value"}}},
+         P::None, O::SecondVector, R::None, {"addition", kCompare, B::Reference, "O(N); N", N}},
+        {E::TransformReduce, "transform_reduce", kExample, 3,
+         {{{AK::Value, "initial value"}, {AK::BinaryFunction, "reducing function"},
+           {AK::UnaryFunction, "transforming function"}}},
+         P::None, O::InPlace, R::Value,
+         {"function call", kCompare, B::Reference, "O(N) of each function; 2N",
+          [](int n) { return 2.0 * n; }}},
+        {E::TransformOne, "transform", kExample, 1, {{{AK::UnaryFunction, "function"}}},
+         P::None, O::SecondVector, R::None, {"function call", kCompare, B::Exactly, "N", N}},
+        // The standard's N - 1 swaps count an element exchanged with itself; the counter
+        // does not, so it is a ceiling here.
+        {E::Shuffle, "shuffle", kExample, 1, {{{AK::EngineSeed, "seed of g"}}}, P::None,
+         O::InPlace, R::None, {"comparison", kSwap, B::AtMost, "N - 1", NMinus1}},
     }};
 }()};
 // clang-format on

@@ -1,6 +1,7 @@
 #include "content/examplespec.h"
 
 #include "content/exampletext.h"
+#include "content/function.h"
 #include "content/predicate.h"
 
 #include <algorithm>
@@ -162,6 +163,13 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
         parsed.m_error = ParseGenerator(text, parsed.m_value);
         return parsed;
     }
+    if (kind == EArgumentKind::BinaryFunction || kind == EArgumentKind::UnaryFunction) {
+        EFunction function = EFunction::Plus;
+        parsed.m_error =
+            ParseFunction(text, kind == EArgumentKind::BinaryFunction ? 2 : 1, function);
+        parsed.m_value = FunctionCode(function);
+        return parsed;
+    }
     if (!ReadExampleInteger(text, number)) {
         parsed.m_error = Quoted(text) + " is not a whole number.";
         return parsed;
@@ -171,7 +179,7 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
     if (kind == EArgumentKind::Position || kind == EArgumentKind::Count) {
         low = 0;
         high = valueCount;
-    } else if (kind == EArgumentKind::Seed) {
+    } else if (kind == EArgumentKind::Seed || kind == EArgumentKind::EngineSeed) {
         low = 0;
         high = kMaxSeed;
     }
@@ -341,9 +349,18 @@ std::string FormatExampleSpec(const CExampleSpec& spec) {
                                PredicateOfCode(spec.m_arguments[i], predicate);
             const bool generator = int(i) < row.m_argumentCount &&
                                    row.Argument(int(i)).m_kind == EArgumentKind::Generator;
-            text += named       ? FormatPredicate(predicate)
-                    : generator ? FormatGenerator(spec.m_arguments[i])
-                                : std::to_string(spec.m_arguments[i]);
+            const EArgumentKind kind =
+                int(i) < row.m_argumentCount ? row.Argument(int(i)).m_kind : EArgumentKind::Value;
+            const int arity = kind == EArgumentKind::BinaryFunction  ? 2
+                              : kind == EArgumentKind::UnaryFunction ? 1
+                                                                     : 0;
+            EFunction function = EFunction::Plus;
+            const bool isFunction =
+                arity > 0 && FunctionOfCode(spec.m_arguments[i], arity, function);
+            text += named        ? FormatPredicate(predicate)
+                    : generator  ? FormatGenerator(spec.m_arguments[i])
+                    : isFunction ? std::string(FunctionRow(function).m_name)
+                                 : std::to_string(spec.m_arguments[i]);
         }
         text += ')';
     }

@@ -2,6 +2,7 @@
 
 #include "animate/animation.h"
 #include "animate/randomsource.h"
+#include "content/function.h"
 #include "content/predicate.h"
 #include "demos/containerexample.h"
 #include "demos/exampleprogram.h"
@@ -34,15 +35,14 @@ constexpr int kBoxWidth = 5;
 constexpr int kOutputWidth = 12;
 /// The call's boxes stand between v (column b) and v2 (column n); the output box right of
 /// them, so that neither column, however long, runs into it.
-/// Six at most: the name, three iterators (v2.begin( ) among them) and two values.
+/// Six at most: the name and three iterators (v2.begin( ) among them) and two values, or
+/// the name, two iterators and three values.
 constexpr std::array<const char*, 6> kBoxCells{"g3", "g4", "g5", "g6", "g7", "g8"};
 const char* const kOutputCell = "r3";
-<<<<<<< HEAD
 /// A call that reads two ranges and writes a third draws v3 where the output box would
 /// stand, and the box right of v3.
 const char* const kThirdVectorCell = "r2";
 const char* const kOutputBesideThirdCell = "v3";
-=======
 /// The heap algorithms' tree stands under the call's boxes, right of v however long it is.
 const char* const kHeapTreeCell = "g11";
 
@@ -60,7 +60,6 @@ constexpr bool SeesATree(EAlgorithm algorithm) {
         return false;
     }
 }
->>>>>>> heap
 
 /// The boxes that name the call and its arguments, top to bottom.
 std::vector<int> AddCallBoxes(const std::vector<std::string>& texts) {
@@ -131,19 +130,17 @@ private:
     astream m_out;
     std::optional<CDataVector<int>> m_v;
     std::optional<CDataVector<int>> m_v2;
-<<<<<<< HEAD
     std::optional<CDataVector<int>> m_v3;
-=======
     /// Follows v's assignments; it goes before v does.
     std::optional<CHeapTreeView> m_tree;
->>>>>>> heap
 };
 
 /// The arguments the animation takes after its iterators, as ints: values, and predicates
 /// as their codes.
 constexpr bool IsPassedAsInt(EArgumentKind kind) {
     return kind == EArgumentKind::Value || kind == EArgumentKind::Predicate ||
-           kind == EArgumentKind::Generator;
+           kind == EArgumentKind::Generator || kind == EArgumentKind::BinaryFunction ||
+           kind == EArgumentKind::UnaryFunction || kind == EArgumentKind::EngineSeed;
 }
 
 /// How many of the row's arguments are of a kind.
@@ -152,6 +149,22 @@ constexpr int ArgumentsOf(const CAlgorithm& row, EArgumentKind kind) {
     for (int i = 0; i < row.m_argumentCount; ++i)
         n += row.Argument(i).m_kind == kind ? 1 : 0;
     return n;
+}
+
+/// How many of the row's arguments the animation takes as ints after its iterators.
+constexpr int IntArgumentsOf(const CAlgorithm& row) {
+    int n = 0;
+    for (int i = 0; i < row.m_argumentCount; ++i)
+        n += IsPassedAsInt(row.Argument(i).m_kind) ? 1 : 0;
+    return n;
+}
+
+/// The number a call returns: a count, or the value of the element a numeric call returns.
+int ResultNumber(int n) {
+    return n;
+}
+int ResultNumber(const CDataValue<int>& value) {
+    return value.m_value;
 }
 
 using CRunner = void (*)(CExampleBuild&);
@@ -202,6 +215,15 @@ std::string CExampleBuild::ValueArgumentText(int n) const {
             return PredicateArgument(predicate);
         if (m_row.Argument(i).m_kind == EArgumentKind::Generator)
             return GeneratorArgument(value);
+        if (m_row.Argument(i).m_kind == EArgumentKind::EngineSeed)
+            return "g";
+        EFunction function = EFunction::Plus;
+        if (m_row.Argument(i).m_kind == EArgumentKind::BinaryFunction &&
+            FunctionOfCode(value, 2, function))
+            return FunctionArgument(function);
+        if (m_row.Argument(i).m_kind == EArgumentKind::UnaryFunction &&
+            FunctionOfCode(value, 1, function))
+            return FunctionArgument(function);
         return std::to_string(value);
     }
     return {};
@@ -225,19 +247,17 @@ CExampleRun CExampleBuild::Run() {
     std::vector<CDataValue<int>> values(m_spec.m_values.begin(), m_spec.m_values.end());
     PushVectorPlacement("b2", kColumnWidth, "v");
     m_v.emplace(values);
-<<<<<<< HEAD
     if (m_row.m_secondRange != ESecondRange::None) {
         // v2 is declared with the second list in the same step, and drawn as v is.
         std::vector<CDataValue<int>> values2(m_spec.m_values2.begin(), m_spec.m_values2.end());
         PushVectorPlacement("n2", kColumnWidth, "v2");
         m_v2.emplace(values2);
-=======
+    }
     if (SeesATree(m_spec.m_algorithm)) {
         std::vector<int> circles;
         for (const CDataValue<int>& e : m_v->m_elems)
             circles.push_back(e.m_circle);
         m_tree.emplace(kHeapTreeCell, circles, m_spec.m_values);
->>>>>>> heap
     }
 
     if (WritesSecondVector(m_row.m_output)) {
@@ -264,16 +284,17 @@ CExampleRun CExampleBuild::Run() {
 
 template <EAlgorithm A, class... Its> decltype(auto) CExampleBuild::WithValues(Its&&... iterators) {
     constexpr const CAlgorithm& row = Algorithm(A);
-    constexpr int values = ArgumentsOf(row, EArgumentKind::Value) +
-                           ArgumentsOf(row, EArgumentKind::Predicate) +
-                           ArgumentsOf(row, EArgumentKind::Generator);
+    constexpr int values = IntArgumentsOf(row);
     constexpr auto call = AnimationOf<A>();
     if constexpr (values == 0)
         return call(std::forward<Its>(iterators)...);
     else if constexpr (values == 1)
         return call(std::forward<Its>(iterators)..., ValueArgument(0));
-    else
+    else if constexpr (values == 2)
         return call(std::forward<Its>(iterators)..., ValueArgument(0), ValueArgument(1));
+    else
+        return call(std::forward<Its>(iterators)..., ValueArgument(0), ValueArgument(1),
+                    ValueArgument(2));
 }
 
 template <EAlgorithm A> auto CExampleBuild::InvokeOnTwo(const std::vector<int>& boxes) {
@@ -367,10 +388,7 @@ template <EAlgorithm A> void CExampleBuild::RunCall() {
     std::vector<std::string> texts{row.m_name};
     for (const std::string& iterator : IteratorArguments(m_spec, true))
         texts.push_back(iterator);
-    for (int i = 0;
-         i < ArgumentsOf(row, EArgumentKind::Value) + ArgumentsOf(row, EArgumentKind::Predicate) +
-                 ArgumentsOf(row, EArgumentKind::Generator);
-         ++i)
+    for (int i = 0; i < IntArgumentsOf(row); ++i)
         texts.push_back(ValueArgumentText(i));
     const std::vector<int> boxes = AddCallBoxes(texts);
     for (int i = 0; i < row.m_argumentCount; ++i)
@@ -440,12 +458,13 @@ template <EAlgorithm A> void CExampleBuild::RunCall() {
         EndCall(boxes);
         m_out << (found ? "true" : "false");
         NextStep(); // }
-    } else if constexpr (row.m_result == EResult::Count) {
-        const int found = Invoke<A>(boxes);
+    } else if constexpr (row.m_result == EResult::Count || row.m_result == EResult::Value) {
+        // A value result comes back as a temporary element, gone when the call's line ends.
+        const int found = ResultNumber(Invoke<A>(boxes));
         CPlacement nPlace("g9", 0, 2);
         nPlace.m_widthCells = kBoxWidth;
         nPlace.m_textColour = 0x00FF0000;
-        nPlace.m_text = "n";
+        nPlace.m_text = row.m_result == EResult::Count ? "n" : "result";
         CDataValue<int> n(found);
         n.Draw(nPlace);
         EndCall(boxes);

@@ -1,7 +1,9 @@
 #include "demos/exampleprogram.h"
 
+#include "content/function.h"
 #include "content/predicate.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -22,6 +24,19 @@ CPredicate SpecPredicate(const CExampleSpec& spec) {
         if (row.Argument(i).m_kind == EArgumentKind::Predicate)
             PredicateOfCode(spec.m_arguments.at(std::size_t(i)), predicate);
     return predicate;
+}
+
+/// The named function an example passes as its i-th argument; none where that argument is
+/// no function.
+std::optional<EFunction> SpecFunction(const CExampleSpec& spec, int i) {
+    EFunction function = EFunction::Plus;
+    const EArgumentKind kind = Algorithm(spec.m_algorithm).Argument(i).m_kind;
+    const int arity = kind == EArgumentKind::BinaryFunction  ? 2
+                      : kind == EArgumentKind::UnaryFunction ? 1
+                                                             : 0;
+    if (arity == 0 || !FunctionOfCode(spec.m_arguments.at(std::size_t(i)), arity, function))
+        return std::nullopt;
+    return function;
 }
 
 bool Takes(const CAlgorithm& row, EArgumentKind kind) {
@@ -52,12 +67,17 @@ std::vector<std::string> CallLines(const CExampleSpec& spec) {
         const std::string argument = std::to_string(spec.m_arguments.at(std::size_t(i)));
         if (row.Argument(i).m_kind == EArgumentKind::Seed)
             lines.push_back("srand( " + argument + " );");
-        else if (row.Argument(i).m_kind == EArgumentKind::Value)
+        else if (row.Argument(i).m_kind == EArgumentKind::EngineSeed) {
+            lines.push_back("mt19937 g( " + argument + " );");
+            call += ", g";
+        } else if (row.Argument(i).m_kind == EArgumentKind::Value)
             call += ", " + argument;
         else if (row.Argument(i).m_kind == EArgumentKind::Predicate)
             call += ", " + PredicateArgument(SpecPredicate(spec));
         else if (row.Argument(i).m_kind == EArgumentKind::Generator)
             call += ", " + GeneratorArgument(spec.m_arguments.at(std::size_t(i)));
+        else if (const std::optional<EFunction> function = SpecFunction(spec, i))
+            call += ", " + FunctionArgument(*function);
     }
     lines.push_back(call + " );");
     return lines;
@@ -86,6 +106,9 @@ CCaseStep CallStep(const CExampleSpec& spec) {
         break;
     case EResult::BoolThenValues:
         call = "bool more = " + call;
+        break;
+    case EResult::Value:
+        call = "int result = " + call;
         break;
     case EResult::None:
     case EResult::TwoVectors:
@@ -124,6 +147,8 @@ CCaseStep PrintStep(const CAlgorithm& row) {
         return Step({"\tcout << boolalpha << found;"});
     case EResult::Count:
         return Step({"\tcout << n;"});
+    case EResult::Value:
+        return Step({"\tcout << result;"});
     case EResult::BoolThenValues: {
         CCaseStep step = Step({"\tcout << boolalpha << more << endl;"});
         step.m_lines.insert(step.m_lines.end(), values.m_lines.begin(), values.m_lines.end());
@@ -201,6 +226,10 @@ std::vector<CCaseStep> ExampleProgram(const CExampleSpec& spec) {
     if (Takes(row, EArgumentKind::Generator))
         for (const std::string& line : GeneratorDefinition())
             declarations.m_lines.push_back(CString(line));
+    for (int i = 0; i < row.m_argumentCount; ++i)
+        if (const std::optional<EFunction> function = SpecFunction(spec, i))
+            for (const std::string& line : FunctionDefinition(*function))
+                declarations.m_lines.push_back(CString(line));
     for (const std::string& line : {std::string("int main()"), std::string("{"),
                                     "\tvector<int> v = { " + ValueList(spec.m_values) + " };"})
         declarations.m_lines.push_back(CString(line));

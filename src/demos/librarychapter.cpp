@@ -49,7 +49,8 @@ constexpr std::array kModifying{"copy: 3 1 4 1 5 9",
                                 "rotate(3): 1 2 3 4 5 6 7",
                                 "rotate_copy(3): 1 2 3 4 5 6 7",
                                 "random_shuffle(7): 1 2 3 4 5 6 7 8",
-                                "swap_ranges: 1 2 3 4 | 5 6 7 8"};
+                                "swap_ranges: 1 2 3 4 | 5 6 7 8",
+                                "shuffle(7): 1 2 3 4 5 6 7 8"};
 constexpr std::array kPartitions{"partition(is_even): 3 1 4 1 5 9 2 6",
                                  "stable_partition(is_even): 3 1 4 1 5 9 2 6",
                                  "is_partitioned(less_than(5)): 3 1 4 1 5 9 2 6",
@@ -74,6 +75,12 @@ constexpr std::array kHeap{"make_heap: 3 1 4 1 5 9 2 6", "push_heap: 9 6 4 1 5 3
 constexpr std::array kMinMax{"min_element: 3 1 4 1 5 9 2 6", "max_element: 3 1 4 1 5 9 2 9",
                              "minmax_element: 3 1 4 1 5 9 2 9"};
 constexpr std::array kPermutations{"next_permutation: 1 3 2", "prev_permutation: 1 3 2"};
+constexpr std::array kNumeric{
+    "iota(1): 3 1 4 1 5 9",           "accumulate(0): 3 1 4 1 5 9",
+    "reduce(0): 3 1 4 1 5 9 2 6 5",   "transform_reduce(0, plus, square): 3 1 4 1 5 9 2 6 5",
+    "partial_sum: 3 1 4 1 5 9",       "inclusive_scan: 3 1 4 1 5 9",
+    "exclusive_scan(0): 3 1 4 1 5 9", "adjacent_difference: 3 1 4 1 5 9",
+    "transform(negate): 3 1 4 1 5 9"};
 
 constexpr std::array kGroups{
     CLibraryGroup{"Non-modifying", kNonModifying},
@@ -85,6 +92,7 @@ constexpr std::array kGroups{
     CLibraryGroup{"Heap", kHeap},
     CLibraryGroup{"Minimum and maximum", kMinMax},
     CLibraryGroup{"Permutations", kPermutations},
+    CLibraryGroup{"Numeric", kNumeric},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "animate/randomsource.h"
 #include "content/algorithm.h"
 #include "content/examplespec.h"
+#include "content/function.h"
 #include "content/predicate.h"
 #include "visual/valuelog.h"
 
@@ -97,6 +98,16 @@ struct CLogged {
     friend bool operator>=(int a, const CLogged& b) {
         return Asked(">=", a, b.m_value, a >= b.m_value);
     }
+    /// The arithmetic a numeric algorithm does by default: logged as the named function plus
+    /// or minus is, its result a new value.
+    friend CLogged operator+(const CLogged& a, const CLogged& b) {
+        Add("+", a.m_value, b.m_value);
+        return CLogged(a.m_value + b.m_value);
+    }
+    friend CLogged operator-(const CLogged& a, const CLogged& b) {
+        Add("-", a.m_value, b.m_value);
+        return CLogged(a.m_value - b.m_value);
+    }
     friend std::strong_ordering operator<=>(const CLogged& a, const CLogged& b) {
         Add("<=>", a.m_value, b.m_value);
         return a.m_value <=> b.m_value;
@@ -104,6 +115,13 @@ struct CLogged {
     friend std::strong_ordering operator<=>(const CLogged& a, int b) {
         Add("<=>", a.m_value, b);
         return a.m_value <=> b;
+    }
+
+    static void Add(const char* what, int a) {
+        CValueLog::Add(std::string(what) + " " + std::to_string(a));
+    }
+    static void Add(const char* what, int a, int b) {
+        CValueLog::Add(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b));
     }
 
 private:
@@ -114,12 +132,6 @@ private:
     static bool Asked(const char* what, int a, int b, bool answer) {
         Add(what, a, b);
         return answer;
-    }
-    static void Add(const char* what, int a) {
-        CValueLog::Add(std::string(what) + " " + std::to_string(a));
-    }
-    static void Add(const char* what, int a, int b) {
-        CValueLog::Add(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b));
     }
     static void Add(const char* what, int a, const char* word, int b) {
         CValueLog::Add(std::string(what) + " " + std::to_string(a) + " " + word + " " +
@@ -190,8 +202,19 @@ inline std::vector<COracleInput> OracleInputs(const CAlgorithm& row, int randomC
                 input.m_arguments.push_back(int(random() % 8) - 1);
                 break;
             case EArgumentKind::Seed:
+            case EArgumentKind::EngineSeed:
                 input.m_arguments.push_back(int(random() % 100000));
                 break;
+            case EArgumentKind::BinaryFunction:
+            case EArgumentKind::UnaryFunction: {
+                const int arity = row.Argument(i).m_kind == EArgumentKind::BinaryFunction ? 2 : 1;
+                std::vector<int> codes;
+                for (const CFunctionRow& function : kFunctions)
+                    if (function.m_arity == arity)
+                        codes.push_back(FunctionCode(function.m_id));
+                input.m_arguments.push_back(codes[random() % codes.size()]);
+                break;
+            }
             case EArgumentKind::Predicate: {
                 const auto kind = EPredicate(random() % unsigned(EPredicate::Count));
                 const int value = kPredicates[std::size_t(kind)].m_takesValue
@@ -212,15 +235,20 @@ inline std::vector<COracleInput> OracleInputs(const CAlgorithm& row, int randomC
     return inputs;
 }
 
-/// How many of the row's arguments are of a kind; a predicate and a generator count as
-/// values, being passed as ints.
+/// True for the argument kinds an animation takes as ints after its iterators.
+constexpr bool PassedAsInt(EArgumentKind kind) {
+    return kind == EArgumentKind::Value || kind == EArgumentKind::Predicate ||
+           kind == EArgumentKind::Generator || kind == EArgumentKind::BinaryFunction ||
+           kind == EArgumentKind::UnaryFunction || kind == EArgumentKind::EngineSeed;
+}
+
+/// How many of the row's arguments are of a kind; a predicate, a generator and a function
+/// count as values, being passed as ints.
 constexpr int ArgumentKinds(const CAlgorithm& row, EArgumentKind kind) {
     int n = 0;
     for (int i = 0; i < row.m_argumentCount; ++i) {
-        const EArgumentKind k = row.Argument(i).m_kind == EArgumentKind::Predicate ||
-                                        row.Argument(i).m_kind == EArgumentKind::Generator
-                                    ? EArgumentKind::Value
-                                    : row.Argument(i).m_kind;
+        const EArgumentKind k =
+            PassedAsInt(row.Argument(i).m_kind) ? EArgumentKind::Value : row.Argument(i).m_kind;
         n += k == kind ? 1 : 0;
     }
     return n;
@@ -245,10 +273,9 @@ template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input) {
     for (int i = 0; i < row.m_argumentCount; ++i) {
         if (row.Argument(i).m_kind == EArgumentKind::Seed)
             RandomSource().Seed(std::uint32_t(input.m_arguments[std::size_t(i)]));
-        // A predicate is passed as its code and a generator as its K, as an example keeps them.
-        const EArgumentKind kind = row.Argument(i).m_kind;
-        if (kind == EArgumentKind::Value || kind == EArgumentKind::Predicate ||
-            kind == EArgumentKind::Generator)
+        // A predicate or function is passed as its code and a generator as its K, as an
+        // example keeps them.
+        if (PassedAsInt(row.Argument(i).m_kind))
             values.push_back(input.m_arguments[std::size_t(i)]);
     }
     const auto argument = [&](EArgumentKind kind) {
@@ -268,8 +295,11 @@ template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input) {
             return call(std::forward<decltype(iterators)>(iterators)...);
         else if constexpr (kValues == 1)
             return call(std::forward<decltype(iterators)>(iterators)..., values[0]);
-        else
+        else if constexpr (kValues == 2)
             return call(std::forward<decltype(iterators)>(iterators)..., values[0], values[1]);
+        else
+            return call(std::forward<decltype(iterators)>(iterators)..., values[0], values[1],
+                        values[2]);
     };
     const auto invoke = [&]() -> decltype(auto) {
         if constexpr (ArgumentKinds(row, EArgumentKind::Count) == 1) {
@@ -318,6 +348,8 @@ template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input) {
             run.m_result = invoke() ? "true" : "false";
         } else if constexpr (row.m_result == EResult::Count) {
             run.m_result = std::to_string(invoke());
+        } else if constexpr (row.m_result == EResult::Value) {
+            run.m_result = std::to_string(invoke().m_value);
         } else {
             invoke();
         }

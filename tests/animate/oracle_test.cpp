@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -267,7 +269,7 @@ std::vector<COracleRow> PredicateWalkRows() {
     };
 }
 
-/// The algorithms that write a range whole, or its first n elements.
+/// The algorithms that write a range whole, or its first n elements, and shuffle.
 std::vector<COracleRow> WriteRows() {
     const auto none = [](auto&&) { return std::string(); };
     return {
@@ -299,6 +301,12 @@ std::vector<COracleRow> WriteRows() {
             std::generate_n(v.begin(), a[0], CCounter{a[1]});
             return none(v);
         }),
+        // The learner's engine, seeded as the example's program seeds it.
+        Row<E::Shuffle>([none](CVec& v, CVec&, auto& a) {
+            std::mt19937 g(static_cast<std::uint32_t>(a[0]));
+            std::shuffle(v.begin(), v.end(), g);
+            return none(v);
+        }),
     };
 }
 
@@ -316,6 +324,72 @@ std::vector<COracleRow> SelectionRows() {
         Row<E::NthElement>([](CVec& v, CVec&, auto& a) {
             std::nth_element(v.begin(), v.begin() + a[0], v.end());
             return std::string();
+        }),
+    };
+}
+
+/// The example's named function of a code over logging values, logged in the animation's
+/// words: its result is a new value. A class, as the animation's function is, so that the
+/// compiler orders the calls made as arguments of one call alike.
+struct CLoggedFunction {
+    EFunction m_function = EFunction::Plus;
+
+    explicit CLoggedFunction(int code) {
+        if (!FunctionOfCode(code, 2, m_function))
+            FunctionOfCode(code, 1, m_function);
+    }
+    CLogged operator()(const CLogged& a, const CLogged& b) const {
+        CLogged::Add(FunctionRow(m_function).m_logWord, a.m_value, b.m_value);
+        return CLogged(ApplyFunction(m_function, a.m_value, b.m_value));
+    }
+    CLogged operator()(const CLogged& a) const {
+        CLogged::Add(FunctionRow(m_function).m_logWord, a.m_value);
+        return CLogged(ApplyFunction(m_function, a.m_value));
+    }
+};
+
+/// The algorithms of <numeric>, and transform of one range by a named function.
+std::vector<COracleRow> NumericRows() {
+    const auto none = [](auto&&) { return std::string(); };
+    return {
+        Row<E::Iota>([none](CVec& v, CVec&, auto& a) {
+            std::iota(v.begin(), v.end(), a[0]);
+            return none(v);
+        }),
+        // The result is kept as the example's program keeps it, in a variable: the call's
+        // by-value parameters go at the end of its declaration, before the result.
+        Row<E::Accumulate>([](CVec& v, CVec&, auto& a) {
+            const CLogged result = std::accumulate(v.begin(), v.end(), CLogged(a[0]));
+            return std::to_string(result.m_value);
+        }),
+        Row<E::PartialSum>([none](CVec& v, CVec& v2, auto&) {
+            std::partial_sum(v.begin(), v.end(), v2.begin());
+            return none(v);
+        }),
+        Row<E::AdjacentDifference>([none](CVec& v, CVec& v2, auto&) {
+            std::adjacent_difference(v.begin(), v.end(), v2.begin());
+            return none(v);
+        }),
+        Row<E::Reduce>([](CVec& v, CVec&, auto& a) {
+            const CLogged result = std::reduce(v.begin(), v.end(), CLogged(a[0]));
+            return std::to_string(result.m_value);
+        }),
+        Row<E::InclusiveScan>([none](CVec& v, CVec& v2, auto&) {
+            std::inclusive_scan(v.begin(), v.end(), v2.begin());
+            return none(v);
+        }),
+        Row<E::ExclusiveScan>([none](CVec& v, CVec& v2, auto& a) {
+            std::exclusive_scan(v.begin(), v.end(), v2.begin(), CLogged(a[0]));
+            return none(v);
+        }),
+        Row<E::TransformReduce>([](CVec& v, CVec&, auto& a) {
+            const CLogged result = std::transform_reduce(
+                v.begin(), v.end(), CLogged(a[0]), CLoggedFunction(a[1]), CLoggedFunction(a[2]));
+            return std::to_string(result.m_value);
+        }),
+        Row<E::TransformOne>([none](CVec& v, CVec& v2, auto& a) {
+            std::transform(v.begin(), v.end(), v2.begin(), CLoggedFunction(a[0]));
+            return none(v);
         }),
     };
 }
@@ -396,6 +470,10 @@ INSTANTIATE_TEST_SUITE_P(Writes, LibraryOracle, testing::ValuesIn(WriteRows()),
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });
 INSTANTIATE_TEST_SUITE_P(Partitions, LibraryOracle, testing::ValuesIn(PartitionRows()),
+                         [](const auto& info) {
+                             return std::string(Algorithm(info.param.m_id).m_name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Numeric, LibraryOracle, testing::ValuesIn(NumericRows()),
                          [](const auto& info) {
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });

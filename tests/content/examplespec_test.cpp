@@ -226,9 +226,11 @@ TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
             const std::string number = std::to_string(i + 1);
             text += i == 0 ? "(" : ", ";
             const EArgumentKind kind = info.Argument(i).m_kind;
-            text += kind == EArgumentKind::Predicate   ? "less_than(" + number + ")"
-                    : kind == EArgumentKind::Generator ? "counter(" + number + ")"
-                                                       : number;
+            text += kind == EArgumentKind::Predicate        ? "less_than(" + number + ")"
+                    : kind == EArgumentKind::Generator      ? "counter(" + number + ")"
+                    : kind == EArgumentKind::BinaryFunction ? std::string("plus")
+                    : kind == EArgumentKind::UnaryFunction  ? std::string("negate")
+                                                            : number;
         }
         text += info.m_argumentCount > 0 ? ")" : "";
         text += info.m_secondRange == ESecondRange::None ? ": 3 1 2" : ": 3 1 2 | 3 1 2";

@@ -43,9 +43,8 @@ TEST_F(DumpCommand, ListsEveryCaseIndentedUnderItsChapter) {
     EXPECT_NE(list.find("  sort, binary_search\n  copy_if\nAlgorithm Library\n  std::all_of\n"),
               std::string::npos)
         << list;
-    EXPECT_NE(
-        list.find("  std::next_permutation\n  std::prev_permutation\nInside the Containers\n"),
-        std::string::npos)
+    EXPECT_NE(list.find("  std::adjacent_difference\n  std::transform\nInside the Containers\n"),
+              std::string::npos)
         << list;
     std::size_t caseLines = 0;
     for (std::size_t at = list.find("\n  "); at != std::string::npos;

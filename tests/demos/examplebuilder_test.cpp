@@ -1,6 +1,7 @@
 #include "demos/examplebuilder.h"
 
 #include "animate/randomsource.h"
+#include "content/function.h"
 #include "content/predicate.h"
 #include "demos/exampleprogram.h"
 
@@ -317,6 +318,47 @@ CExampleRun Expected(const CExampleSpec& spec) {
         std::swap_ranges(v.begin(), v.end(), v2.begin());
         out += Printed(v) + "\n" + Printed(v2);
         break;
+    case EA::Iota:
+        std::iota(v.begin(), v.end(), arg);
+        break;
+    case EA::Accumulate:
+        out += std::to_string(std::accumulate(v.begin(), v.end(), arg));
+        break;
+    case EA::Reduce:
+        out += std::to_string(std::reduce(v.begin(), v.end(), arg));
+        break;
+    case EA::TransformReduce:
+        out += std::to_string(std::transform_reduce(
+            v.begin(), v.end(), arg,
+            [&](int a, int b) { return ApplyFunction(EFunction(spec.m_arguments[1] - 1), a, b); },
+            [&](int a) { return ApplyFunction(EFunction(spec.m_arguments[2] - 1), a); }));
+        break;
+    case EA::PartialSum:
+        run.m_copy.resize(v.size());
+        std::partial_sum(v.begin(), v.end(), run.m_copy.begin());
+        break;
+    case EA::AdjacentDifference:
+        run.m_copy.resize(v.size());
+        std::adjacent_difference(v.begin(), v.end(), run.m_copy.begin());
+        break;
+    case EA::InclusiveScan:
+        run.m_copy.resize(v.size());
+        std::inclusive_scan(v.begin(), v.end(), run.m_copy.begin());
+        break;
+    case EA::ExclusiveScan:
+        run.m_copy.resize(v.size());
+        std::exclusive_scan(v.begin(), v.end(), run.m_copy.begin(), arg);
+        break;
+    case EA::Shuffle: {
+        std::mt19937 g(static_cast<std::uint32_t>(arg));
+        std::shuffle(v.begin(), v.end(), g);
+        break;
+    }
+    case EA::TransformOne:
+        run.m_copy.resize(v.size());
+        std::transform(v.begin(), v.end(), run.m_copy.begin(),
+                       [&](int a) { return ApplyFunction(EFunction(arg - 1), a); });
+        break;
     default:
         ADD_FAILURE() << Algorithm(spec.m_algorithm).m_name << " is offered without an oracle here";
         break;
@@ -370,7 +412,14 @@ CExampleSpec RandomSpec(const CAlgorithm& info, std::mt19937& random) {
             spec.m_arguments.push_back(uniform(-spread, spread));
             break;
         case EArgumentKind::Seed:
+        case EArgumentKind::EngineSeed:
             spec.m_arguments.push_back(uniform(0, 1 << 30));
+            break;
+        case EArgumentKind::BinaryFunction:
+            spec.m_arguments.push_back(FunctionCode(EFunction(uniform(0, 2))));
+            break;
+        case EArgumentKind::UnaryFunction:
+            spec.m_arguments.push_back(FunctionCode(EFunction(uniform(3, 4))));
             break;
         case EArgumentKind::Predicate: {
             const auto kind = EPredicate(uniform(0, int(EPredicate::Count) - 1));

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 constexpr const char* kPrologue = "#include <algorithm>\n"
                                   "#include <cstdlib>\n"
                                   "#include <numeric>\n"
+                                  "#include <random>\n"
                                   "#include <functional>\n"
                                   "#include <iostream>\n"
                                   "#include <iterator>\n"
