@@ -34,14 +34,21 @@ CCounterNoun Noun(EAlgorithm algorithm, EOperation op) {
 /// A tolerance for formulas with a fractional value: 3 keeps "at most 3.00".
 constexpr double kSlack = 1e-9;
 
+/// libstdc++'s rotate exchanges blocks: the standard's "at most N swaps" is what it keeps.
+const CGuarantee kLibraryRotate{"comparison", EOperation::Swap, EBound::AtMost, "N",
+                                [](int n) { return double(n); }};
+
 } // namespace
 
-const CGuarantee& GuaranteeOf(EAlgorithm algorithm) {
+const CGuarantee& GuaranteeOf(EAlgorithm algorithm, ELibrary library) {
+    if (library == ELibrary::Gnu && algorithm == EAlgorithm::Rotate)
+        return kLibraryRotate;
     return Algorithm(algorithm).m_guarantee;
 }
 
-bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts) {
-    const CGuarantee& guarantee = GuaranteeOf(algorithm);
+bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts,
+                    ELibrary library) {
+    const CGuarantee& guarantee = GuaranteeOf(algorithm, library);
     const double count = counts[guarantee.m_counter];
     const double limit = guarantee.m_limit(n);
     switch (guarantee.m_bound) {
@@ -69,10 +76,13 @@ CString CountsText(EAlgorithm algorithm, const COperationCounts& counts) {
     return text.IsEmpty() ? CString("no operations") : text;
 }
 
-CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts) {
-    const CGuarantee& guarantee = GuaranteeOf(algorithm);
-    CString text = CString(Algorithm(algorithm).m_name) + " on " +
-                   CountedNoun(n, "element", "elements") + ": " + CountsText(algorithm, counts);
+CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts,
+                    ELibrary library) {
+    const CGuarantee& guarantee = GuaranteeOf(algorithm, library);
+    CString text = Algorithm(algorithm).m_name;
+    if (library != ELibrary::Classic)
+        text += CString(" (") + LibraryName(library).m_title + ")";
+    text += " on " + CountedNoun(n, "element", "elements") + ": " + CountsText(algorithm, counts);
     const CString value =
         NarratedNumber(guarantee.m_limit(n)) + " " + Noun(algorithm, guarantee.m_counter).plural;
     switch (guarantee.m_bound) {
@@ -87,7 +97,7 @@ CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts)
                 ", shown as a reference, not a bound)";
         break;
     }
-    if (KeepsGuarantee(algorithm, n, counts))
+    if (KeepsGuarantee(algorithm, n, counts, library))
         return text;
     // Said plainly rather than hidden: the real library does this.
     text +=

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animate/guarantee.h"
+#include "content/recording.h"
 #include "scene/narration.h"
 #include "visual/dataiterator.h"
 
@@ -68,7 +69,8 @@ public:
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
         if (m_outermost)
-            Narrate(CallSummary(m_algorithm, m_n, CallCounts()), ESentence::Call,
+            Narrate(CallSummary(m_algorithm, m_n, CallCounts(), RecordingLibrary()),
+                    ESentence::Call,
                     EEventKind::CallEnd);
         CloseCall();
     }
