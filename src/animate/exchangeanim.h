@@ -121,7 +121,8 @@ template <class I1, class I2> void ReverseLoop(I1&& firstArg, I2&& lastArg, ERev
 }
 
 /// libstdc++'s next_permutation: returns what it returns and how the call says it.
-template <class It> std::pair<bool, const char*> LibraryNextPermutation(const It& first, const It& last) {
+template <class It>
+std::pair<bool, const char*> LibraryNextPermutation(const It& first, const It& last) {
     using T = ElemOf<It>;
     if (first == last)
         return {false, "false"};

@@ -46,8 +46,7 @@ const CGuarantee& GuaranteeOf(EAlgorithm algorithm, ELibrary library) {
     return Algorithm(algorithm).m_guarantee;
 }
 
-bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts,
-                    ELibrary library) {
+bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts, ELibrary library) {
     const CGuarantee& guarantee = GuaranteeOf(algorithm, library);
     const double count = counts[guarantee.m_counter];
     const double limit = guarantee.m_limit(n);
@@ -76,8 +75,7 @@ CString CountsText(EAlgorithm algorithm, const COperationCounts& counts) {
     return text.IsEmpty() ? CString("no operations") : text;
 }
 
-CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts,
-                    ELibrary library) {
+CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts, ELibrary library) {
     const CGuarantee& guarantee = GuaranteeOf(algorithm, library);
     CString text = Algorithm(algorithm).m_name;
     if (library != ELibrary::Classic)

@@ -70,8 +70,7 @@ public:
         // Told while the call is still open, so that the sentence carries the final counts.
         if (m_outermost)
             Narrate(CallSummary(m_algorithm, m_n, CallCounts(), RecordingLibrary()),
-                    ESentence::Call,
-                    EEventKind::CallEnd);
+                    ESentence::Call, EEventKind::CallEnd);
         CloseCall();
     }
     CNarratedCall(const CNarratedCall&) = delete;

@@ -9,8 +9,8 @@
 
 /// The C library's rand() as glibc makes it: the additive feedback generator of its default
 /// TYPE_3 state, r[i] = r[i - 3] + r[i - 31] over a ring of 31 seeded words, the lowest bit
-/// dropped, after 310 draws thrown away. srand(0) seeds as srand(1), which is also the unseeded state.
-/// Our own code, so that a recording is the same on every machine; a test holds it against
+/// dropped, after 310 draws thrown away. srand(0) seeds as srand(1), which is also the unseeded
+/// state. Our own code, so that a recording is the same on every machine; a test holds it against
 /// the real rand() where that is glibc's.
 class CGlibcRand {
 public:

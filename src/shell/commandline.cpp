@@ -281,16 +281,16 @@ constexpr CCommandEntry kCommands[] = {
     {CCommand::Describe, "describe", nullptr, "CASE",
      "Print a step's picture told in words, as the canvas tells a screen reader (needs "
      "--step).",
-     kStep  | kCaseModifiers, kStep, RunDescribe},
+     kStep | kCaseModifiers, kStep, RunDescribe},
     {CCommand::Render, "render", nullptr, "CASE",
      "Write the canvas picture of one step as PNG (needs --step and -o).",
-     kStep | kFrame | kSize | kLook | kOutput  | kCaseModifiers, kStep | kOutput, RunRender},
+     kStep | kFrame | kSize | kLook | kOutput | kCaseModifiers, kStep | kOutput, RunRender},
     {CCommand::Export, "export", nullptr, "CASE",
      "Write the animation of a use case's steps as a looping GIF (needs -o).",
-     kFrom | kTo | kSpeed | kSize | kLook | kOutput  | kCaseModifiers, kOutput, RunExport},
+     kFrom | kTo | kSpeed | kSize | kLook | kOutput | kCaseModifiers, kOutput, RunExport},
     {CCommand::Handout, "handout", nullptr, "CASE",
      "Write a PDF handout, one page per step with its picture and code (needs -o).",
-     kSize | kLook | kOutput  | kCaseModifiers, kOutput, RunHandout},
+     kSize | kLook | kOutput | kCaseModifiers, kOutput, RunHandout},
     {CCommand::Quiz, "quiz", nullptr, "CASE",
      "Ask the questions of predict mode on a use case in the terminal, one per line; answer "
      "each on standard input (an element index or end, yes or no, a number, the printed "

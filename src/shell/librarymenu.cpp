@@ -41,7 +41,7 @@ void ChooseLibrary(CLumoDoc& doc, CPlayback& playback, ELibrary library) {
 }
 
 QMenu* AddLibraryMenu(QMenu& view, CLumoDoc& doc, CPlayback& playback) {
-    QMenu* menu = view.addMenu("&Library");
+    QMenu* menu = view.addMenu("Li&brary");
     menu->setStatusTip("Choose the standard library whose operations the animations show");
     const ELibrary remembered =
         LibraryNamed(QSettings().value(kLibraryKey).toString()).value_or(ELibrary::Classic);

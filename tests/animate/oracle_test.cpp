@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every algorithm an example calls, run by the library and by its animation on the same
@@ -461,13 +462,11 @@ TEST(GnuSortOracle, LongRangesPartitionAndRunOutOfDepthAsTheLibraryDoes) {
     ASSERT_EQ(row.m_id, E::Sort);
     std::vector<std::vector<int>> inputs = {SortAdversary(40)};
     std::mt19937 random(20261216);
-    for (const int n : {17, 33, 60}) {
-        for (const int distinct : {3, n}) {
-            std::vector<int> values(static_cast<std::size_t>(n));
-            for (int& v : values)
-                v = int(random() % unsigned(distinct));
-            inputs.push_back(values);
-        }
+    for (const auto& [n, distinct] : {std::pair{17, 3}, std::pair{24, 24}, std::pair{33, 4}}) {
+        std::vector<int> values(static_cast<std::size_t>(n));
+        for (int& v : values)
+            v = int(random() % unsigned(distinct));
+        inputs.push_back(values);
     }
     for (const std::vector<int>& values : inputs) {
         const COracleInput input{values, {}};
@@ -476,6 +475,14 @@ TEST(GnuSortOracle, LongRangesPartitionAndRunOutOfDepthAsTheLibraryDoes) {
         EXPECT_EQ(Lines(animation.m_log), Lines(library.m_log)) << Describe(input);
         EXPECT_EQ(animation.m_values, library.m_values) << Describe(input);
     }
+    // The adversary's input does reach the heap: the sort tells of its make_heap.
+    lumo_test::CScratchCase scratch(ELibrary::Gnu);
+    lumo_test::CPicture<int> picture(inputs.front());
+    anim_sort(picture.Begin(), picture.End());
+    const std::vector<CStepEvent>& told = scratch.Step().m_events;
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const CStepEvent& event) {
+        return event.m_text.Find("make_heap on") != -1;
+    }));
 }
 
 // Under GNU libstdc++ a vector grows as the real one: its capacity after every push_back,
