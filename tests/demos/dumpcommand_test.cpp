@@ -1,5 +1,7 @@
 #include "demos/dumpcommand.h"
 
+#include "animate/randomsource.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -57,6 +59,8 @@ TEST_F(DumpCommand, ListsEveryCaseIndentedUnderItsChapter) {
 // A library chosen after cases were built drops their storyboards: each is recorded again,
 // with the new library, when it is next selected, and every built-in case records under it.
 TEST_F(DumpCommand, ChangingTheLibraryRecordsEveryCaseAgainWithIt) {
+    // The shuffles draw the same numbers every time they are recorded.
+    FixClockSeed(7);
     const std::vector<CString> all = CaseNamesInScriptOrder(m_doc);
     const auto narrations = [&] {
         std::ostringstream out;
@@ -78,6 +82,7 @@ TEST_F(DumpCommand, ChangingTheLibraryRecordsEveryCaseAgainWithIt) {
 
     EXPECT_TRUE(m_doc.SetLibrary(ELibrary::Classic));
     EXPECT_EQ(narrations(), classic) << "the Classic storyboards come back as they were";
+    FixClockSeed(std::nullopt);
 }
 
 } // namespace
