@@ -4,6 +4,7 @@
 #include "animate/narratedcall.h"
 #include "animate/randomsource.h"
 #include "animate/sortanim.h"
+#include "content/recording.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
 
@@ -16,7 +17,9 @@
 // Iterators follow the calling protocol of animate/animargs.h.
 
 /// Shuffles [first, last) (int): every position from the second on is exchanged with one
-/// chosen among itself and those before it, from RandomSource() (15-bit numbers).
+/// chosen among itself and those before it, from RandomSource(): the Classic library's
+/// 15-bit numbers, where it also exchanges a position with itself, or glibc's rand( ) under
+/// GNU libstdc++, which leaves such a position alone.
 template <class I1, class I2>
 requires RandomAccessRange<I1, I2>
 void anim_random_shuffle(I1&& first, I2&& last);
@@ -25,14 +28,17 @@ void anim_random_shuffle(I1&& first, I2&& last);
 /// animate only elements that are already drawn.
 void anim_random_shuffle(CDataValue<int>* first, CDataValue<int>* last);
 
-/// Reverses [first, last) (text, char). Over random access the middle element of an
-/// odd-length range is exchanged with itself; a bidirectional walk stops before it.
+/// Reverses [first, last) (text, char). Over random access the Classic library exchanges
+/// the middle element of an odd-length range with itself; libstdc++ and a bidirectional walk
+/// stop before it.
 template <class I1, class I2>
 requires BidirectionalRange<I1, I2>
 void anim_reverse(I1&& first, I2&& last);
 
 /// Makes the next permutation of [first, last) (char) in lexicographic order; returns false
 /// when the range was the last one, which is then reversed into the first (ascending) one.
+/// The Classic library reverses the tail with a call of reverse; libstdc++ with its own
+/// reverse, which never exchanges the middle element with itself.
 template <class I1, class I2>
 requires BidirectionalRange<I1, I2>
 bool anim_next_permutation(I1&& first, I2&& last);
@@ -51,6 +57,20 @@ inline std::uint32_t ShufflePartner(std::uint32_t i) {
     for (; bound < i && bound != ~0u; bound = bound << kRandomBits | kRandomMax)
         r = r << kRandomBits | kRandomMax;
     return r % i;
+}
+
+/// j - first for the position i - first of libstdc++'s shuffle: rand( ) % (i - first + 1).
+inline int LibraryShufflePartner(int i) {
+    return RandomSource().Next(ELibrary::Gnu) % (i + 1);
+}
+
+/// libstdc++'s loop: a position whose partner is itself is not exchanged.
+template <class It> void LibraryShuffleLoop(const It& first, const It& last) {
+    for (It i = first + 1; i != last; ++i) {
+        const It j = first + LibraryShufflePartner(int(i - first));
+        if (i != j)
+            anim_iter_swap(i, j);
+    }
 }
 
 template <class I1, class I2> void ShuffleLoop(I1&& firstArg, I2&& lastArg) {
@@ -100,6 +120,42 @@ template <class I1, class I2> void ReverseLoop(I1&& firstArg, I2&& lastArg, ERev
     }
 }
 
+/// libstdc++'s next_permutation: returns what it returns and how the call says it.
+template <class It>
+std::pair<bool, const char*> LibraryNextPermutation(const It& first, const It& last) {
+    using T = ElemOf<It>;
+    if (first == last)
+        return {false, "false"};
+    It i(first);
+    if (++i == last)
+        return {false, "false"};
+    i = last;
+    --i;
+    for (;;) {
+        It ii(i);
+        --i;
+        CDataValue<T>& right = *ii;
+        CDataValue<T>& left = *i;
+        if (left < right) {
+            It j(last);
+            for (;;) {
+                --j;
+                CDataValue<T>& candidate = *j;
+                CDataValue<T>& pivot = *i;
+                if (pivot < candidate)
+                    break;
+            }
+            anim_iter_swap(i, j);
+            ReverseLoop(ii, last, EReverseMiddle::Skipped);
+            return {true, "true"};
+        }
+        if (i == first) {
+            ReverseLoop(first, last, EReverseMiddle::Skipped);
+            return {false, "false, the range was the last permutation"};
+        }
+    }
+}
+
 } // namespace anim_detail
 
 template <class I1, class I2>
@@ -111,6 +167,10 @@ void anim_random_shuffle(I1&& firstArg, I2&& lastArg) {
     CNarratedCall call(EAlgorithm::RandomShuffle, first, last);
     if (first == last)
         return;
+    if (RecordingLibrary() == ELibrary::Gnu) {
+        anim_detail::LibraryShuffleLoop(first, last);
+        return;
+    }
     anim_detail::ThrowAwayCopy(first);
     anim_detail::ShuffleLoop(first, last);
 }
@@ -118,6 +178,17 @@ void anim_random_shuffle(I1&& firstArg, I2&& lastArg) {
 inline void anim_random_shuffle(CDataValue<int>* first, CDataValue<int>* last) {
     if (first == last)
         return;
+    if (RecordingLibrary() == ELibrary::Gnu) {
+        for (CDataValue<int>* i = first + 1; i != last; ++i) {
+            CDataValue<int>& partner = first[anim_detail::LibraryShufflePartner(int(i - first))];
+            if (&partner == i)
+                continue;
+            const CDataValue<int> saved(*i);
+            *i = partner;
+            partner = saved;
+        }
+        return;
+    }
     std::uint32_t i = 2;
     for (CDataValue<int>* next = first + 1; next != last; ++i, ++next) {
         CDataValue<int>& partner = first[anim_detail::ShufflePartner(i)];
@@ -134,7 +205,10 @@ void anim_reverse(I1&& firstArg, I2&& lastArg) {
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Reverse, first, last);
-    anim_detail::ReverseLoop(first, last, anim_detail::EReverseMiddle::ExchangedWithItself);
+    anim_detail::ReverseLoop(first, last,
+                             RecordingLibrary() == ELibrary::Gnu
+                                 ? anim_detail::EReverseMiddle::Skipped
+                                 : anim_detail::EReverseMiddle::ExchangedWithItself);
 }
 
 template <class I1, class I2>
@@ -145,6 +219,10 @@ bool anim_next_permutation(I1&& firstArg, I2&& lastArg) {
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::NextPermutation, first, last);
+    if (RecordingLibrary() == ELibrary::Gnu) {
+        const auto result = anim_detail::LibraryNextPermutation(first, last);
+        return call.ReturnsValue(result.first, result.second);
+    }
     It next(last);
     if (first == last || first == --next)
         return call.ReturnsValue(false, "false");

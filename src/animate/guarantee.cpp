@@ -34,9 +34,15 @@ CCounterNoun Noun(EAlgorithm algorithm, EOperation op) {
 /// A tolerance for formulas with a fractional value: 3 keeps "at most 3.00".
 constexpr double kSlack = 1e-9;
 
+/// libstdc++'s rotate exchanges blocks: the standard's "at most N swaps" is what it keeps.
+const CGuarantee kLibraryRotate{"comparison", EOperation::Swap, EBound::AtMost, "N",
+                                [](int n) { return double(n); }};
+
 } // namespace
 
-const CGuarantee& GuaranteeOf(EAlgorithm algorithm) {
+const CGuarantee& GuaranteeOf(EAlgorithm algorithm, ELibrary library) {
+    if (library == ELibrary::Gnu && algorithm == EAlgorithm::Rotate)
+        return kLibraryRotate;
     return Algorithm(algorithm).m_guarantee;
 }
 
@@ -55,10 +61,18 @@ bool Keeps(const CGuarantee& guarantee, double limit, const COperationCounts& co
     return true;
 }
 
+/// The call's name as the narration says it: under GNU libstdc++ with the library's name.
+CString CallName(EAlgorithm algorithm, ELibrary library) {
+    CString name = Algorithm(algorithm).m_name;
+    if (library != ELibrary::Classic)
+        name += CString(" (") + LibraryName(library).m_title + ")";
+    return name;
+}
+
 /// The sentence's counts and the clause with its value; `kept` says whether the counts keep it.
 CString Summary(EAlgorithm algorithm, CString text, double limit, bool kept,
-                const COperationCounts& counts) {
-    const CGuarantee& guarantee = GuaranteeOf(algorithm);
+                const COperationCounts& counts, ELibrary library) {
+    const CGuarantee& guarantee = GuaranteeOf(algorithm, library);
     text += ": " + CountsText(algorithm, counts);
     const CString value = NarratedNumber(limit) + " " + Noun(algorithm, guarantee.m_counter).plural;
     switch (guarantee.m_bound) {
@@ -83,12 +97,15 @@ CString Summary(EAlgorithm algorithm, CString text, double limit, bool kept,
 
 } // namespace
 
-bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts) {
-    return Keeps(GuaranteeOf(algorithm), GuaranteeOf(algorithm).m_limit(n), counts);
+bool KeepsGuarantee(EAlgorithm algorithm, int n, const COperationCounts& counts, ELibrary library) {
+    const CGuarantee& guarantee = GuaranteeOf(algorithm, library);
+    return Keeps(guarantee, guarantee.m_limit(n), counts);
 }
 
-bool KeepsGuarantee(EAlgorithm algorithm, int n1, int n2, const COperationCounts& counts) {
-    return Keeps(GuaranteeOf(algorithm), GuaranteeOf(algorithm).m_limit2(n1, n2), counts);
+bool KeepsGuarantee(EAlgorithm algorithm, int n1, int n2, const COperationCounts& counts,
+                    ELibrary library) {
+    const CGuarantee& guarantee = GuaranteeOf(algorithm, library);
+    return Keeps(guarantee, guarantee.m_limit2(n1, n2), counts);
 }
 
 CString CountsText(EAlgorithm algorithm, const COperationCounts& counts) {
@@ -105,17 +122,18 @@ CString CountsText(EAlgorithm algorithm, const COperationCounts& counts) {
     return text.IsEmpty() ? CString("no operations") : text;
 }
 
-CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts) {
+CString CallSummary(EAlgorithm algorithm, int n, const COperationCounts& counts, ELibrary library) {
     return Summary(algorithm,
-                   CString(Algorithm(algorithm).m_name) + " on " +
-                       CountedNoun(n, "element", "elements"),
-                   GuaranteeOf(algorithm).m_limit(n), KeepsGuarantee(algorithm, n, counts), counts);
+                   CallName(algorithm, library) + " on " + CountedNoun(n, "element", "elements"),
+                   GuaranteeOf(algorithm, library).m_limit(n),
+                   KeepsGuarantee(algorithm, n, counts, library), counts, library);
 }
 
-CString CallSummary(EAlgorithm algorithm, int n1, int n2, const COperationCounts& counts) {
+CString CallSummary(EAlgorithm algorithm, int n1, int n2, const COperationCounts& counts,
+                    ELibrary library) {
     return Summary(algorithm,
-                   CString(Algorithm(algorithm).m_name) + CString::Formatted(" on %d and ", n1) +
+                   CallName(algorithm, library) + CString::Formatted(" on %d and ", n1) +
                        CountedNoun(n2, "element", "elements"),
-                   GuaranteeOf(algorithm).m_limit2(n1, n2),
-                   KeepsGuarantee(algorithm, n1, n2, counts), counts);
+                   GuaranteeOf(algorithm, library).m_limit2(n1, n2),
+                   KeepsGuarantee(algorithm, n1, n2, counts, library), counts, library);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animate/guarantee.h"
+#include "content/recording.h"
 #include "scene/narration.h"
 #include "visual/dataiterator.h"
 
@@ -84,8 +85,9 @@ public:
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
         if (m_outermost)
-            Narrate(m_n2 < 0 ? CallSummary(m_algorithm, m_n, CallCounts())
-                             : CallSummary(m_algorithm, m_n, m_n2, CallCounts()),
+            Narrate(m_n2 < 0
+                        ? CallSummary(m_algorithm, m_n, CallCounts(), RecordingLibrary())
+                        : CallSummary(m_algorithm, m_n, m_n2, CallCounts(), RecordingLibrary()),
                     ESentence::Call, EEventKind::CallEnd);
         CloseCall();
     }

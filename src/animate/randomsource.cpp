@@ -23,3 +23,27 @@ void SeedRandomFromClock() {
 void FixClockSeed(std::optional<std::uint32_t> seed) {
     t_fixedClockSeed = seed;
 }
+
+void CGlibcRand::Seed(std::uint32_t seed) {
+    // The words are made as glibc makes them: 16807 times the previous one modulo 2^31 - 1,
+    // by Schrage's method on a signed 32-bit word, so a seed above 2^31 starts negative.
+    constexpr std::int32_t kModulus = 2147483647;
+    constexpr std::int32_t kQuotient = 127773;
+    constexpr std::int32_t kRemainder = 2836;
+    constexpr std::int32_t kMultiplier = 16807;
+    auto word = std::int32_t(seed == 0 ? 1u : seed);
+    m_words[0] = std::uint32_t(word);
+    for (std::size_t i = 1; i < kDegree; ++i) {
+        const std::int32_t hi = word / kQuotient;
+        const std::int32_t lo = word % kQuotient;
+        word = kMultiplier * lo - kRemainder * hi;
+        if (word < 0)
+            word += kModulus;
+        m_words[i] = std::uint32_t(word);
+    }
+    m_front = kSeparation;
+    m_rear = 0;
+    // glibc throws the first ten rounds of the state away.
+    for (std::size_t i = 0; i < 10 * kDegree; ++i)
+        Next();
+}

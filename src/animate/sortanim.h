@@ -2,14 +2,19 @@
 
 #include "animate/animargs.h"
 #include "animate/narratedcall.h"
+#include "content/recording.h"
 #include "visual/dataiterator.h"
 #include "visual/datavalue.h"
+
+#include <utility>
 
 // The library's introspective sort written out over instrumented iterators and values, so
 // that every iterator copy, move and destruction and every element assignment is recorded in
 // the order the algorithm performs them: quicksort with median-of-three (of nine above 40
 // elements) and a three-way partition while the budget lasts, heap sort when it runs out,
-// insertion sort (by rotates) for ranges of at most 32 elements. For int and CString.
+// insertion sort (by rotates) for ranges of at most 32 elements: the Classic library's. Under
+// GNU libstdc++ it is that library's introsort: median-of-three partitions down to 16
+// elements, then one insertion sort over the whole. For int and CString.
 // Iterators follow the calling protocol of animate/animargs.h.
 
 /// Sorts [first, last) in non-descending order; equal values keep their order only within
@@ -47,7 +52,8 @@ requires RandomAccessRange<I1, I2>
 void anim_insertion_sort(I1&& first, I2&& last);
 
 /// Rotates [first, last) so that *mid comes first, by cycles through a saved value
-/// (gcd(count, shift) cycles; nothing when first == mid or mid == last).
+/// (gcd(count, shift) cycles; nothing when first == mid or mid == last); under GNU
+/// libstdc++ by that library's block swaps.
 template <class I1, class I2, class I3>
 requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
 void anim_rotate(I1&& first, I2&& mid, I3&& last);
@@ -188,6 +194,53 @@ void anim_iter_swap(I1&& aArg, I2&& bArg) {
     second = saved;
 }
 
+namespace anim_detail {
+
+/// libstdc++'s rotate over random access: equal halves swap as ranges; otherwise the shorter
+/// side is swapped across block by block, from the front or from the back, until what is
+/// left divides evenly: N - gcd(N, k) swaps in all.
+template <class It> void LibraryRotate(const It& first, const It& middle, const It& last) {
+    int n = int(last - first);
+    int k = int(middle - first);
+    if (k == n - k) {
+        It b(middle);
+        for (It a(first); a != middle; ++a, ++b)
+            anim_iter_swap(a, b);
+        return;
+    }
+    It p(first);
+    for (;;) {
+        if (k < n - k) {
+            It q = p + k;
+            for (int i = 0; i < n - k; ++i) {
+                anim_iter_swap(p, q);
+                ++p;
+                ++q;
+            }
+            n %= k;
+            if (n == 0)
+                return;
+            std::swap(n, k);
+            k = n - k;
+        } else {
+            k = n - k;
+            It q = p + n;
+            p = q - k;
+            for (int i = 0; i < n - k; ++i) {
+                --p;
+                --q;
+                anim_iter_swap(p, q);
+            }
+            n %= k;
+            if (n == 0)
+                return;
+            std::swap(n, k);
+        }
+    }
+}
+
+} // namespace anim_detail
+
 template <class I1, class I2, class I3>
 requires RandomAccessRange<I1, I2> && OneRange<I2, I3>
 void anim_rotate(I1&& firstArg, I2&& midArg, I3&& lastArg) {
@@ -198,6 +251,11 @@ void anim_rotate(I1&& firstArg, I2&& midArg, I3&& lastArg) {
     CNarratedCall call(EAlgorithm::Rotate, first, last, ", " + mid.Position() + " to the front");
     if (first == mid || mid == last)
         return;
+    // libstdc++'s swaps are told one by one: they are what differs.
+    if (RecordingLibrary() == ELibrary::Gnu) {
+        anim_detail::LibraryRotate(first, mid, last);
+        return;
+    }
     // The cycles' assignments are what the rotate sentence already tells.
     const CQuietPassage quiet;
     anim_detail::RotateDispatch(first, mid, last);
@@ -483,6 +541,155 @@ void anim_sort_heap(I1&& firstArg, I2&& lastArg) {
     }
 }
 
+namespace anim_detail {
+
+/// Keeps in the heap [first, middle) the smallest elements of [first, last): each later
+/// element smaller than the heap's top takes its place, the top going to the element's.
+template <class It> void HeapSelect(const It& first, const It& middle, const It& last) {
+    using T = ElemOf<It>;
+    anim_make_heap(first, middle);
+    const int size = int(middle - first);
+    for (It i(middle); i < last; ++i) {
+        if (*i < *first) {
+            const CDataValue<T> value(*i);
+            *i = *first;
+            anim_adjust_heap(first, 0, size, CDataValue<T>(value));
+        }
+    }
+}
+
+/// libstdc++'s insertion of the element at i into the sorted run before it: its larger left
+/// neighbours move up one at a time, unchecked, a smaller or equal element stopping it.
+template <class It> void UnguardedLinearInsert(const It& i) {
+    using T = ElemOf<It>;
+    const CDataValue<T> value(*i);
+    It hole(i);
+    It next(i);
+    --next;
+    while (value < *next) {
+        *hole = *next;
+        hole = next;
+        --next;
+    }
+    *hole = value;
+}
+
+/// The library's insertion sort: an element smaller than the first goes to the front over a
+/// move of everything before it one place up; any other moves its larger left neighbours up
+/// one at a time, unchecked, the first element stopping it.
+template <class It> void LibraryInsertionSort(const It& first, const It& last) {
+    using T = ElemOf<It>;
+    if (first == last)
+        return;
+    It i(first);
+    for (++i; i != last; ++i) {
+        if (*i < *first) {
+            const CDataValue<T> value(*i);
+            It target(i);
+            ++target;
+            for (It source(i); source != first;) {
+                --source;
+                --target;
+                *target = *source;
+            }
+            *first = value;
+            continue;
+        }
+        UnguardedLinearInsert(i);
+    }
+}
+
+/// Exchanges into *result the median of *a, *b and *c.
+template <class It>
+void MoveMedianToFirst(const It& result, const It& a, const It& b, const It& c) {
+    if (*a < *b) {
+        if (*b < *c)
+            anim_iter_swap(result, b);
+        else if (*a < *c)
+            anim_iter_swap(result, c);
+        else
+            anim_iter_swap(result, a);
+    } else if (*a < *c) {
+        anim_iter_swap(result, a);
+    } else if (*b < *c) {
+        anim_iter_swap(result, c);
+    } else {
+        anim_iter_swap(result, b);
+    }
+}
+
+/// Partitions [first + 1, last) around the median of three moved to *first; returns the cut.
+/// Neither walk checks its bounds: the pivot's equals stop them.
+template <class It> It PartitionAroundPivot(const It& begin, const It& end) {
+    It middle = begin + int(end - begin) / 2;
+    MoveMedianToFirst(begin, It(begin + 1), middle, It(end - 1));
+    It first = begin + 1;
+    It last(end);
+    for (;;) {
+        while (*first < *begin)
+            ++first;
+        --last;
+        while (*begin < *last)
+            --last;
+        if (!(first < last))
+            return first;
+        anim_iter_swap(first, last);
+        ++first;
+    }
+}
+
+/// floor(log2(n)) for n > 0.
+constexpr int FloorLog2(int n) {
+    int log = 0;
+    while (n > 1) {
+        n >>= 1;
+        ++log;
+    }
+    return log;
+}
+
+/// The largest range libstdc++'s sort leaves to its final insertion sort.
+constexpr int kLibrarySortThreshold = 16;
+
+/// libstdc++'s introsort loop: partitions around a median of three while more than 16
+/// elements remain, the right side recursing and the left one looping, until the depth
+/// limit runs out, when a heap sorts what is left.
+template <class It> void IntroSortLoop(const It& begin, const It& end, int depthLimit) {
+    It first(begin);
+    It last(end);
+    while (last - first > kLibrarySortThreshold) {
+        if (depthLimit == 0) {
+            // partial_sort( first, last, last ): a heap of the whole, then sorted.
+            HeapSelect(first, last, last);
+            anim_sort_heap(first, last);
+            return;
+        }
+        --depthLimit;
+        const It cut = PartitionAroundPivot(first, last);
+        IntroSortLoop(cut, last, depthLimit);
+        last = cut;
+    }
+}
+
+/// libstdc++'s sort: the introsort loop leaves runs of at most 16 elements unsorted, each
+/// in its place; one insertion sort over the whole finishes, checked only over the first 16
+/// (a smaller element is always among them after the loop).
+template <class It> void LibrarySort(const It& first, const It& last) {
+    if (first == last)
+        return;
+    IntroSortLoop(first, last, 2 * FloorLog2(int(last - first)));
+    if (last - first <= kLibrarySortThreshold) {
+        LibraryInsertionSort(first, last);
+        return;
+    }
+    const It middle = first + kLibrarySortThreshold;
+    LibraryInsertionSort(first, middle);
+    for (It i(middle); i != last; ++i)
+        UnguardedLinearInsert(i);
+}
+
+} // namespace anim_detail
+
 template <class I1, class I2>
 requires RandomAccessRange<I1, I2>
 void anim_sort_loop(I1&& firstArg, I2&& lastArg, int ideal) {
@@ -518,5 +725,9 @@ void anim_sort(I1&& firstArg, I2&& lastArg) {
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Sort, first, last);
+    if (RecordingLibrary() == ELibrary::Gnu) {
+        anim_detail::LibrarySort(first, last);
+        return;
+    }
     anim_sort_loop(first, last, int(last - first));
 }

@@ -184,7 +184,7 @@ enum class EResult {
     PositionPair,
     /// nothing; prints v, then v2 on a line of its own
     TwoVectors,
-    Value,          ///< int result, a value like the elements; prints it
+    Value, ///< int result, a value like the elements; prints it
 };
 
 /// Whether a user's example may call it, or only the built-in cases.

@@ -20,8 +20,17 @@ long CLumoDoc::SelectUseCase(const CString& name) {
     CWaitCursor wait(*this);
     CUseCase& useCase = GetCurrentUseCase();
     const auto builder = m_builders.find(name);
-    useCase.Build(builder == m_builders.end() ? nullptr : builder->second);
+    useCase.Build(builder == m_builders.end() ? nullptr : builder->second, m_library);
     return HINT_CASE_SELECTED;
+}
+
+bool CLumoDoc::SetLibrary(ELibrary library) {
+    if (library == m_library)
+        return false;
+    m_library = library;
+    for (auto& [name, useCase] : m_registry)
+        useCase.ForgetStoryboard();
+    return true;
 }
 
 bool CLumoDoc::HasCurrentUseCase() const {

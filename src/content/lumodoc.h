@@ -14,7 +14,7 @@ constexpr long HINT_CASE_SELECTED = 1966;
 /// The single document: the registry of use cases by name and the current name.
 class CLumoDoc : public CDocument {
 public:
-    /// Clears the registry and the current name; the builders stay.
+    /// Clears the registry and the current name; the builders and the library stay.
     bool OnNewDocument();
     /// The builders that SelectUseCase runs, by case name; a case without one is never built.
     void SetCaseBuilders(CaseBuilderTable builders) { m_builders = std::move(builders); }
@@ -29,6 +29,13 @@ public:
     /// Precondition: HasCurrentUseCase().
     CUseCase& GetCurrentUseCase();
     CString GetCurrentName() const;
+
+    /// The library every case is recorded with (Classic until chosen otherwise).
+    ELibrary Library() const { return m_library; }
+    /// Makes every case record with `library` from now on: the storyboards recorded with
+    /// another are dropped, the current case's too, and each is recorded again on its next
+    /// selection. False (nothing changed) when it is the library already.
+    bool SetLibrary(ELibrary library);
 
     const std::map<CString, CUseCase>& Registry() const { return m_registry; }
 
@@ -51,4 +58,5 @@ private:
     CString m_currentName;
     CaseBuilderTable m_builders;
     std::vector<CExample> m_examples;
+    ELibrary m_library = ELibrary::Classic;
 };

@@ -1,7 +1,7 @@
 #include "content/recording.h"
 
-CRecording::CRecording(CUseCase& useCase)
-    : CRecordingScope(useCase.m_background), m_case(useCase) {}
+CRecording::CRecording(CUseCase& useCase, ELibrary library)
+    : CRecordingScope(useCase.m_background), m_case(useCase), m_library(library) {}
 
 void CRecording::GoToStep(int step) {
     m_step = step;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/baseindex.h"
+#include "content/library.h"
 #include "content/usecase.h"
 #include "model/recordingscope.h"
 #include "model/repeatedlines.h"
@@ -21,8 +22,9 @@
 /// layer, makes it; the operations that use it sit in the layer above.
 class CRecording : public CRecordingScope {
 public:
-    /// Starts at step 0 of useCase, whose steps and frames are kept as they are.
-    explicit CRecording(CUseCase& useCase);
+    /// Starts at step 0 of useCase, whose steps and frames are kept as they are; the
+    /// animations recorded follow `library`.
+    explicit CRecording(CUseCase& useCase, ELibrary library = ELibrary::Classic);
     ~CRecording() = default;
     CRecording(const CRecording&) = delete;
     CRecording& operator=(const CRecording&) = delete;
@@ -34,6 +36,8 @@ public:
     }
 
     CUseCase& Case() const { return m_case; }
+    /// The library whose operations this recording shows.
+    ELibrary Library() const { return m_library; }
     int StepIndex() const { return m_step; }
     /// The step the operations work on. Precondition: the case has that step.
     CCaseStep& Step() const { return m_case.m_steps[std::size_t(m_step)]; }
@@ -97,6 +101,7 @@ private:
     };
 
     CUseCase& m_case;
+    ELibrary m_library = ELibrary::Classic;
     int m_step = 0;
     CBaseIndex m_index;
     std::vector<CPlacement> m_placements;
@@ -113,3 +118,9 @@ private:
     static constexpr std::size_t kSharedSlots = 4096;
     std::vector<CSharedSlot> m_shared = std::vector<CSharedSlot>(kSharedSlots);
 };
+
+/// The library the recording being made follows; Classic outside every build.
+inline ELibrary RecordingLibrary() {
+    const CRecording* recording = CRecording::Current();
+    return recording ? recording->Library() : ELibrary::Classic;
+}

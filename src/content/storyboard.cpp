@@ -9,12 +9,12 @@ bool CUseCase::IsBuilt() const {
                        [](const CCaseStep& step) { return step.FrameCount() > 0; });
 }
 
-void CUseCase::Build(const CaseBuilder& builder) {
+void CUseCase::Build(const CaseBuilder& builder, ELibrary library) {
     const CaseBuilder& layout = m_builder ? m_builder : builder;
     if (IsBuilt() || !layout)
         return;
     {
-        CRecording recording(*this);
+        CRecording recording(*this, library);
         layout(recording);
     }
     CRepeatedLinesScratch scratch;
@@ -24,6 +24,13 @@ void CUseCase::Build(const CaseBuilder& builder) {
             DropHiddenLines(step.m_frames[0]);
         for (CStepFrame& frame : step.m_frames)
             PruneRepeatedLines(frame, scratch);
+    }
+}
+
+void CUseCase::ForgetStoryboard() {
+    for (CCaseStep& step : m_steps) {
+        step.FreeFrames();
+        step.m_events.clear();
     }
 }
 

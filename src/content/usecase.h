@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/casestep.h"
+#include "content/library.h"
 #include "model/drawobject.h"
 #include "model/placement.h"
 #include "model/repeatedlines.h"
@@ -33,9 +34,12 @@ public:
 
     /// Unless a step has frames already, records the case's storyboard by handing a new
     /// CRecording of this case to its builder: its own (m_builder) if it has one, else the one
-    /// given; without either it records nothing.
-    void Build(const CaseBuilder& builder = nullptr);
+    /// given; without either it records nothing. The recording follows `library`.
+    void Build(const CaseBuilder& builder = nullptr, ELibrary library = ELibrary::Classic);
     bool IsBuilt() const;
+    /// Drops the recorded storyboard (every frame and sentence), so that the next Build
+    /// records the case again; the steps and their code lines stay.
+    void ForgetStoryboard();
 
     CDrawBitmap m_background;
     std::vector<CCaseStep> m_steps;

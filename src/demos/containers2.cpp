@@ -3,6 +3,7 @@
 #include "animate/linearwalkanim.h"
 #include "animate/randomsource.h"
 #include "animate/sortanim.h"
+#include "content/recording.h"
 #include "demos/vocabulary.h"
 #include "scene/scenebuilder.h"
 #include "visual/dataiterator.h"
@@ -82,7 +83,8 @@ void BuildVectorConstructors(CRecording&) {
     NextStep(); // vector v3( 3, rand()%100 );
     PushVectorPlacement("p2", kIntColumnCells, "v3");
     SeedRandomFromClock();
-    const int r = RandomSource().Next() % 100;
+    // Under GNU libstdc++ the learner's rand( ) is glibc's.
+    const int r = RandomSource().Next(RecordingLibrary()) % 100;
     CDataVector<int> v3(3, CDataValue<int>(r));
 
     NextStep(); // v1 = v3;

@@ -35,7 +35,11 @@ enum CModifier : unsigned {
     kSeed = 1u << 7,
     kExample = 1u << 8,
     kLook = 1u << 9,
+    kLibrary = 1u << 10,
 };
+
+/// What every command that records a case accepts.
+constexpr unsigned kCaseModifiers = kSeed | kLibrary;
 
 /// What the window (no command) accepts.
 constexpr unsigned kWindowModifiers = kExample;
@@ -159,6 +163,16 @@ bool ReadLook(const QString& value, CCommandLine& line, QString& error) {
     return true;
 }
 
+bool ReadLibrary(const QString& value, CCommandLine& line, QString& error) {
+    const std::optional<ELibrary> library = LibraryOfKeyword(value.toStdString());
+    if (!library) {
+        error = QString("--library needs classic or gnu, not \"%1\"").arg(value);
+        return false;
+    }
+    line.m_library = *library;
+    return true;
+}
+
 bool ReadOutput(const QString& value, CCommandLine& line, QString& error) {
     if (value.isEmpty()) {
         error = "-o needs a file name";
@@ -232,6 +246,10 @@ constexpr CModifierEntry kModifiers[] = {
      "Animation speed: 0.25, 0.5, 1 (100 ms per overlay), 2, 4 or instant.", ReadSpeed},
     {kSeed, "seed", nullptr, "N",
      "Seed the random numbers with N instead of the clock, so that shuffles repeat.", ReadSeed},
+    {kLibrary, "library", nullptr, "LIB",
+     "Record the case as classic (the default, the tutorial's own library) or gnu (GNU "
+     "libstdc++) performs its algorithms and vector growth.",
+     ReadLibrary},
     {kExample, "example", nullptr, "SPEC",
      "Open the window with an example of your own chosen, written as "
      "ALGORITHM[(ARGUMENTS)]: VALUES, for example \"lower_bound(4): 1 2 4 4 5\".",
@@ -255,29 +273,29 @@ constexpr CCommandEntry kCommands[] = {
     {CCommand::List, "list", nullptr, nullptr,
      "List the chapters and, indented under each, its use cases.", 0, 0, RunList},
     {CCommand::Dump, "dump", nullptr, "CASE",
-     "Print the storyboard of a use case as text, with its narration.", kSeed, 0, RunDump},
+     "Print the storyboard of a use case as text, with its narration.", kCaseModifiers, 0, RunDump},
     {CCommand::DumpAll, "dump-all", nullptr, nullptr,
-     "Print the storyboard of every use case, with its narration.", kSeed, 0, RunDump},
+     "Print the storyboard of every use case, with its narration.", kCaseModifiers, 0, RunDump},
     {CCommand::Narrate, "narrate", nullptr, "CASE",
-     "Print only the narration of a use case, step by step.", kSeed, 0, RunNarrate},
+     "Print only the narration of a use case, step by step.", kCaseModifiers, 0, RunNarrate},
     {CCommand::Describe, "describe", nullptr, "CASE",
      "Print a step's picture told in words, as the canvas tells a screen reader (needs "
      "--step).",
-     kStep | kSeed, kStep, RunDescribe},
+     kStep | kCaseModifiers, kStep, RunDescribe},
     {CCommand::Render, "render", nullptr, "CASE",
      "Write the canvas picture of one step as PNG (needs --step and -o).",
-     kStep | kFrame | kSize | kLook | kOutput | kSeed, kStep | kOutput, RunRender},
+     kStep | kFrame | kSize | kLook | kOutput | kCaseModifiers, kStep | kOutput, RunRender},
     {CCommand::Export, "export", nullptr, "CASE",
      "Write the animation of a use case's steps as a looping GIF (needs -o).",
-     kFrom | kTo | kSpeed | kSize | kLook | kOutput | kSeed, kOutput, RunExport},
+     kFrom | kTo | kSpeed | kSize | kLook | kOutput | kCaseModifiers, kOutput, RunExport},
     {CCommand::Handout, "handout", nullptr, "CASE",
      "Write a PDF handout, one page per step with its picture and code (needs -o).",
-     kSize | kLook | kOutput | kSeed, kOutput, RunHandout},
+     kSize | kLook | kOutput | kCaseModifiers, kOutput, RunHandout},
     {CCommand::Quiz, "quiz", nullptr, "CASE",
      "Ask the questions of predict mode on a use case in the terminal, one per line; answer "
      "each on standard input (an element index or end, yes or no, a number, the printed "
      "text, or skip).",
-     kSeed, 0, RunQuiz},
+     kCaseModifiers, 0, RunQuiz},
 };
 
 QStringList OptionNames(const char* name, const char* shortName) {
@@ -426,6 +444,7 @@ public:
     explicit CTutorial(const CCommandLine& line) {
         FixClockSeed(line.m_seed);
         LoadTutorial(m_doc);
+        m_doc.SetLibrary(line.m_library);
     }
     ~CTutorial() { FixClockSeed(std::nullopt); }
     CTutorial(const CTutorial&) = delete;

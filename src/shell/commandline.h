@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/examplespec.h"
+#include "content/library.h"
 #include "shell/stepexport.h"
 
 #include <QSize>
@@ -63,6 +64,8 @@ struct CCommandLine {
     ESpeed m_speed = ESpeed::Normal;
     /// The look pictures are painted in (--look).
     ELook m_look = ELook::Classic;
+    /// The library the case is recorded as performing (--library).
+    ELibrary m_library = ELibrary::Classic;
     /// Replaces the clock as the seed of the random source; none keeps the clock.
     std::optional<std::uint32_t> m_seed;
     /// Why the arguments are not understood, as one line; empty when they are.

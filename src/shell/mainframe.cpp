@@ -14,6 +14,7 @@
 #include "shell/filecommands.h"
 #include "shell/focusframe.h"
 #include "shell/keyboardaccess.h"
+#include "shell/librarymenu.h"
 #include "shell/lumoview.h"
 #include "shell/narrationdetailmenu.h"
 #include "shell/narrationpane.h"
@@ -154,6 +155,7 @@ void CMainFrame::CreateCommands() {
         QSettings().setValue(kNarrationKey, shown);
     });
     AddNarrationDetailMenu(*view, *m_narration);
+    AddLibraryMenu(*view, m_doc, m_playback);
     view->addAction(m_canvas->HighlightAction());
     view->addAction(m_predict->PredictAction());
     new CViewCommands(*m_canvas, *view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/recording.h"
 #include "model/placement.h"
 #include "scene/scenebuilder.h"
 #include "visual/dataiterator.h"
@@ -17,9 +18,11 @@
 /// library vector of instrumented elements; growth, shifts and shrinking animate
 /// themselves through the elements' copies, assignments and destructions.
 ///
-/// The storage grows to capacity + capacity / 2 (or to the required size if larger) when
-/// full, whatever the library's own policy: 1, 2, 3, 4, 6, 9, 13, ... for one-at-a-time
-/// appends. A growth copies every element into undrawn copies and destroys the old ones
+/// The storage grows as the recording's library grows it, whatever the library this program
+/// is built with does: the Classic library to capacity + capacity / 2 (or to the required
+/// size if larger) when full, 1, 2, 3, 4, 6, 9, 13, ... for one-at-a-time appends; libstdc++
+/// to size + max(size, the elements added), 1, 2, 4, 8, ..., and to exactly the size for
+/// an assignment. A growth copies every element into undrawn copies and destroys the old ones
 /// front to back, so the column visibly empties and refills.
 ///
 /// Every constructor takes its placement with ResolvePlacement(-1): the placement pushed
@@ -122,10 +125,13 @@ private:
     static void VanishAll(std::vector<CDataValue<T>>& elems);
     /// Destroys the elements from position n on, front to back.
     void EraseTail(size_type n);
-    /// Makes room for `required` elements by the growth rule (capacity + capacity / 2).
+    /// Makes room for `required` elements by the growth rule.
     void GrowFor(size_type required);
-    /// The capacity a refill for `required` elements takes by the growth rule.
+    /// The capacity a refill for `required` elements takes by the growth rule of the
+    /// recording's library.
     size_type GrownCapacity(size_type required) const {
+        if (RecordingLibrary() == ELibrary::Gnu)
+            return size() + std::max(size(), required - size());
         return std::max(capacity() + capacity() / 2, required);
     }
     /// New storage of `newCapacity` with undrawn copies of `source` replaces the old, whose
@@ -186,7 +192,8 @@ template <class T> CDataVector<T>& CDataVector<T>::operator=(const CDataVector& 
             ESentence::Assignment);
     const size_type n = other.size();
     if (n > capacity()) {
-        Refill(other.m_elems, GrownCapacity(n));
+        // libstdc++ copies into new storage of exactly n elements.
+        Refill(other.m_elems, RecordingLibrary() == ELibrary::Gnu ? n : GrownCapacity(n));
     } else {
         const size_type common = std::min(size(), n);
         for (size_type i = 0; i < common; ++i)

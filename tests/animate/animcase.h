@@ -17,6 +17,8 @@ namespace lumo_test {
 /// that it outlives them).
 class CScratchCase {
 public:
+    /// Records as `library` performs the algorithms.
+    explicit CScratchCase(ELibrary library = ELibrary::Classic) : m_recording(m_case, library) {}
     CCaseStep& Step() { return m_recording.Step(); }
     int FrameCount() { return Step().FrameCount(); }
     /// Lines (arrows) in frame 0, all or only the visible ones.
@@ -30,7 +32,7 @@ public:
     }
 
     CUseCase m_case{TinyScript(), 0, 0};
-    CRecording m_recording{m_case};
+    CRecording m_recording;
 };
 
 /// A vector picture named `name` at `cell` holding the values, with label boxes.

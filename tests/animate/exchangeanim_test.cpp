@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -25,6 +26,32 @@ TEST(RandomSource, FollowsTheCLibraryFormulaFromTheSeed) {
     for (int i = 0; i < 5; ++i)
         numbers.push_back(source.Next());
     EXPECT_EQ(numbers, (std::vector<int>{41, 18467, 6334, 26500, 19169}));
+}
+
+// Our glibc generator against the real rand( ) of this machine, seeds at the edges of the
+// seeding arithmetic included: 0 (taken as 1), and seeds past 2^31, negative as glibc's word.
+TEST(RandomSource, UnderGnuDrawsWhatGlibcsRandDraws) {
+#ifndef __GLIBC__
+    GTEST_SKIP() << "the C library here is not glibc";
+#else
+    for (const std::uint32_t seed :
+         {0u, 1u, 2u, 42u, 127773u, 2147483647u, 2147483653u, 4294967295u}) {
+        CRandomSource source;
+        source.Seed(seed);
+        std::srand(seed);
+        std::vector<int> ours;
+        std::vector<int> real;
+        for (int i = 0; i < 400; ++i) {
+            ours.push_back(source.Next(ELibrary::Gnu));
+            // NOLINTNEXTLINE(cert-msc30-c,cert-msc50-cpp): the real rand( ) is the point
+            real.push_back(std::rand());
+        }
+        EXPECT_EQ(ours, real) << "seed " << seed;
+    }
+    CRandomSource unseeded;
+    std::srand(1);
+    EXPECT_EQ(unseeded.Next(ELibrary::Gnu), std::rand()) << "unseeded is seeded with 1";
+#endif
 }
 
 TEST(NextPermutation, FourCallsOnABCAndTheSelfExchangeOfTheFirst) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -472,13 +473,13 @@ const CountedCall kCountedCalls[] = {
      }},
 };
 
-class CallGuarantee : public ::testing::TestWithParam<CountedCall> {};
+class CallGuarantee : public ::testing::TestWithParam<std::tuple<CountedCall, ELibrary>> {};
 
 // Random values of several sizes, few distinct ones so that equal runs occur: every count
 // the call makes must keep the standard's guarantee for its N, and its closing sentence says
 // so. A reference figure (sort) binds nothing.
 TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
-    const CountedCall& c = GetParam();
+    const auto& [c, library] = GetParam();
     const char* const name = Algorithm(c.algorithm).m_name;
     std::mt19937 random(20261215u);
     for (const int n : {0, 1, 2, 3, 5, 8, 13, 34}) {
@@ -489,7 +490,7 @@ TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
                 v = value(random);
             if (c.sorted)
                 std::sort(values.begin(), values.end());
-            CScratchCase scratch;
+            CScratchCase scratch(library);
             CPicture<int> p(values, "B2", "p");
             CPicture<int> q(values, "F2", "q");
             CPicture<int> r({}, "L2", "r");
@@ -499,22 +500,29 @@ TEST_P(CallGuarantee, KeepsTheStandardsGuaranteeOverRandomInputs) {
             const CStepEvent& end = ends.back();
             // Where the clause allows the library more than its literal reading, the
             // sentence says so instead.
-            const char* exceeded = GuaranteeOf(c.algorithm).m_exceeded;
-            if (KeepsGuarantee(c.algorithm, n, end.m_counts))
+            const char* exceeded = GuaranteeOf(c.algorithm, library).m_exceeded;
+            if (KeepsGuarantee(c.algorithm, n, end.m_counts, library))
                 EXPECT_TRUE(end.m_text.str().ends_with(")")) << end.m_text;
             else
                 EXPECT_TRUE(exceeded && end.m_text.Find(exceeded) != -1)
                     << end.m_text << " for N = " << n;
             EXPECT_EQ(end.m_text.Find("broken"), -1) << end.m_text;
+            // Only the library the learner chose over the tutorial's own is named.
+            const CString named = CString(name) + " (GNU libstdc++) on ";
+            EXPECT_EQ(end.m_text.str().starts_with(named.str()), library == ELibrary::Gnu)
+                << end.m_text;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Narration, CallGuarantee, ::testing::ValuesIn(kCountedCalls),
+INSTANTIATE_TEST_SUITE_P(Narration, CallGuarantee,
+                         ::testing::Combine(::testing::ValuesIn(kCountedCalls),
+                                            ::testing::Values(ELibrary::Classic, ELibrary::Gnu)),
                          [](const auto& info) {
-                             std::string name = Algorithm(info.param.algorithm).m_name;
+                             std::string name = Algorithm(std::get<0>(info.param).algorithm).m_name;
                              std::erase(name, '_');
-                             return name + std::to_string(info.index);
+                             return name + std::to_string(info.index) +
+                                    LibraryName(std::get<1>(info.param)).m_keyword;
                          });
 
 // A call given a count is measured on the elements it takes, not on those the vector holds.

@@ -260,11 +260,12 @@ template <class It> std::string At(It it, It begin) {
 }
 
 /// Runs the animation an example runs for A (its row of kAnimations) over a picture of
-/// the input, the iterators made as the example makes them, and reads back what it did.
-template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input) {
+/// the input, the iterators made as the example makes them, recording as `library` performs
+/// it, and reads back what it did.
+template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input, ELibrary library) {
     constexpr const CAlgorithm& row = Algorithm(A);
     using It = CDataIterator<int>;
-    CScratchCase scratch;
+    CScratchCase scratch(library);
     CPicture<int> v(input.m_values);
     std::optional<CPicture<int>> v2;
     if constexpr (WritesSecondVector(row.m_output))

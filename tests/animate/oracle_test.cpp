@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every algorithm an example calls, run by the library and by its animation on the same
@@ -31,16 +32,18 @@ using CLibraryCall = std::function<std::string(CVec& v, CVec& v2, const std::vec
 struct COracleRow {
     EAlgorithm m_id = E::Sort;
     CLibraryCall m_library;
-    COracleRun (*m_animation)(const COracleInput&) = nullptr;
+    COracleRun (*m_animation)(const COracleInput&, ELibrary) = nullptr;
     /// Why the animation is known to differ from the library (the Classic choice follows an
     /// older library); empty where the logs must be equal.
     const char* m_knownDifference = "";
     /// Whether a known difference leaves the values and result as the library's.
     bool m_sameOutcome = true;
+    /// The library the animation records as.
+    ELibrary m_recordedAs = ELibrary::Classic;
 };
 
 void PrintTo(const COracleRow& row, std::ostream* out) {
-    *out << Algorithm(row.m_id).m_name;
+    *out << Algorithm(row.m_id).m_name << " (" << LibraryName(row.m_recordedAs).m_title << ")";
 }
 
 std::string Bool(bool value) {
@@ -394,6 +397,25 @@ std::vector<COracleRow> NumericRows() {
     };
 }
 
+/// The rows recorded as GNU libstdc++ performs them, where no difference is known.
+std::vector<COracleRow> UnderGnu(std::vector<COracleRow> rows) {
+    for (COracleRow& row : rows) {
+        row.m_recordedAs = ELibrary::Gnu;
+        row.m_knownDifference = "";
+        row.m_sameOutcome = true;
+    }
+    return rows;
+}
+
+/// Every row of the table, recorded as GNU libstdc++.
+std::vector<COracleRow> GnuRows() {
+    std::vector<COracleRow> rows;
+    for (const auto& part : {ClassicRows(), AddedRows(), SelectionRows(), PredicateWalkRows(),
+                             WriteRows(), PartitionRows(), NumericRows()})
+        rows.insert(rows.end(), part.begin(), part.end());
+    return UnderGnu(std::move(rows));
+}
+
 /// The library's run over logging values, the log kept only while the call runs.
 COracleRun RunLibrary(const COracleRow& row, const COracleInput& input) {
     CVec v(input.m_values.begin(), input.m_values.end());
@@ -429,7 +451,7 @@ TEST_P(LibraryOracle, TheAnimationPerformsTheLibrarysOperationsInOrder) {
     int differing = 0;
     for (const COracleInput& input : lumo_test::OracleInputs(Algorithm(row.m_id))) {
         const COracleRun library = RunLibrary(row, input);
-        const COracleRun animation = row.m_animation(input);
+        const COracleRun animation = row.m_animation(input, row.m_recordedAs);
         const bool sameLog = library.m_log == animation.m_log;
         differing += sameLog ? 0 : 1;
         if (*row.m_knownDifference == '\0') {
@@ -477,5 +499,97 @@ INSTANTIATE_TEST_SUITE_P(Numeric, LibraryOracle, testing::ValuesIn(NumericRows()
                          [](const auto& info) {
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });
+INSTANTIATE_TEST_SUITE_P(Gnu, LibraryOracle, testing::ValuesIn(GnuRows()), [](const auto& info) {
+    return std::string(Algorithm(info.param.m_id).m_name);
+});
+
+/// An input made by McIlroy's adversary against the real sort: the comparisons decide values
+/// only as they are asked, always against the pivot candidate, so the partitions come out as
+/// lopsided as the median of three allows and the depth limit runs out.
+std::vector<int> SortAdversary(int n) {
+    const int gas = n;
+    std::vector<int> values(std::size_t(n), gas);
+    int solid = 0;
+    int candidate = 0;
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[std::size_t(i)] = i;
+    std::sort(order.begin(), order.end(), [&](int x, int y) {
+        int& a = values[std::size_t(x)];
+        int& b = values[std::size_t(y)];
+        if (a == gas && b == gas) {
+            if (x == candidate)
+                a = solid++;
+            else
+                b = solid++;
+        }
+        if (a == gas)
+            candidate = x;
+        else if (b == gas)
+            candidate = y;
+        return a < b;
+    });
+    return values;
+}
+
+// Past 16 elements libstdc++'s sort partitions, and past its depth limit it falls back to a
+// heap: the inputs the short table never reaches.
+TEST(GnuSortOracle, LongRangesPartitionAndRunOutOfDepthAsTheLibraryDoes) {
+    const COracleRow row = GnuRows().front();
+    ASSERT_EQ(row.m_id, E::Sort);
+    std::vector<std::vector<int>> inputs = {SortAdversary(40)};
+    std::mt19937 random(20261216);
+    for (const auto& [n, distinct] : {std::pair{17, 3}, std::pair{24, 24}, std::pair{33, 4}}) {
+        std::vector<int> values(static_cast<std::size_t>(n));
+        for (int& v : values)
+            v = int(random() % unsigned(distinct));
+        inputs.push_back(values);
+    }
+    for (const std::vector<int>& values : inputs) {
+        const COracleInput input{values, {}};
+        const COracleRun library = RunLibrary(row, input);
+        const COracleRun animation = row.m_animation(input, ELibrary::Gnu);
+        EXPECT_EQ(Lines(animation.m_log), Lines(library.m_log)) << Describe(input);
+        EXPECT_EQ(animation.m_values, library.m_values) << Describe(input);
+    }
+    // The adversary's input does reach the heap: the sort tells of its make_heap.
+    lumo_test::CScratchCase scratch(ELibrary::Gnu);
+    lumo_test::CPicture<int> picture(inputs.front());
+    anim_sort(picture.Begin(), picture.End());
+    const std::vector<CStepEvent>& told = scratch.Step().m_events;
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const CStepEvent& event) {
+        return event.m_text.Find("make_heap on") != -1;
+    }));
+}
+
+// Under GNU libstdc++ a vector grows as the real one: its capacity after every push_back,
+// resize, assign and assignment is the real vector's.
+TEST(GnuVectorOracle, CapacityFollowsARealVectorCallByCall) {
+    lumo_test::CScratchCase scratch(ELibrary::Gnu);
+    lumo_test::CPicture<int> picture(std::vector<int>{});
+    CDataVector<int>& drawn = picture.m_vector;
+    std::vector<int> real;
+    for (int i = 0; i < 17; ++i) {
+        drawn.push_back(CDataValue<int>(i));
+        real.push_back(i);
+        EXPECT_EQ(drawn.capacity(), real.capacity()) << "after push_back " << i;
+    }
+    for (const std::size_t n : {40u, 41u, 30u}) {
+        drawn.resize(n);
+        real.resize(n);
+        EXPECT_EQ(drawn.capacity(), real.capacity()) << "after resize to " << n;
+    }
+    drawn.assign(90, CDataValue<int>(7));
+    real.assign(90, 7);
+    EXPECT_EQ(drawn.capacity(), real.capacity()) << "after assign of 90";
+
+    lumo_test::CPicture<int> four({1, 2, 3, 4}, "F2", "w");
+    lumo_test::CPicture<int> five({1, 2, 3, 4, 5}, "J2", "x");
+    std::vector<int> realFour{1, 2, 3, 4};
+    const std::vector<int> realFive{1, 2, 3, 4, 5};
+    four.m_vector = five.m_vector;
+    realFour = realFive;
+    EXPECT_EQ(four.m_vector.capacity(), realFour.capacity()) << "after an assignment";
+}
 
 } // namespace

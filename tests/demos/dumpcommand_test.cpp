@@ -1,5 +1,7 @@
 #include "demos/dumpcommand.h"
 
+#include "animate/randomsource.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -51,6 +53,35 @@ TEST_F(DumpCommand, ListsEveryCaseIndentedUnderItsChapter) {
          at = list.find("\n  ", at + 1))
         ++caseLines;
     EXPECT_EQ(caseLines + (list.starts_with("  ") ? 1 : 0), m_doc.Registry().size());
+}
+
+// A library chosen after cases were built drops their storyboards: each is recorded again,
+// with the new library, when it is next selected, and every built-in case records under it.
+TEST_F(DumpCommand, ChangingTheLibraryRecordsEveryCaseAgainWithIt) {
+    // The shuffles draw the same numbers every time they are recorded.
+    FixClockSeed(7);
+    const std::vector<CString> all = CaseNamesInScriptOrder(m_doc);
+    const auto narrations = [&] {
+        std::ostringstream out;
+        EXPECT_EQ(DumpNarrations(m_doc, all, out, std::cerr), 0);
+        return out.str();
+    };
+    const std::string classic = narrations();
+    EXPECT_EQ(classic.find("(GNU libstdc++)"), std::string::npos);
+    ASSERT_TRUE(m_doc.Registry().at("sort, binary_search").IsBuilt());
+
+    EXPECT_FALSE(m_doc.SetLibrary(ELibrary::Classic)) << "the library already";
+    EXPECT_TRUE(m_doc.SetLibrary(ELibrary::Gnu));
+    EXPECT_FALSE(m_doc.Registry().at("sort, binary_search").IsBuilt());
+    const std::string gnu = narrations();
+    EXPECT_NE(gnu.find("  sort (GNU libstdc++) on "), std::string::npos);
+    // libstdc++'s vector doubles where the Classic one grows by half.
+    EXPECT_NE(classic.find("new storage for 3 elements"), std::string::npos);
+    EXPECT_EQ(gnu.find("new storage for 3 elements"), std::string::npos);
+
+    EXPECT_TRUE(m_doc.SetLibrary(ELibrary::Classic));
+    EXPECT_EQ(narrations(), classic) << "the Classic storyboards come back as they were";
+    FixClockSeed(std::nullopt);
 }
 
 } // namespace

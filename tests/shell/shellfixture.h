@@ -4,6 +4,7 @@
 #include "scene/scenebuilder.h"
 #include "shell/canvaswidget.h"
 #include "shell/codeview.h"
+#include "shell/librarymenu.h"
 #include "shell/lumoapp.h"
 #include "shell/lumoview.h"
 #include "shell/mainframe.h"
@@ -68,6 +69,8 @@ protected:
         QSettings().remove(CViewCommands::kZoomKey);
         // ... and in the Classic look, whose pixels the tests know.
         QSettings().setValue(CViewCommands::kLookKey, "classic");
+        // ... and with the Classic library, whose storyboards the tests know.
+        QSettings().remove(kLibraryKey);
         m_app.InitInstance({"lumo"}, false);
         Doc().SetCaseBuilders(TestBuilders());
         Canvas().AnimationTimer().stop();
