@@ -129,10 +129,10 @@ TEST(ExampleDocument, RefusesWhatIsNotAValidDocumentWithOneSentence) {
         // A number too large for an int is still a version, and a newer one.
         {"{\"format\": \"korvel-examples\", \"version\": 1e12, \"examples\": []}",
          "The file was written by a newer version of the tutorial (document version "
-         "1000000000000; this one reads version 2)."},
+         "1000000000000; this one reads version 3)."},
         {"{\"format\": \"korvel-examples\", \"version\": 1e23, \"examples\": []}",
          "The file was written by a newer version of the tutorial (document version 1e+23; "
-         "this one reads version 2)."},
+         "this one reads version 3)."},
         {"{\"format\": \"korvel-examples\", \"version\": 0.5, \"examples\": []}",
          "The file is not a Korvel document."},
         // What is echoed stays on one line and cannot drive the terminal.
