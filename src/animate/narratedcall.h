@@ -108,6 +108,12 @@ private:
     bool m_outermost = false;
 };
 
+/// The name a predicate is told by; a function or lambda has none. A predicate type with a
+/// name of its own gives it with an overload found beside the type.
+template <class F> CString PredicateName(const F& /*predicate*/) {
+    return {};
+}
+
 namespace anim_detail {
 
 /// Calls a predicate or function object as one counted call; the comparisons it makes
@@ -128,10 +134,10 @@ template <class F, class... A> decltype(auto) Ask(F& f, A&... args) {
         const RECT where[] = {args.Where()..., RECT{}};
         CString labels;
         ((labels += (labels.IsEmpty() ? "" : ", ") + args.Label()), ...);
-        NarrateQuestion("predicate on " + operands + (answer ? ": true" : ": false"),
-                        ESentence::Predicate,
+        const CString name = PredicateName(f);
+        NarrateQuestion(PredicateSentence(name, operands, answer), ESentence::Predicate,
                         CQuestion{where[0], sizeof...(A) > 1 ? where[1] : RECT{},
-                                  "pred(" + labels + ")? " + (answer ? "yes" : "no")});
+                                  PredicateMark(name, labels, answer)});
         return answer;
     } else {
         Narrate("function called on " + operands, ESentence::Predicate);

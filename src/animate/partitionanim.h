@@ -26,6 +26,11 @@ struct CNamedPredicate {
     bool operator()(const CDataValue<int>& x) const { return m_predicate(x.m_value); }
 };
 
+/// A named predicate is told as the example writes it: "is_even", "less_than(4)".
+inline CString PredicateName(const CNamedPredicate& predicate) {
+    return CString(FormatPredicate(predicate.m_predicate).c_str());
+}
+
 /// Moves the elements for which pred holds before those for which it does not, exchanging
 /// a misplaced pair found from both ends; returns the start of the second group.
 template <class I1, class I2, class Pred>

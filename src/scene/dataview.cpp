@@ -216,11 +216,11 @@ void CDataView::StopAnimation() {
 
 void CDataView::OnDraw(CDC& target) const {
     CMemDC dc(target);
-    DrawPicture(dc);
+    DrawPicture(dc, ShownFrame());
     DrawQuestion(dc);
 }
 
-void CDataView::DrawPicture(CDC& dc) const {
+void CDataView::DrawPicture(CDC& dc, unsigned shownFrame) const {
     const CUseCase* useCase = m_playback.Case();
     PaintUnder(dc, useCase);
     if (!useCase)
@@ -229,7 +229,7 @@ void CDataView::DrawPicture(CDC& dc) const {
     if (!step)
         return;
     // A case over a background picture is never animated: it shows its whole picture.
-    const unsigned frame = useCase->m_background.m_bitmapId != 0 ? 0 : ShownFrame();
+    const unsigned frame = useCase->m_background.m_bitmapId != 0 ? 0 : shownFrame;
     const int s = m_playback.Step();
     // Standing on an operation is a still picture: nothing walks there.
     const int direction = m_playback.IsRunning() ? s - m_playback.PreviousStep() : -1;
@@ -254,6 +254,14 @@ void CDataView::DrawPicture(CDC& dc) const {
         DrawStepFrame(dc, useCase->m_steps[std::size_t(s - 1)], 0, 0);
     DrawStepFrame(dc, *step, 1, frame == 1 ? direction : -1);
     const RECT client = m_window.GetClientRect();
+    PaintOverlays(dc, *step, OverlaysToPaint(*step, frame, IntersectRect(client, dc.GetClipBox())),
+                  frame, direction);
+}
+
+void CDataView::PaintOverlays(CDC& dc, const CCaseStep& step, const std::vector<unsigned>& overlays,
+                              unsigned frame, int direction) const {
+    const CUseCase* useCase = m_playback.Case();
+    const RECT client = m_window.GetClientRect();
     // An overlay repaints the title only where its rectangles meet it.
     const CFont previousFont = dc.SelectFont(m_titleFont);
     const SIZE titleSize = dc.GetTextExtent(useCase->m_title);
@@ -261,11 +269,10 @@ void CDataView::DrawPicture(CDC& dc) const {
     const RECT title{kTitlePosition.x, kTitlePosition.y, kTitlePosition.x + titleSize.cx,
                      kTitlePosition.y + titleSize.cy};
     std::vector<RECT> region;
-    for (const unsigned overlay :
-         OverlaysToPaint(*step, frame, IntersectRect(client, dc.GetClipBox()))) {
+    for (const unsigned overlay : overlays) {
         region.clear();
         bool overTitle = false;
-        for (const auto& object : step->m_frames[overlay].m_objects) {
+        for (const auto& object : step.m_frames[overlay].m_objects) {
             if (const RECT r = IntersectRect(object->m_rect, client); !r.IsEmpty()) {
                 region.push_back(r);
                 overTitle |= Intersects(r, title);
@@ -276,9 +283,43 @@ void CDataView::DrawPicture(CDC& dc) const {
             PaintUnder(dc, useCase);
         else
             PaintBackground(dc, useCase);
-        DrawStepFrame(dc, *step, overlay, overlay == frame ? direction : -1);
+        DrawStepFrame(dc, step, overlay, overlay == frame ? direction : -1);
         dc.PopClip();
     }
+}
+
+unsigned CDataView::StillFrame() const {
+    const CUseCase* useCase = m_playback.Case();
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!useCase || !step || m_playback.IsRunning() || useCase->m_background.m_bitmapId != 0)
+        return 0;
+    const unsigned frame = ShownFrame();
+    return frame < unsigned(step->FrameCount()) ? frame : 0;
+}
+
+void CDataView::DrawStillPicture(CDC& target, unsigned frame) const {
+    CMemDC dc(target);
+    DrawPicture(dc, frame);
+}
+
+void CDataView::DrawStillOverlays(CDC& target, unsigned from, unsigned to) const {
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!step || from < 1 || to <= from || to >= unsigned(step->FrameCount()))
+        return;
+    CMemDC dc(target);
+    // The overlays up to `from` are in the picture already: of the later ones, those that
+    // show are laid over it as a full paint lays them, oldest first.
+    CRepaintedArea repainted;
+    std::vector<unsigned> shown;
+    WalkBack(*step, to, from + 1, IntersectRect(m_window.GetClientRect(), dc.GetClipBox()),
+             repainted, shown);
+    std::reverse(shown.begin(), shown.end());
+    PaintOverlays(dc, *step, shown, to, -1);
+}
+
+void CDataView::DrawHighlight(CDC& target) const {
+    CMemDC dc(target);
+    DrawQuestion(dc);
 }
 
 void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
@@ -583,7 +624,7 @@ const CQuestion* CDataView::ShownQuestion() const {
     return step->m_events[std::size_t(operation)].m_question.get();
 }
 
-std::vector<RECT> CDataView::QuestionRects(const CQuestion& question) {
+std::vector<RECT> CDataView::QuestionRects(const CQuestion& question) const {
     std::vector<RECT> rects;
     RECT operands{};
     for (const RECT& operand : {question.m_left, question.m_right}) {
@@ -596,10 +637,67 @@ std::vector<RECT> CDataView::QuestionRects(const CQuestion& question) {
     }
     if (rects.empty())
         return rects;
-    const int width = int(question.m_text.GetLength()) * kQuestionCharWidth + 8;
-    rects.push_back({operands.right + 4, operands.top, operands.right + 4 + width,
-                     operands.top + kQuestionHeight});
+    rects.push_back(QuestionBox(question, operands));
     return rects;
+}
+
+namespace {
+
+/// The boxes of a picture that carry words the learner reads: labels, texts, the output box
+/// and the title. The question's box keeps off them.
+bool CarriesWords(const CDrawObject& object) {
+    if (object.GetState() != CDrawObject::Visible || object.m_rect.IsEmpty())
+        return false;
+    switch (object.m_identity.Role()) {
+    case CObjectIdentity::ERole::Label:
+    case CObjectIdentity::ERole::Quotation:
+    case CObjectIdentity::ERole::Output:
+    case CObjectIdentity::ERole::Title:
+        return true;
+    case CObjectIdentity::ERole::Element:
+    case CObjectIdentity::ERole::Iterator:
+    case CObjectIdentity::ERole::Value:
+    case CObjectIdentity::ERole::EndBox:
+    case CObjectIdentity::ERole::Container:
+        return false;
+    case CObjectIdentity::ERole::None:
+        break;
+    }
+    return object.GetKind() == CDrawObject::Text;
+}
+
+} // namespace
+
+RECT CDataView::QuestionBox(const CQuestion& question, const RECT& operands) const {
+    const int width = int(question.m_text.GetLength()) * kQuestionCharWidth + 8;
+    const int gap = 4;
+    const auto at = [&](int left, int top) {
+        return RECT{left, top, left + width, top + kQuestionHeight};
+    };
+    // Beside the operands first, where the eye already is, then above and below them; the
+    // first place that hides no words of the picture wins, the first of all when none does.
+    const RECT candidates[] = {
+        at(operands.right + gap, operands.top),
+        at(operands.left - gap - width, operands.top),
+        at(operands.left, operands.top - gap - kQuestionHeight),
+        at(operands.left, operands.bottom + gap),
+        at(operands.right + gap, operands.top - gap - kQuestionHeight),
+        at(operands.right + gap, operands.bottom + gap),
+    };
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!step || step->m_frames.empty())
+        return candidates[0];
+    const CStepFrame& picture = step->m_frames.front();
+    const auto free = [&](const RECT& box) {
+        if (box.left < 0 || box.top < 0)
+            return false;
+        return std::none_of(picture.m_objects.begin(), picture.m_objects.end(),
+                            [&](const auto& object) {
+                                return CarriesWords(*object) && Intersects(object->m_rect, box);
+                            });
+    };
+    const auto chosen = std::find_if(std::begin(candidates), std::end(candidates), free);
+    return chosen == std::end(candidates) ? candidates[0] : *chosen;
 }
 
 void CDataView::DrawQuestion(CDC& dc) const {

@@ -99,9 +99,24 @@ public:
     /// The question the canvas marks now: the current operation's while one is stood on or
     /// the step plays; null for none or with the highlight off.
     const CQuestion* ShownQuestion() const;
-    /// Where the marks of a question lie: a frame around each drawn operand and the box of
-    /// its text beside them; nothing when no operand is drawn.
-    static std::vector<RECT> QuestionRects(const CQuestion& question);
+    /// Where the marks of a question lie: a frame around each drawn operand and, last, the
+    /// box of its text near them, where it hides no label or text of the current step's
+    /// picture when such a place is found; nothing when no operand is drawn.
+    std::vector<RECT> QuestionRects(const CQuestion& question) const;
+
+    /// The overlay that ends the still picture shown now (an operation stood on): a picture
+    /// saved at an earlier overlay of it may stand in for the overlays before. 0 when the
+    /// picture is no still picture of overlays (complete, playing, over a background picture).
+    unsigned StillFrame() const;
+    /// Paints the still picture of the current step at overlay `frame` (>= 1) inside dc's
+    /// clip box, without the highlight: what a saved picture of that overlay holds.
+    void DrawStillPicture(CDC& dc, unsigned frame) const;
+    /// Over dc holding the still picture at overlay `from` (>= 1), paints inside its clip box
+    /// what the overlays after it up to `to` change: then it holds the still picture at `to`,
+    /// pixel for pixel. Nothing when `to` is not past `from` or not an overlay of the step.
+    void DrawStillOverlays(CDC& dc, unsigned from, unsigned to) const;
+    /// Paints the marks of the shown question, as OnDraw does over the picture.
+    void DrawHighlight(CDC& dc) const;
 
     CPlayback& Playback() { return m_playback; }
     const CPlayback& Playback() const { return m_playback; }
@@ -123,8 +138,11 @@ private:
     void StopAnimation();
     /// Finishes a running step, so that a click or arrow key acts on its complete picture.
     void AcceptStepInput();
-    /// The picture at the shown position, without the highlight.
-    void DrawPicture(CDC& dc) const;
+    /// The picture of the current step with overlay `shownFrame` shown, without the highlight.
+    void DrawPicture(CDC& dc, unsigned shownFrame) const;
+    /// Clears and repaints the region of each of `overlays` (of `frame`'s step, oldest first).
+    void PaintOverlays(CDC& dc, const CCaseStep& step, const std::vector<unsigned>& overlays,
+                       unsigned frame, int direction) const;
     void PaintBackground(CDC& dc, const CUseCase* useCase) const;
     /// The background and the title (or the welcome page), as every paint starts.
     void PaintUnder(CDC& dc, const CUseCase* useCase) const;
@@ -135,6 +153,8 @@ private:
     void DrawWelcomePage(CDC& dc) const;
     /// Draws a frame of a step; going back, a walking bitmap stands at the end of its path.
     void DrawStepFrame(CDC& dc, const CCaseStep& step, unsigned frame, int direction) const;
+    /// The box of a question's text near the frames around its operands (`operands`).
+    RECT QuestionBox(const CQuestion& question, const RECT& operands) const;
     /// Paints the marks of the shown question over the picture.
     void DrawQuestion(CDC& dc) const;
     /// Repaints the marks of a question that went and of the one that came.

@@ -129,3 +129,13 @@ CString NarratedNumber(double value) {
         return CString::Formatted("%.0f", std::round(value));
     return CString::Formatted("%.2f", value);
 }
+
+CString PredicateSentence(const CString& name, const CString& operands, bool answer) {
+    return "does " + (name.IsEmpty() ? CString("the predicate") : name) + " hold for " + operands +
+           (answer ? "? yes" : "? no");
+}
+
+CString PredicateMark(const CString& name, const CString& labels, bool answer) {
+    return (name.IsEmpty() ? CString("pred") : name) + "(" + labels + ")" +
+           (answer ? "? yes" : "? no");
+}

@@ -49,6 +49,12 @@ public:
     CQuietPassage& operator=(const CQuietPassage&) = delete;
 };
 
+/// The sentence of a predicate call, a question with its answer as a comparison's is:
+/// "does is_even hold for v[2] (3)? no"; an empty name is told as "the predicate".
+CString PredicateSentence(const CString& name, const CString& operands, bool answer);
+/// The same as the canvas marks it beside the operands: "is_even(3)? no", "pred(3)? no".
+CString PredicateMark(const CString& name, const CString& labels, bool answer);
+
 /// "1 comparison", "3 comparisons": a count with its noun, singular or plural.
 CString CountedNoun(int count, const char* singular, const char* plural);
 /// A number as the narration prints it: whole numbers bare, others with two decimals.

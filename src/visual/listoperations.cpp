@@ -298,10 +298,9 @@ int ListRemoveIf(CListNodes& p, int list, bool (*pred)(int), int scratchRow) {
         const CDataValue<int>& value = p.Value(first);
         CountOperation(EOperation::Comparison);
         const bool answer = pred(value.m_value);
-        NarrateQuestion("predicate on " + value.Spoken() + (answer ? ": true" : ": false"),
-                        ESentence::Predicate,
-                        CQuestion{value.Where(), RECT{},
-                                  "pred(" + value.Label() + ")? " + (answer ? "yes" : "no")});
+        NarrateQuestion(
+            PredicateSentence(CString(), value.Spoken(), answer), ESentence::Predicate,
+            CQuestion{value.Where(), RECT{}, PredicateMark(CString(), value.Label(), answer)});
         if (answer)
             toDestroy.Take(first);
         first = next;

@@ -191,6 +191,42 @@ TEST(NarrationWording, PushBackIntoAFullVectorTellsTheGrowth) {
               "destroyed\n");
 }
 
+// A predicate call is a question with its answer, as a comparison is: a named predicate is
+// asked by the name the example gives it, any other one as "the predicate". The canvas's
+// mark says the same in short.
+TEST(NarrationWording, PredicateCallsAskTheirQuestionByName) {
+    CScratchCase scratch;
+    CPicture<int> picture({3, 4, 1});
+    const std::size_t before = scratch.Step().m_events.size();
+    anim_find_if(picture.Begin(), picture.End(), CNamedPredicate{{EPredicate::IsEven, 0}});
+    anim_find_if(picture.Begin(), picture.End(), CNamedPredicate{{EPredicate::LessThan, 2}});
+    anim_find_if(picture.Begin(), picture.End(),
+                 [](const CDataValue<int>& x) { return x.m_value > 3; });
+    std::vector<std::string> asked;
+    std::vector<std::string> marks;
+    for (std::size_t i = before; i < scratch.Step().m_events.size(); ++i) {
+        const CStepEvent& event = scratch.Step().m_events[i];
+        if (event.m_sentence != ESentence::Predicate)
+            continue;
+        asked.push_back(event.m_text.str());
+        ASSERT_NE(event.m_question.get(), nullptr) << event.m_text;
+        marks.push_back(event.m_question.get()->m_text.str());
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "does is_even hold for v[0] (3)? no",
+                         "does is_even hold for v[1] (4)? yes",
+                         "does less_than(2) hold for v[0] (3)? no",
+                         "does less_than(2) hold for v[1] (4)? no",
+                         "does less_than(2) hold for v[2] (1)? yes",
+                         "does the predicate hold for v[0] (3)? no",
+                         "does the predicate hold for v[1] (4)? yes",
+                     }));
+    EXPECT_EQ(marks,
+              (std::vector<std::string>{"is_even(3)? no", "is_even(4)? yes", "less_than(2)(3)? no",
+                                        "less_than(2)(4)? no", "less_than(2)(1)? yes",
+                                        "pred(3)? no", "pred(4)? yes"}));
+}
+
 // ---- What each sentence is about ------------------------------------------------------------
 
 // Essentials leave out exactly the iterator copies and moves, and every comparison is told as

@@ -653,3 +653,63 @@ TEST_F(CanvasPlaybackTest, InstantShowsEachStepCompleteAndFinishesARunningOne) {
 }
 
 } // namespace
+
+namespace {
+
+struct CQuestionPlaceCase {
+    const char* name;
+    /// Text boxes of the picture around the operands at (100,100)-(120,120) and (140,100)-
+    /// (160,120), whose marks reach (95,95)-(165,125).
+    std::vector<RECT> texts;
+    /// Where the question's box of "5 < 3? no" (89 x 20) lands.
+    RECT box;
+};
+
+class QuestionPlaceTest : public DataViewTest,
+                          public ::testing::WithParamInterface<CQuestionPlaceCase> {};
+
+TEST_P(QuestionPlaceTest, TheQuestionCoversNoLabelOrTextOfThePicture) {
+    CUseCase& useCase = SelectDemo();
+    CCaseStep& step = useCase.m_steps[0];
+    CStepFrame picture =
+        FrameOf(Objects(std::make_unique<CDrawCircle>(RECT{100, 100, 120, 120}, "5", 0),
+                        std::make_unique<CDrawCircle>(RECT{140, 100, 160, 120}, "3", 0)));
+    for (const RECT& text : GetParam().texts)
+        picture.Add(std::make_shared<CDrawText>(text, "sort( first, last )", 0, 0xFFFFFF, 1, 1, 2));
+    step.m_frames.push_back(std::move(picture));
+    CStepEvent asked;
+    asked.m_sentence = ESentence::Comparison;
+    asked.m_text = "is 5 less than 3? no";
+    asked.m_question =
+        CEventQuestion(CQuestion{{100, 100, 120, 120}, {140, 100, 160, 120}, "5 < 3? no"});
+    step.m_events.push_back(asked);
+    m_playback.GoToStep(0);
+    m_playback.GoToOperation(0);
+    const CQuestion* question = m_view.ShownQuestion();
+    ASSERT_NE(question, nullptr);
+    const std::vector<RECT> rects = m_view.QuestionRects(*question);
+    ASSERT_EQ(rects.size(), 3u) << "two operand frames and the question's box";
+    EXPECT_EQ(rects.back(), GetParam().box);
+    for (const RECT& text : GetParam().texts)
+        EXPECT_FALSE(Intersects(rects.back(), text)) << text;
+    // What is painted is where the repaints go: the box's fill lies inside it.
+    const std::string paint = m_window.Paint(kClient);
+    std::ostringstream boxText;
+    boxText << rects.back();
+    EXPECT_NE(paint.find(boxText.str()), std::string::npos) << paint;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, QuestionPlaceTest,
+    ::testing::Values(CQuestionPlaceCase{"BesideTheOperandsWhenFree", {}, {169, 95, 258, 115}},
+                      CQuestionPlaceCase{
+                          "LeftOfACallLabelOnTheRight", {{172, 96, 300, 124}}, {2, 95, 91, 115}},
+                      CQuestionPlaceCase{"AboveWhenLabelsStandOnBothSides",
+                                         {{172, 96, 300, 124}, {0, 96, 94, 124}},
+                                         {95, 71, 184, 91}},
+                      CQuestionPlaceCase{"BelowWhenAboveIsTakenToo",
+                                         {{172, 96, 300, 124}, {0, 96, 94, 124}, {90, 60, 200, 92}},
+                                         {95, 129, 184, 149}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
