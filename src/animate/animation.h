@@ -5,9 +5,12 @@
 #include "animate/linearwalkanim.h"
 #include "animate/modifyanim.h"
 #include "animate/partitionanim.h"
+#include "animate/predicatewalkanim.h"
 #include "animate/queryanim.h"
 #include "animate/selectanim.h"
 #include "animate/sortanim.h"
+#include "animate/stablesortanim.h"
+#include "animate/writeanim.h"
 #include "content/algorithm.h"
 
 #include <cstddef>
@@ -51,6 +54,19 @@ inline CNamedPredicate NamedPredicate(int code) {
 /// Forwards everything to the animation function `fn`.
 #define LUMO_ANIMATES(fn)                                                                          \
     [](auto&&... a) -> decltype(auto) { return (fn)(std::forward<decltype(a)>(a)...); }
+
+/// Forwards the range to `fn` with the named predicate of the code that follows it.
+#define LUMO_ASKS(fn)                                                                              \
+    [](auto&& first, auto&& last, int predicate) -> decltype(auto) {                               \
+        return (fn)(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last),      \
+                    NamedPredicate(predicate));                                                    \
+    }
+/// The same for a call that writes into a second range at dest.
+#define LUMO_ASKS_INTO(fn)                                                                         \
+    [](auto&& first, auto&& last, auto&& dest, int predicate) -> decltype(auto) {                  \
+        return (fn)(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last),      \
+                    std::forward<decltype(dest)>(dest), NamedPredicate(predicate));                \
+    }
 
 // clang-format off
 inline constexpr auto kAnimations = [] {
@@ -143,6 +159,51 @@ inline constexpr auto kAnimations = [] {
         }),
         Runs<E::PartialSort>(LUMO_ANIMATES(anim_partial_sort)),
         Runs<E::NthElement>(LUMO_ANIMATES(anim_nth_element)),
+        Runs<E::CountIf>(LUMO_ASKS(anim_count_if)),
+        Runs<E::FindIfNot>(LUMO_ASKS(anim_find_if_not)),
+        Runs<E::AllOf>(LUMO_ASKS(anim_all_of)),
+        Runs<E::AnyOf>(LUMO_ASKS(anim_any_of)),
+        Runs<E::NoneOf>(LUMO_ASKS(anim_none_of)),
+        Runs<E::RemoveIf>(LUMO_ASKS(anim_remove_if)),
+        // As replace: the new value is made as the library's by-value temporary is.
+        Runs<E::ReplaceIf>([](auto&& first, auto&& last, int predicate, int newValue) {
+            const CDataValue<ElemOf<decltype(first)>> newOne(newValue);
+            anim_replace_if(std::forward<decltype(first)>(first),
+                            std::forward<decltype(last)>(last), NamedPredicate(predicate), newOne);
+        }),
+        Runs<E::RemoveCopyIf>(LUMO_ASKS_INTO(anim_remove_copy_if)),
+        Runs<E::ReplaceCopyIf>([](auto&& first, auto&& last, auto&& dest, int predicate,
+                                  int newValue) {
+            const CDataValue<ElemOf<decltype(first)>> newOne(newValue);
+            return anim_replace_copy_if(std::forward<decltype(first)>(first),
+                                        std::forward<decltype(last)>(last),
+                                        std::forward<decltype(dest)>(dest),
+                                        NamedPredicate(predicate), newOne);
+        }),
+        Runs<E::CopyIf>(LUMO_ASKS_INTO(anim_copy_if)),
+        Runs<E::CopyN>(LUMO_ANIMATES(anim_copy_n)),
+        // The destination is v2.end( ): the copy fills it from the back.
+        Runs<E::CopyBackward>(LUMO_ANIMATES(anim_copy_backward)),
+        Runs<E::MoveBackward>(LUMO_ANIMATES(anim_move_backward)),
+        // As fill: the value is made as the library's by-value temporary is.
+        Runs<E::FillN>([](auto&& first, int n, int value) {
+            const CDataValue<ElemOf<decltype(first)>> filler(value);
+            return anim_fill_n(std::forward<decltype(first)>(first), n, filler);
+        }),
+        Runs<E::RotateCopy>(LUMO_ANIMATES(anim_rotate_copy)),
+        // The generator comes as its K.
+        Runs<E::Generate>([](auto&& first, auto&& last, int start) {
+            anim_generate(std::forward<decltype(first)>(first), std::forward<decltype(last)>(last),
+                          CCounter{start});
+        }),
+        Runs<E::GenerateN>([](auto&& first, int n, int start) {
+            return anim_generate_n(std::forward<decltype(first)>(first), n, CCounter{start});
+        }),
+        // The library's temporary buffer stands in the column an output vector would take.
+        Runs<E::StableSort>([](auto&& first, auto&& last) {
+            anim_stable_sort(std::forward<decltype(first)>(first),
+                             std::forward<decltype(last)>(last), "n2");
+        }),
         BuiltIn<E::FindIf>(),
         BuiltIn<E::Mismatch>(),
         BuiltIn<E::ForEach>(),
@@ -154,6 +215,8 @@ inline constexpr auto kAnimations = [] {
 // clang-format on
 
 #undef LUMO_ANIMATES
+#undef LUMO_ASKS
+#undef LUMO_ASKS_INTO
 
 namespace animation_detail {
 

@@ -54,6 +54,17 @@ public:
         NameArrow(first, "first");
         NameArrow(last, "last");
     }
+    /// A call on the n elements from first, which has no last to name (copy_n, fill_n); a
+    /// count of 0 or less takes none.
+    template <InstrumentedIterator It>
+    CNarratedCall(EAlgorithm algorithm, const It& first, int n, const CString& what = CString())
+        : m_algorithm(algorithm), m_n(n > 0 ? n : 0) {
+        m_outermost = OpenCall(Algorithm(algorithm).m_name);
+        Narrate(CString(Algorithm(algorithm).m_name) + " on " +
+                    CountedNoun(m_n, "element", "elements") + " from " + first.Position() + what,
+                ESentence::Call);
+        NameArrow(first, "first");
+    }
     ~CNarratedCall() {
         // Told while the call is still open, so that the sentence carries the final counts.
         if (m_outermost)

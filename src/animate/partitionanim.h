@@ -3,6 +3,7 @@
 #include "animate/animargs.h"
 #include "animate/narratedcall.h"
 #include "animate/sortanim.h"
+#include "animate/temporarybuffer.h"
 #include "content/predicate.h"
 #include "model/placement.h"
 #include "platform/colours.h"
@@ -112,27 +113,9 @@ anim_stable_partition(I1&& firstArg, I2&& lastArg, Pred pred, const char* buffer
     if (first == last)
         return call.Returns(It(first));
     const int n = int(SilentDistance(first, last));
-    CPlacement at(bufferCell, 0, 2);
-    at.m_widthCells = 3;
-    at.m_textColour = kBlue;
-    at.m_text = "buffer";
-    PushPlacement(at);
+    anim_detail::PlaceTemporaryBuffer(bufferCell);
     CDataVector<T> buffer;
-    // The library makes its buffer's slots in raw storage by a chain of moves from the first
-    // element, each slot from the one before, and moves the last back: the element is where
-    // it was, and the slots hold values the partition then overwrites. No push_back: that
-    // would make copies the library does not.
-    Narrate(CString::Formatted("a temporary buffer of %d slots, made from ", n) +
-                (*first).Spoken() + " slot by slot",
-            ESentence::Lifetime);
-    buffer.m_elems.reserve(std::size_t(n));
-    buffer.m_elems.emplace_back(*first);
-    buffer.Redraw();
-    for (int i = 1; i < n; ++i) {
-        buffer.m_elems.emplace_back(buffer.m_elems.back());
-        buffer.Redraw();
-    }
-    *first = buffer[std::size_t(n - 1)];
+    anim_detail::MakeTemporaryBuffer(buffer, *first, n);
     if (n == 1)
         return call.Returns(It(first));
     // The first element is known to go to the second group: it goes to the buffer unasked.

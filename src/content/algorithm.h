@@ -55,6 +55,24 @@ enum class EAlgorithm {
     PartitionPoint,
     PartialSort,
     NthElement,
+    CountIf,
+    FindIfNot,
+    AllOf,
+    AnyOf,
+    NoneOf,
+    RemoveIf,
+    ReplaceIf,
+    RemoveCopyIf,
+    ReplaceCopyIf,
+    CopyIf,
+    CopyN,
+    CopyBackward,
+    MoveBackward,
+    FillN,
+    RotateCopy,
+    Generate,
+    GenerateN,
+    StableSort,
     FindIf,
     Mismatch,
     ForEach,
@@ -74,6 +92,11 @@ enum class EArgumentKind {
     Seed,     ///< the seed of the random numbers, given to srand( ): 0 to 2147483647
     /// a named predicate ("is_even", "less_than(4)"), kept as its code (content/predicate.h)
     Predicate,
+    /// how many elements from the first the call takes, in place of the range's end: 0 to
+    /// their count
+    Count,
+    /// the generator counter(K), kept as its K (content/predicate.h)
+    Generator,
 };
 
 /// One argument a user types: its kind and what a dialog labels its field ("new value").
@@ -87,8 +110,14 @@ inline constexpr int kMaxArguments = 2;
 enum class EPrecondition { None, Sorted, Heap, HeapButLast, Partitioned };
 
 /// Where the example's call writes: into v itself, or from v into a second vector v2 of
-/// v's size (passed as v2.begin( ) after the range).
-enum class EOutput { InPlace, SecondVector };
+/// v's size, passed after the range as v2.begin( ), or as v2.end( ) to a call that writes
+/// backwards.
+enum class EOutput { InPlace, SecondVector, SecondVectorBackward };
+
+/// True when the call writes into v2.
+constexpr bool WritesSecondVector(EOutput output) {
+    return output != EOutput::InPlace;
+}
 
 /// What the example's program keeps of the call's result, and so how it declares and
 /// prints it.
@@ -163,6 +192,9 @@ constexpr EOffered kExample = EOffered::Example;
 constexpr std::array<CArgument, kMaxArguments> kNone{};
 constexpr std::array<CArgument, kMaxArguments> kValue{{{AK::Value, "value"}}};
 constexpr std::array<CArgument, kMaxArguments> kPredicate{{{AK::Predicate, "predicate"}}};
+constexpr std::array<CArgument, kMaxArguments> kCount{{{AK::Count, "count"}}};
+constexpr std::array<CArgument, kMaxArguments> kPredicateAndValue{
+    {{AK::Predicate, "predicate"}, {AK::Value, "new value"}}};
 
 constexpr double N(int n) {
     return double(n);
@@ -178,6 +210,12 @@ inline double HalfN(int n) {
 constexpr const char* kPermutationExceeds =
     "more swaps than a literal reading of the standard allows; the library keeps N/2 only on "
     "average over all permutations";
+
+/// libstdc++'s insertion sorts of 7 elements can take more than the clause's N log2(N) on a
+/// short range.
+constexpr const char* kStableSortExceeds =
+    "more comparisons than a literal reading of N log2(N) allows: the library sorts runs of 7 "
+    "elements by insertion first, which on a short range can ask more";
 
 } // namespace algorithm_detail
 
@@ -279,6 +317,44 @@ inline constexpr std::array<CAlgorithm, kAlgorithmCount> kAlgorithms{[] {
           [](int n) { return n * Log2(n); }}},
         {E::NthElement, "nth_element", kExample, 1, {{{AK::Position, "nth position"}}}, P::None,
          O::InPlace, R::None, {"comparison", kCompare, B::Reference, "O(N) on average; N", N}},
+        {E::CountIf, "count_if", kExample, 1, kPredicate, P::None, O::InPlace, R::Count,
+         {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::FindIfNot, "find_if_not", kExample, 1, kPredicate, P::None, O::InPlace, R::Found,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::AllOf, "all_of", kExample, 1, kPredicate, P::None, O::InPlace, R::Bool,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::AnyOf, "any_of", kExample, 1, kPredicate, P::None, O::InPlace, R::Bool,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::NoneOf, "none_of", kExample, 1, kPredicate, P::None, O::InPlace, R::Bool,
+         {"predicate call", kCompare, B::AtMost, "N", N}},
+        {E::RemoveIf, "remove_if", kExample, 1, kPredicate, P::None, O::InPlace, R::Position,
+         {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::ReplaceIf, "replace_if", kExample, 2, kPredicateAndValue, P::None, O::InPlace,
+         R::None, {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::RemoveCopyIf, "remove_copy_if", kExample, 1, kPredicate, P::None, O::SecondVector,
+         R::None, {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::ReplaceCopyIf, "replace_copy_if", kExample, 2, kPredicateAndValue, P::None,
+         O::SecondVector, R::None, {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::CopyIf, "copy_if", kExample, 1, kPredicate, P::None, O::SecondVector, R::None,
+         {"predicate call", kCompare, B::Exactly, "N", N}},
+        {E::CopyN, "copy_n", kExample, 1, kCount, P::None, O::SecondVector, R::None,
+         {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::CopyBackward, "copy_backward", kExample, 0, kNone, P::None,
+         O::SecondVectorBackward, R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::MoveBackward, "move_backward", kExample, 0, kNone, P::None,
+         O::SecondVectorBackward, R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::FillN, "fill_n", kExample, 2, {{{AK::Count, "count"}, {AK::Value, "value"}}}, P::None,
+         O::InPlace, R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::RotateCopy, "rotate_copy", kExample, 1, {{{AK::Position, "middle position"}}},
+         P::None, O::SecondVector, R::None, {"comparison", kAssign, B::Exactly, "N", N}},
+        {E::Generate, "generate", kExample, 1, {{{AK::Generator, "generator"}}}, P::None,
+         O::InPlace, R::None, {"function call", kCompare, B::Exactly, "N", N}},
+        {E::GenerateN, "generate_n", kExample, 2,
+         {{{AK::Count, "count"}, {AK::Generator, "generator"}}}, P::None, O::InPlace, R::None,
+         {"function call", kCompare, B::Exactly, "N", N}},
+        {E::StableSort, "stable_sort", kExample, 0, kNone, P::None, O::InPlace, R::None,
+         {"comparison", kCompare, B::AtMost, "N log2(N)", [](int n) { return n * Log2(n); },
+          kStableSortExceeds}},
         {E::FindIf, "find_if", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Found,
          {"predicate call", kCompare, B::AtMost, "N", N}},
         {E::Mismatch, "mismatch", kBuiltIn, 0, kNone, P::None, O::InPlace, R::Range,

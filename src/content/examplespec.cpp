@@ -1,5 +1,6 @@
 #include "content/examplespec.h"
 
+#include "content/exampletext.h"
 #include "content/predicate.h"
 
 #include <algorithm>
@@ -10,21 +11,14 @@ namespace {
 
 constexpr long long kMaxSeed = 2147483647;
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool IsNameChar(char ch) {
     return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
 }
 
-/// A whole number as typed: an optional sign and digits. Saturates far beyond any range
-/// checked here, so that "99999999999999999999" is out of range rather than not a number.
-bool ReadInteger(std::string_view text, long long& number) {
+} // namespace
+
+/// Saturates, so that "99999999999999999999" is out of range rather than not a number.
+bool ReadExampleInteger(std::string_view text, long long& number) {
     if (text.empty())
         return false;
     bool negative = false;
@@ -43,6 +37,8 @@ bool ReadInteger(std::string_view text, long long& number) {
     number = negative ? -value : value;
     return true;
 }
+
+namespace {
 
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -81,7 +77,7 @@ CParsed<std::vector<std::string_view>> SplitValues(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
-        std::string_view piece = Trimmed(text.substr(
+        std::string_view piece = TrimmedText(text.substr(
             start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (piece.empty() && hasCommas) {
             parsed.m_error = "A value is missing between two commas.";
@@ -92,12 +88,34 @@ CParsed<std::vector<std::string_view>> SplitValues(std::string_view text) {
             while (end < piece.size() && !std::isspace(static_cast<unsigned char>(piece[end])))
                 ++end;
             parsed.m_value.push_back(piece.substr(0, end));
-            piece = Trimmed(piece.substr(end));
+            piece = TrimmedText(piece.substr(end));
         }
         if (comma == std::string_view::npos)
             return parsed;
         start = comma + 1;
     }
+}
+
+/// Consecutive calls of one member with values are written as one call: their values in a
+/// row, or in groups separated by commas where each call takes more than one.
+std::string FormatContainerSpec(const CContainerSpec& spec) {
+    std::string text = spec.m_container + ":";
+    const auto& calls = spec.m_calls;
+    for (std::size_t i = 0; i < calls.size();) {
+        text += i ? "; " : " ";
+        text += calls[i].m_member;
+        const std::size_t arity = calls[i].m_arguments.size();
+        std::size_t next = i;
+        do {
+            text += next > i && arity > 1 ? "," : "";
+            for (int argument : calls[next].m_arguments)
+                text += ' ' + std::to_string(argument);
+            ++next;
+        } while (arity > 0 && next < calls.size() && calls[next].m_member == calls[i].m_member &&
+                 calls[next].m_arguments.size() == arity);
+        i = next;
+    }
+    return text;
 }
 
 } // namespace
@@ -116,7 +134,7 @@ std::span<const CAlgorithm* const> ExampleAlgorithms() {
 CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int valueCount,
                                   std::string_view what) {
     CParsed<int> parsed;
-    text = Trimmed(text);
+    text = TrimmedText(text);
     long long number = 0;
     if (text.empty()) {
         parsed.m_error = Capitalised(what) + " is missing.";
@@ -128,13 +146,17 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
         parsed.m_value = PredicateCode(predicate);
         return parsed;
     }
-    if (!ReadInteger(text, number)) {
+    if (kind == EArgumentKind::Generator) {
+        parsed.m_error = ParseGenerator(text, parsed.m_value);
+        return parsed;
+    }
+    if (!ReadExampleInteger(text, number)) {
         parsed.m_error = Quoted(text) + " is not a whole number.";
         return parsed;
     }
     long long low = kMinExampleValue;
     long long high = kMaxExampleValue;
-    if (kind == EArgumentKind::Position) {
+    if (kind == EArgumentKind::Position || kind == EArgumentKind::Count) {
         low = 0;
         high = valueCount;
     } else if (kind == EArgumentKind::Seed) {
@@ -190,12 +212,12 @@ bool IsExampleSpecText(std::string_view text) {
 CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
     CParsed<CExampleSpec> parsed;
     const std::size_t colon = text.find(':');
-    std::string_view head = Trimmed(text.substr(0, colon));
+    std::string_view head = TrimmedText(text.substr(0, colon));
     std::size_t nameEnd = 0;
     while (nameEnd < head.size() && IsNameChar(head[nameEnd]))
         ++nameEnd;
     const std::string_view name = head.substr(0, nameEnd);
-    std::string_view rest = Trimmed(head.substr(nameEnd));
+    std::string_view rest = TrimmedText(head.substr(nameEnd));
     const bool hasArguments = !rest.empty() && rest.front() == '(' && rest.back() == ')';
     if (colon == std::string_view::npos || name.empty() || (!rest.empty() && !hasArguments)) {
         parsed.m_error = "An example is written ALGORITHM(ARGUMENTS): VALUES, for example "
@@ -214,7 +236,7 @@ CParsed<CExampleSpec> ParseExampleSpec(std::string_view text) {
     }
     std::vector<std::string_view> arguments;
     if (hasArguments) {
-        const std::string_view inside = Trimmed(rest.substr(1, rest.size() - 2));
+        const std::string_view inside = TrimmedText(rest.substr(1, rest.size() - 2));
         for (std::size_t start = 0; !inside.empty();) {
             const std::size_t comma = inside.find(',', start);
             arguments.push_back(inside.substr(
@@ -253,6 +275,8 @@ std::string CheckExampleSpec(const CExampleSpec& spec) {
 }
 
 std::string FormatExampleSpec(const CExampleSpec& spec) {
+    if (spec.IsContainer())
+        return FormatContainerSpec(spec.m_container);
     std::string text = Algorithm(spec.m_algorithm).m_name;
     if (!spec.m_arguments.empty()) {
         text += '(';
@@ -263,7 +287,11 @@ std::string FormatExampleSpec(const CExampleSpec& spec) {
             const bool named = int(i) < row.m_argumentCount &&
                                row.Argument(int(i)).m_kind == EArgumentKind::Predicate &&
                                PredicateOfCode(spec.m_arguments[i], predicate);
-            text += named ? FormatPredicate(predicate) : std::to_string(spec.m_arguments[i]);
+            const bool generator = int(i) < row.m_argumentCount &&
+                                   row.Argument(int(i)).m_kind == EArgumentKind::Generator;
+            text += named       ? FormatPredicate(predicate)
+                    : generator ? FormatGenerator(spec.m_arguments[i])
+                                : std::to_string(spec.m_arguments[i]);
         }
         text += ')';
     }

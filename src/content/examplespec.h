@@ -15,11 +15,33 @@ constexpr int kMaxExampleValues = 16;
 /// The rows of the algorithms a user's example can call, in the order a list shows them.
 std::span<const CAlgorithm* const> ExampleAlgorithms();
 
-/// One user example: the algorithm, its arguments (as many as it takes) and the values.
+/// One member call of a container example as it is run: a call written with several values
+/// is that many calls.
+struct CContainerCall {
+    std::string m_member;
+    std::vector<int> m_arguments;
+
+    friend bool operator==(const CContainerCall&, const CContainerCall&) = default;
+};
+
+/// A container example ("list: push_back 1 2 3; erase 0"): the container and its calls in
+/// the order they run. An empty container name marks an algorithm example.
+struct CContainerSpec {
+    std::string m_container;
+    std::vector<CContainerCall> m_calls;
+
+    friend bool operator==(const CContainerSpec&, const CContainerSpec&) = default;
+};
+
+/// One user example: the algorithm, its arguments (as many as it takes) and the values; or,
+/// when m_container names one, a container and its member calls.
 struct CExampleSpec {
     EAlgorithm m_algorithm = EAlgorithm::Sort;
     std::vector<int> m_arguments;
     std::vector<int> m_values;
+    CContainerSpec m_container{};
+
+    bool IsContainer() const { return !m_container.m_container.empty(); }
 
     friend bool operator==(const CExampleSpec&, const CExampleSpec&) = default;
 };
@@ -55,8 +77,12 @@ CParsed<int> ParseExampleArgument(std::string_view text, EArgumentKind kind, int
 /// Returns the first problem, or an empty string.
 std::string CheckExampleSpec(const CExampleSpec& spec);
 
-/// The spec as ParseExampleSpec reads it back: "lower_bound(4): 1 2 4 4 5".
+/// The spec as it is read back: "lower_bound(4): 1 2 4 4 5"; a container example with the
+/// repetitions of a call written as one ("list: push_back 1 2 3; insert 1 9, 2 8").
 std::string FormatExampleSpec(const CExampleSpec& spec);
+/// Reads a whole number as typed: an optional sign and digits; false for anything else.
+/// Far too large numbers saturate beyond any range an example checks.
+bool ReadExampleInteger(std::string_view text, long long& number);
 /// The name an example gets unless the user gives one: "lower_bound(4) 1 2 4 4 5".
 std::string DefaultExampleName(const CExampleSpec& spec);
 /// True when the values meet the algorithm's precondition (always for those without one).

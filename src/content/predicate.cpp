@@ -1,5 +1,7 @@
 #include "content/predicate.h"
 
+#include "content/exampletext.h"
+
 #include <cctype>
 
 namespace {
@@ -11,14 +13,6 @@ constexpr int kMaxPredicateValue = 999;
 
 const CPredicateRow& Row(EPredicate kind) {
     return kPredicates[std::size_t(kind)];
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string Choices() {
@@ -81,13 +75,13 @@ bool PredicateOfCode(int code, CPredicate& predicate) {
 }
 
 std::string ParsePredicate(std::string_view text, CPredicate& predicate) {
-    text = Trimmed(text);
+    text = TrimmedText(text);
     std::size_t nameEnd = 0;
     while (nameEnd < text.size() &&
            (std::isalnum(static_cast<unsigned char>(text[nameEnd])) || text[nameEnd] == '_'))
         ++nameEnd;
     const std::string_view name = text.substr(0, nameEnd);
-    const std::string_view rest = Trimmed(text.substr(nameEnd));
+    const std::string_view rest = TrimmedText(text.substr(nameEnd));
     const CPredicateRow* row = nullptr;
     for (const CPredicateRow& candidate : kPredicates)
         if (name == candidate.m_name)
@@ -102,7 +96,7 @@ std::string ParsePredicate(std::string_view text, CPredicate& predicate) {
     }
     int value = 0;
     const std::string_view inside =
-        rest.size() < 2 ? std::string_view() : Trimmed(rest.substr(1, rest.size() - 2));
+        rest.size() < 2 ? std::string_view() : TrimmedText(rest.substr(1, rest.size() - 2));
     if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')' || !ReadValue(inside, value))
         return std::string(row->m_name) + " takes one whole number in parentheses, for example " +
                row->m_name + "(4).";
@@ -125,6 +119,42 @@ std::string PredicateArgument(const CPredicate& predicate) {
     if (!row.m_takesValue)
         return row.m_name;
     return std::string(row.m_name) + "( " + std::to_string(predicate.m_value) + " )";
+}
+
+std::string ParseGenerator(std::string_view text, int& start) {
+    text = TrimmedText(text);
+    const std::string_view name = "counter";
+    if (!text.starts_with(name))
+        return "\"" + std::string(text) + "\" is not a generator; write counter(K).";
+    const std::string_view rest = TrimmedText(text.substr(name.size()));
+    int value = 0;
+    const std::string_view inside =
+        rest.size() < 2 ? std::string_view() : TrimmedText(rest.substr(1, rest.size() - 2));
+    if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')' || !ReadValue(inside, value))
+        return "counter takes one whole number in parentheses, for example counter(1).";
+    if (value < -kMaxPredicateValue || value > kMaxPredicateValue)
+        return "The value of counter must lie between -999 and 999; " + std::string(inside) +
+               " does not.";
+    start = value;
+    return {};
+}
+
+std::string FormatGenerator(int start) {
+    return "counter(" + std::to_string(start) + ")";
+}
+
+std::string GeneratorArgument(int start) {
+    return "counter( " + std::to_string(start) + " )";
+}
+
+std::vector<std::string> GeneratorDefinition() {
+    // Called by value in the library, so the program's counter starts afresh each call.
+    return {"struct counter {",
+            "\texplicit counter( int start ) : k( start ) {}",
+            "\tint operator()() { return k++; }",
+            "\tint k;",
+            "};",
+            ""};
 }
 
 std::vector<std::string> PredicateDefinition(const CPredicate& predicate) {

@@ -52,3 +52,15 @@ std::string FormatPredicate(const CPredicate& predicate);
 std::string PredicateArgument(const CPredicate& predicate);
 /// The program lines that define the predicate before main.
 std::vector<std::string> PredicateDefinition(const CPredicate& predicate);
+
+// The generator an example's generate or generate_n takes: counter(K), counting K, K + 1, ...
+// An example keeps it as its K.
+
+/// Reads "counter(1)" (K in -999..999); returns one sentence on a mistake, or an empty string.
+std::string ParseGenerator(std::string_view text, int& start);
+/// The generator as the example language writes it: "counter(1)".
+std::string FormatGenerator(int start);
+/// The generator as the generated program passes it: "counter( 1 )".
+std::string GeneratorArgument(int start);
+/// The program lines that define counter before main.
+std::vector<std::string> GeneratorDefinition();

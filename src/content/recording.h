@@ -64,6 +64,9 @@ public:
         CDrawObject::Erasing erasing = CDrawObject::KeepBackground;
         RECT rect;
         COLORREF colour = 0;
+        /// Part of the key although no paint of Classic shows it: a travelling value's dot
+        /// names its value.
+        CObjectIdentity identity;
         friend bool operator==(const CSharedKey&, const CSharedKey&) = default;
     };
     /// An object for key made by make(), or the one made for the same key recently: frames

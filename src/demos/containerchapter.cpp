@@ -1,5 +1,7 @@
 #include "demos/containerchapter.h"
 
+#include "demos/adaptorcases.h"
+#include "demos/dequecases.h"
 #include "demos/listcases.h"
 #include "demos/treecases.h"
 #include "demos/vectorcases.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr std::array kSections{
     CContainerSection{"vector", VectorCases},
     CContainerSection{"list and forward_list", ListCases},
+    CContainerSection{"deque", DequeCases},
+    CContainerSection{"stack and queue", AdaptorCases},
     CContainerSection{"set and map", TreeCases},
 };
 

@@ -3,6 +3,7 @@
 #include "animate/animation.h"
 #include "animate/randomsource.h"
 #include "content/predicate.h"
+#include "demos/containerexample.h"
 #include "demos/exampleprogram.h"
 #include "demos/vocabulary.h"
 #include "model/placement.h"
@@ -84,8 +85,12 @@ public:
 private:
     /// Makes the iterators of the call, the last first, and returns what A returns.
     template <EAlgorithm A> auto Invoke(const std::vector<int>& boxes);
+    /// Calls A's animation with the iterators (and a count) followed by its values.
+    template <EAlgorithm A, class... Its> decltype(auto) WithValues(Its&&... iterators);
     /// The values the call takes after its iterators, as ints (a predicate as its code).
     int ValueArgument(int n) const;
+    /// The middle position of a call that takes one.
+    int Position() const;
     /// The same as the call's box shows it: "4", "less_than( 4 )".
     std::string ValueArgumentText(int n) const;
     /// Hides the call's boxes and moves to the printing.
@@ -102,7 +107,8 @@ private:
 /// The arguments the animation takes after its iterators, as ints: values, and predicates
 /// as their codes.
 constexpr bool IsPassedAsInt(EArgumentKind kind) {
-    return kind == EArgumentKind::Value || kind == EArgumentKind::Predicate;
+    return kind == EArgumentKind::Value || kind == EArgumentKind::Predicate ||
+           kind == EArgumentKind::Generator;
 }
 
 /// How many of the row's arguments are of a kind.
@@ -143,6 +149,13 @@ int CExampleBuild::ValueArgument(int n) const {
     return 0;
 }
 
+int CExampleBuild::Position() const {
+    for (int i = 0; i < m_row.m_argumentCount; ++i)
+        if (m_row.Argument(i).m_kind == EArgumentKind::Position)
+            return m_spec.m_arguments.at(std::size_t(i));
+    return 0;
+}
+
 std::string CExampleBuild::ValueArgumentText(int n) const {
     for (int i = 0; i < m_row.m_argumentCount; ++i) {
         if (!IsPassedAsInt(m_row.Argument(i).m_kind) || n-- != 0)
@@ -152,6 +165,8 @@ std::string CExampleBuild::ValueArgumentText(int n) const {
         if (m_row.Argument(i).m_kind == EArgumentKind::Predicate &&
             PredicateOfCode(value, predicate))
             return PredicateArgument(predicate);
+        if (m_row.Argument(i).m_kind == EArgumentKind::Generator)
+            return GeneratorArgument(value);
         return std::to_string(value);
     }
     return {};
@@ -163,8 +178,7 @@ void CExampleBuild::EndCall(const std::vector<int>& boxes) {
 }
 
 void CExampleBuild::PrintValues() {
-    for (const CDataValue<int>& e :
-         (m_row.m_output == EOutput::SecondVector ? *m_v2 : *m_v).m_elems)
+    for (const CDataValue<int>& e : (WritesSecondVector(m_row.m_output) ? *m_v2 : *m_v).m_elems)
         m_out << e.m_value << " ";
 }
 
@@ -174,7 +188,7 @@ CExampleRun CExampleBuild::Run() {
     PushVectorPlacement("b2", kColumnWidth, "v");
     m_v.emplace(values);
 
-    if (m_row.m_output == EOutput::SecondVector) {
+    if (WritesSecondVector(m_row.m_output)) {
         NextStep(); // vector<int> v2( v.size() );
         PushVectorPlacement("n2", kColumnWidth, "v2");
         m_v2.emplace(values.size());
@@ -190,45 +204,67 @@ CExampleRun CExampleBuild::Run() {
     return {Values(*m_v), m_v2 ? Values(*m_v2) : std::vector<int>(), m_out.m_text};
 }
 
+template <EAlgorithm A, class... Its> decltype(auto) CExampleBuild::WithValues(Its&&... iterators) {
+    constexpr const CAlgorithm& row = Algorithm(A);
+    constexpr int values = ArgumentsOf(row, EArgumentKind::Value) +
+                           ArgumentsOf(row, EArgumentKind::Predicate) +
+                           ArgumentsOf(row, EArgumentKind::Generator);
+    constexpr auto call = AnimationOf<A>();
+    if constexpr (values == 0)
+        return call(std::forward<Its>(iterators)...);
+    else if constexpr (values == 1)
+        return call(std::forward<Its>(iterators)..., ValueArgument(0));
+    else
+        return call(std::forward<Its>(iterators)..., ValueArgument(0), ValueArgument(1));
+}
+
 template <EAlgorithm A> auto CExampleBuild::Invoke(const std::vector<int>& boxes) {
     constexpr const CAlgorithm& row = Algorithm(A);
-    constexpr int values =
-        ArgumentsOf(row, EArgumentKind::Value) + ArgumentsOf(row, EArgumentKind::Predicate);
     constexpr bool middle = ArgumentsOf(row, EArgumentKind::Position) == 1;
+    constexpr bool counted = ArgumentsOf(row, EArgumentKind::Count) == 1;
     static_assert(ArgumentsOf(row, EArgumentKind::Position) <= 1, "one middle at most");
-    constexpr auto call = AnimationOf<A>();
+    static_assert(ArgumentsOf(row, EArgumentKind::Count) <= 1, "one count at most");
+    static_assert(!(middle && counted), "a middle needs the range's end");
     CDataVector<int>& v = *m_v;
+    // The boxes: the name, first, the middle if any, last or the count, v2's iterator if any.
     const int beginBox = boxes[1];
     const int endBox = boxes[middle ? 3 : 2];
-    if constexpr (row.m_output == EOutput::SecondVector) {
-        It dest = m_v2->begin(boxes[3]);
-        It last = v.end(endBox);
-        It first = v.begin(beginBox);
-        if constexpr (values == 0)
-            return call(std::move(first), std::move(last), std::move(dest));
-        else if constexpr (values == 1)
-            return call(std::move(first), std::move(last), std::move(dest), ValueArgument(0));
-        else
-            return call(std::move(first), std::move(last), std::move(dest), ValueArgument(0),
-                        ValueArgument(1));
-    } else if constexpr (middle) {
-        int position = 0;
+    if constexpr (counted) {
+        int count = 0;
         for (int i = 0; i < row.m_argumentCount; ++i)
-            if (row.Argument(i).m_kind == EArgumentKind::Position)
-                position = m_spec.m_arguments.at(std::size_t(i));
+            if (row.Argument(i).m_kind == EArgumentKind::Count)
+                count = m_spec.m_arguments.at(std::size_t(i));
+        if constexpr (WritesSecondVector(row.m_output)) {
+            It dest = m_v2->begin(boxes[3]);
+            It first = v.begin(beginBox);
+            return WithValues<A>(std::move(first), count, std::move(dest));
+        } else {
+            It first = v.begin(beginBox);
+            return WithValues<A>(std::move(first), count);
+        }
+    } else if constexpr (WritesSecondVector(row.m_output)) {
+        const int destBox = boxes[middle ? 4 : 3];
+        It dest = row.m_output == EOutput::SecondVectorBackward ? m_v2->end(destBox)
+                                                                : m_v2->begin(destBox);
         It last = v.end(endBox);
-        It mid = v.IteratorAt(v.data() + position, boxes[2]);
+        if constexpr (middle) {
+            It mid = v.IteratorAt(v.data() + Position(), boxes[2]);
+            It first = v.begin(beginBox);
+            return WithValues<A>(std::move(first), std::move(mid), std::move(last),
+                                 std::move(dest));
+        } else {
+            It first = v.begin(beginBox);
+            return WithValues<A>(std::move(first), std::move(last), std::move(dest));
+        }
+    } else if constexpr (middle) {
+        It last = v.end(endBox);
+        It mid = v.IteratorAt(v.data() + Position(), boxes[2]);
         It first = v.begin(beginBox);
-        return call(std::move(first), std::move(mid), std::move(last));
+        return WithValues<A>(std::move(first), std::move(mid), std::move(last));
     } else {
         It last = v.end(endBox);
         It first = v.begin(beginBox);
-        if constexpr (values == 0)
-            return call(std::move(first), std::move(last));
-        else if constexpr (values == 1)
-            return call(std::move(first), std::move(last), ValueArgument(0));
-        else
-            return call(std::move(first), std::move(last), ValueArgument(0), ValueArgument(1));
+        return WithValues<A>(std::move(first), std::move(last));
     }
 }
 
@@ -238,7 +274,8 @@ template <EAlgorithm A> void CExampleBuild::RunCall() {
     for (const std::string& iterator : IteratorArguments(m_spec, true))
         texts.push_back(iterator);
     for (int i = 0;
-         i < ArgumentsOf(row, EArgumentKind::Value) + ArgumentsOf(row, EArgumentKind::Predicate);
+         i < ArgumentsOf(row, EArgumentKind::Value) + ArgumentsOf(row, EArgumentKind::Predicate) +
+                 ArgumentsOf(row, EArgumentKind::Generator);
          ++i)
         texts.push_back(ValueArgumentText(i));
     const std::vector<int> boxes = AddCallBoxes(texts);
@@ -324,6 +361,8 @@ CExampleRun BuildExample(const CExampleSpec& spec) {
 }
 
 CUseCase MakeExampleCase(const CString& name, const CExampleSpec& spec) {
+    if (spec.IsContainer())
+        return MakeContainerExampleCase(name, spec);
     const CString title("Your example: " + FormatExampleSpec(spec));
     return CUseCase(name, title, ExampleProgram(spec), [spec](CRecording&) { BuildExample(spec); });
 }

@@ -19,5 +19,6 @@ struct CExampleRun {
 /// as the library runs it, after the program has printed that it is not met. Throws
 /// std::invalid_argument for an algorithm only the built-in cases call.
 CExampleRun BuildExample(const CExampleSpec& spec);
-/// The case of a user's example: its program in the code list, built by BuildExample.
+/// The case of a user's example: its program in the code list, built by BuildExample, or for
+/// a container example by its family (MakeContainerExampleCase).
 CUseCase MakeExampleCase(const CString& name, const CExampleSpec& spec);

@@ -24,9 +24,9 @@ CPredicate SpecPredicate(const CExampleSpec& spec) {
     return predicate;
 }
 
-bool TakesPredicate(const CAlgorithm& row) {
+bool Takes(const CAlgorithm& row, EArgumentKind kind) {
     for (int i = 0; i < row.m_argumentCount; ++i)
-        if (row.Argument(i).m_kind == EArgumentKind::Predicate)
+        if (row.Argument(i).m_kind == kind)
             return true;
     return false;
 }
@@ -56,6 +56,8 @@ std::vector<std::string> CallLines(const CExampleSpec& spec) {
             call += ", " + argument;
         else if (row.Argument(i).m_kind == EArgumentKind::Predicate)
             call += ", " + PredicateArgument(SpecPredicate(spec));
+        else if (row.Argument(i).m_kind == EArgumentKind::Generator)
+            call += ", " + GeneratorArgument(spec.m_arguments.at(std::size_t(i)));
     }
     lines.push_back(call + " );");
     return lines;
@@ -94,7 +96,7 @@ CCaseStep CallStep(const CExampleSpec& spec) {
 }
 
 CCaseStep PrintStep(const CAlgorithm& row) {
-    const std::string written = row.m_output == EOutput::SecondVector ? "v2" : "v";
+    const std::string written = WritesSecondVector(row.m_output) ? "v2" : "v";
     CCaseStep values = Step({"\tfor ( int x : " + written + " )", "\t\tcout << x << ' ';"});
     switch (row.m_result) {
     case EResult::Position:
@@ -147,9 +149,16 @@ std::vector<std::string> IteratorArguments(const CExampleSpec& spec, bool spaced
         if (row.Argument(i).m_kind == EArgumentKind::Position)
             iterators.push_back("v.begin" + call + " + " +
                                 std::to_string(spec.m_arguments.at(std::size_t(i))));
-    iterators.push_back("v.end" + call);
+    // A count stands where the range's end would.
+    std::string end = "v.end" + call;
+    for (int i = 0; i < row.m_argumentCount; ++i)
+        if (row.Argument(i).m_kind == EArgumentKind::Count)
+            end = std::to_string(spec.m_arguments.at(std::size_t(i)));
+    iterators.push_back(end);
     if (row.m_output == EOutput::SecondVector)
         iterators.push_back("v2.begin" + call);
+    else if (row.m_output == EOutput::SecondVectorBackward)
+        iterators.push_back("v2.end" + call);
     return iterators;
 }
 
@@ -161,14 +170,17 @@ std::vector<CCaseStep> ExampleProgram(const CExampleSpec& spec) {
     const CAlgorithm& row = Algorithm(spec.m_algorithm);
     std::vector<CCaseStep> steps;
     CCaseStep declarations;
-    if (TakesPredicate(row))
+    if (Takes(row, EArgumentKind::Predicate))
         for (const std::string& line : PredicateDefinition(SpecPredicate(spec)))
+            declarations.m_lines.push_back(CString(line));
+    if (Takes(row, EArgumentKind::Generator))
+        for (const std::string& line : GeneratorDefinition())
             declarations.m_lines.push_back(CString(line));
     for (const std::string& line : {std::string("int main()"), std::string("{"),
                                     "\tvector<int> v = { " + ValueList(spec.m_values) + " };"})
         declarations.m_lines.push_back(CString(line));
     steps.push_back(declarations);
-    if (row.m_output == EOutput::SecondVector)
+    if (WritesSecondVector(row.m_output))
         steps.push_back(Step({"\tvector<int> v2( v.size() );"}));
     if (row.m_precondition != EPrecondition::None)
         steps.push_back(Step(

@@ -9,28 +9,46 @@
 
 namespace {
 
-constexpr std::array kNonModifying{"find(4): 3 1 4 1 5 9 2 6", "count(1): 3 1 4 1 5 9 1 6",
-                                   "adjacent_find: 3 1 4 4 5 9 2 6",
-                                   "search_n(2, 4): 1 4 2 4 4 5 4 4 4"};
+constexpr std::array kNonModifying{
+    "all_of(greater_than(0)): 3 1 4 1 5 9 2 6",  "any_of(is_negative): 3 1 4 -1 5 9 2 6",
+    "none_of(greater_than(8)): 3 1 4 1 5 9 2 6", "find(4): 3 1 4 1 5 9 2 6",
+    "find_if_not(is_odd): 3 1 5 9 2 6",          "count(1): 3 1 4 1 5 9 1 6",
+    "count_if(is_even): 3 1 4 1 5 9 2 6",        "adjacent_find: 3 1 4 4 5 9 2 6",
+    "search_n(2, 4): 1 4 2 4 4 5 4 4 4"};
 constexpr std::array kModifying{"copy: 3 1 4 1 5 9",
+                                "copy_if(is_odd): 3 1 4 1 5 9",
+                                "copy_n(3): 3 1 4 1 5 9",
+                                "copy_backward: 3 1 4 1 5 9",
+                                "move_backward: 3 1 4 1 5 9",
                                 "reverse_copy: 3 1 4 1 5 9",
                                 "move: 3 1 4 1 5 9",
                                 "replace(1, 7): 3 1 4 1 5 9 1",
+                                "replace_if(less_than(4), 0): 3 1 4 1 5 9 2 6",
                                 "replace_copy(1, 7): 3 1 4 1 5 9 1",
+                                "replace_copy_if(less_than(4), 0): 3 1 4 1 5 9 2 6",
                                 "fill(7): 3 1 4 1 5 9",
+                                "fill_n(3, 7): 3 1 4 1 5 9",
+                                "generate(counter(1)): 3 1 4 1 5 9",
+                                "generate_n(3, counter(1)): 3 1 4 1 5 9",
                                 "remove(1): 3 1 4 1 5 9 1 6",
+                                "remove_if(is_odd): 3 1 4 1 5 9 2 6",
                                 "remove_copy(1): 3 1 4 1 5 9 1 6",
+                                "remove_copy_if(is_odd): 3 1 4 1 5 9 2 6",
                                 "unique: 1 1 2 2 2 3 1 1",
                                 "unique_copy: 1 1 2 2 2 3 1 1",
                                 "reverse: 1 2 3 4 5 6 7",
                                 "rotate(3): 1 2 3 4 5 6 7",
+                                "rotate_copy(3): 1 2 3 4 5 6 7",
                                 "random_shuffle(7): 1 2 3 4 5 6 7 8"};
 constexpr std::array kPartitions{"partition(is_even): 3 1 4 1 5 9 2 6",
                                  "stable_partition(is_even): 3 1 4 1 5 9 2 6",
                                  "is_partitioned(less_than(5)): 3 1 4 1 5 9 2 6",
                                  "partition_point(less_than(5)): 3 1 4 1 2 5 9 6"};
-constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4", "partial_sort(3): 5 3 8 1 9 2 7 4",
-                              "nth_element(4): 5 3 8 1 9 2 7 4 6 0", "is_sorted: 1 2 4 4 3 5",
+constexpr std::array kSorting{"sort: 5 3 8 1 9 2 7 4",
+                              "stable_sort: 5 3 8 1 9 2 7 4 3 6 1 5 8 2 9 7",
+                              "partial_sort(3): 5 3 8 1 9 2 7 4",
+                              "nth_element(4): 5 3 8 1 9 2 7 4 6 0",
+                              "is_sorted: 1 2 4 4 3 5",
                               "is_sorted_until: 1 2 4 4 3 5"};
 constexpr std::array kBinarySearch{"lower_bound(4): 1 2 4 4 5 7", "upper_bound(4): 1 2 4 4 5 7",
                                    "equal_range(4): 1 2 4 4 5 7", "binary_search(4): 1 2 4 4 5 7"};

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -152,6 +153,70 @@ void BuildMapSubscript(CRecording&) {
     NextStep();
 }
 
+void BuildMultisetCount(CRecording&) {
+    astream out(CellPlacement(kOutputCell));
+    CRbTree model(ERbKeys::Equal);
+    CTreePicture s("s", CellPlacement(kTreeCell), model, ETreeLabels::Key);
+    for (int key : {5, 3, 5, 8, 5}) {
+        NextStep();
+        const std::size_t n = model.size();
+        const CRbCall call = model.Insert(key);
+        s.PlayCall(CString::Formatted("s.insert(%d)", key), call, n,
+                   "an iterator to the new " + NodeText(model, call.m_result));
+    }
+
+    NextStep(); // cout << s.count( 5 ) << endl;
+    const CRbCall counted = model.Count(5);
+    s.PlayCall("s.count(5)", counted, model.size(),
+               CString::Formatted("%zu, the length of the equal range", counted.m_count));
+    out << int(counted.m_count) << g_endl;
+
+    NextStep(); // s.erase( 5 );
+    const std::size_t n = model.size();
+    const CRbCall erased = model.Erase(5);
+    s.PlayCall("s.erase(5)", erased, n,
+               CString::Formatted("%zu, the number of nodes erased", erased.m_count));
+
+    NextStep();
+    PrintKeys(model, out);
+    NextStep();
+}
+
+void BuildMultimapLowerBound(CRecording&) {
+    astream out(CellPlacement(kOutputCell));
+    CRbTree model(ERbKeys::Equal);
+    CTreePicture m("m", CellPlacement(kTreeCell), model, ETreeLabels::KeyAndValue);
+    for (const auto& [key, mapped] :
+         std::initializer_list<std::pair<int, int>>{{2, 20}, {1, 10}, {2, 21}, {2, 22}}) {
+        NextStep(); // m.insert( { k, v } );
+        const std::size_t n = model.size();
+        const CRbCall call = model.Insert(key, mapped);
+        m.PlayCall(CString::Formatted("m.insert({%d, %d})", key, mapped), call, n,
+                   "an iterator to the new node");
+    }
+
+    NextStep(); // multimap<int, int>::iterator lb = m.lower_bound( 2 );
+    const CRbCall bound = model.LowerBound(2);
+    m.PlayCall("m.lower_bound(2)", bound, model.size(),
+               "an iterator to the first node of key 2, the first inserted");
+    NextStep(); // cout << lb->second << endl;
+    out << model.Node(bound.m_result).m_mapped << g_endl;
+
+    NextStep(); // cout << m.count( 2 ) << endl;
+    const CRbCall counted = model.Count(2);
+    m.PlayCall("m.count(2)", counted, model.size(),
+               CString::Formatted("%zu, the length of the equal range", counted.m_count));
+    out << int(counted.m_count) << g_endl;
+
+    NextStep(); // for ( auto& [k, v] : m ) cout << k << ':' << v << ' ';
+    Narrate("the loop walks from begin( ) to end( ) by ++: equal keys in the order inserted",
+            ESentence::Other);
+    for (int node : model.InOrder())
+        out << model.Node(node).m_key << ":" << model.Node(node).m_mapped << " ";
+    out << g_endl;
+    NextStep();
+}
+
 /// cout << s.bucket_count() << ' ' << s.bucket( key ) << endl;
 void PrintBuckets(const CHashTable& table, int key, astream& out) {
     out << int(table.BucketCount()) << " " << int(table.Bucket(key)) << g_endl;
@@ -168,6 +233,8 @@ void BuildUnorderedRehash(CRecording&) {
     }
     NextStep();
     PrintBuckets(table, 30, out);
+    NextStep(); // unordered_set<int>::iterator it = s.find( 30 );
+    s.SetIterator("it", table, s.PlayFind(30, table));
     NextStep();
     s.PlayRehash(29, table);
     NextStep();
@@ -224,6 +291,29 @@ std::vector<CUseCase> TreeCases() {
                            Step({"}"})},
                        BuildMapSubscript);
     cases.emplace_back(
+        "multiset::insert, count", "multiset: equal keys side by side, counted and erased",
+        std::vector<CCaseStep>{
+            Step({"#include <iostream>", "#include <set>", "using namespace std;", "", "int main()",
+                  "{", "\tmultiset<int> s;"}),
+            Step({"\ts.insert( 5 );"}), Step({"\ts.insert( 3 );"}), Step({"\ts.insert( 5 );"}),
+            Step({"\ts.insert( 8 );"}), Step({"\ts.insert( 5 );"}),
+            Step({"\tcout << s.count( 5 ) << endl;"}), Step({"\ts.erase( 5 );"}),
+            Step({"\tfor ( int x : s )", "\t\tcout << x << ' ';", "\tcout << endl;"}), Step({"}"})},
+        BuildMultisetCount);
+    cases.emplace_back(
+        "multimap::lower_bound, count", "multimap: equal keys in the order they were inserted",
+        std::vector<CCaseStep>{
+            Step({"#include <iostream>", "#include <map>", "using namespace std;", "", "int main()",
+                  "{", "\tmultimap<int, int> m;"}),
+            Step({"\tm.insert( { 2, 20 } );"}), Step({"\tm.insert( { 1, 10 } );"}),
+            Step({"\tm.insert( { 2, 21 } );"}), Step({"\tm.insert( { 2, 22 } );"}),
+            Step({"\tmultimap<int, int>::iterator lb = m.lower_bound( 2 );"}),
+            Step({"\tcout << lb->second << endl;"}), Step({"\tcout << m.count( 2 ) << endl;"}),
+            Step({"\tfor ( auto& [k, v] : m )", "\t\tcout << k << ':' << v << ' ';",
+                  "\tcout << endl;"}),
+            Step({"}"})},
+        BuildMultimapLowerBound);
+    cases.emplace_back(
         "unordered_set::rehash", "unordered_set: buckets, one list and a rehash",
         std::vector<CCaseStep>{
             Step({"#include <iostream>", "#include <unordered_set>", "using namespace std;", "",
@@ -231,7 +321,8 @@ std::vector<CUseCase> TreeCases() {
             Step({"\ts.insert( 4 );"}), Step({"\ts.insert( 17 );"}), Step({"\ts.insert( 30 );"}),
             Step({"\ts.insert( 10 );"}),
             Step({"\tcout << s.bucket_count() << ' ' << s.bucket( 30 ) << endl;"}),
-            Step({"\ts.rehash( 29 );"}),
+            Step({"\tunordered_set<int>::iterator it = s.find( 30 );"}),
+            Step({"\ts.rehash( 29 ); // it is invalidated"}),
             Step({"\tcout << s.bucket_count() << ' ' << s.bucket( 30 ) << endl;"}),
             Step({"\tfor ( int x : s )", "\t\tcout << x << ' ';", "\tcout << endl;"}), Step({"}"})},
         BuildUnorderedRehash);

@@ -108,6 +108,12 @@ void CDrawCircle::Draw(CDC& dc) const {
         return;
     dc.Ellipse(m_rect);
     DrawLabel(dc);
+    // A travelling value's dot is too small for the label font; the looks that can fit a
+    // smaller one show which value travels.
+    if (m_identity.Role() == CObjectIdentity::ERole::Travel) {
+        dc.SetTextColor(m_colour);
+        dc.FittedLabel(m_rect, m_identity.Name());
+    }
 }
 
 std::shared_ptr<CDrawObject> CDrawCircle::Clone() const {

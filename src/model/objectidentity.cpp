@@ -58,6 +58,8 @@ const char* RoleWord(CObjectIdentity::ERole role) {
         return "quotation";
     case CObjectIdentity::ERole::Title:
         return "title";
+    case CObjectIdentity::ERole::Travel:
+        return "value on its way";
     }
     return "role";
 }

@@ -25,6 +25,7 @@ public:
         Label = 7,     ///< a label box (a call, an argument, a result)
         Quotation = 8, ///< a quotation or other text panel
         Title = 9,     ///< the case's title over the picture
+        Travel = 10,   ///< a value on its way from one place to another; Name() its label
     };
     static constexpr int kNoIndex = -1;
     /// Indices and names beyond these are not kept (kNoIndex, no name): more than any
@@ -50,6 +51,7 @@ public:
         return identity;
     }
     static CObjectIdentity Value(const CString& name) { return {ERole::Value, name}; }
+    static CObjectIdentity Travel(const CString& label) { return {ERole::Travel, label}; }
 
     ERole Role() const { return ERole(m_role); }
     bool IsNone() const { return Role() == ERole::None; }

@@ -57,6 +57,10 @@ public:
     /// `from`, kept inside `bounds`. Only the looks other than Classic draw one; a context
     /// that cannot draws nothing.
     virtual void Arrowhead(POINT /*tip*/, POINT /*from*/, const RECT& /*bounds*/) {}
+    /// `text` centred in `rect` in the current text colour, in the largest size that fits
+    /// inside it, or nothing where even a small size does not. Only the looks other than
+    /// Classic draw one; a context that cannot draws nothing.
+    virtual void FittedLabel(const RECT& /*rect*/, const CString& /*text*/) {}
     /// One line of text with its top-left corner at (x, y), opaque on the background colour.
     virtual void TextOut(int x, int y, const CString& text) = 0;
     /// Text word-wrapped at the rectangle's width, left-aligned from its top; "\n" breaks a line.

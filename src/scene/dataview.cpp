@@ -307,6 +307,9 @@ void CDataView::DrawStillOverlays(CDC& target, unsigned from, unsigned to) const
     if (!step || from < 1 || to <= from || to >= unsigned(step->FrameCount()))
         return;
     CMemDC dc(target);
+    // The overlays paint with the colours a full paint sets as it starts: an erasing object
+    // fills with the canvas colour, which would otherwise be the context's white.
+    UseCaseColours(dc, m_playback.Case());
     // The overlays up to `from` are in the picture already: of the later ones, those that
     // show are laid over it as a full paint lays them, oldest first.
     CRepaintedArea repainted;
@@ -322,6 +325,13 @@ void CDataView::DrawHighlight(CDC& target) const {
     DrawQuestion(dc);
 }
 
+void CDataView::UseCaseColours(CDC& dc, const CUseCase* useCase) {
+    if (!useCase)
+        return;
+    dc.SetBkColor(useCase->m_background.m_colour);
+    dc.SetCanvasColour(useCase->m_background.m_colour);
+}
+
 void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
     PaintBackground(dc, useCase);
     const CFont previousFont = dc.SelectFont(m_titleFont);
@@ -330,8 +340,7 @@ void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
         dc.SelectFont(previousFont);
         return;
     }
-    dc.SetBkColor(useCase->m_background.m_colour);
-    dc.SetCanvasColour(useCase->m_background.m_colour);
+    UseCaseColours(dc, useCase);
     dc.TextOut(kTitlePosition.x, kTitlePosition.y, useCase->m_title);
     // Steps are drawn in the buffer's default font.
     dc.SelectFont(previousFont);
@@ -479,6 +488,9 @@ void CDataView::OnTimer() {
         if (step && next < unsigned(step->FrameCount())) {
             const CQuestion* before = ShownQuestion();
             m_playback.SetFrame(next);
+            // A hold kept the overlay back; the playback's notice has repainted what it shows.
+            if (m_playback.Frame() != next)
+                return;
             const RECT client = m_window.GetClientRect();
             m_overlayBox = RECT{};
             for (const auto& object : step->m_frames[next].m_objects) {
@@ -659,6 +671,7 @@ bool CarriesWords(const CDrawObject& object) {
     case CObjectIdentity::ERole::Value:
     case CObjectIdentity::ERole::EndBox:
     case CObjectIdentity::ERole::Container:
+    case CObjectIdentity::ERole::Travel:
         return false;
     case CObjectIdentity::ERole::None:
         break;

@@ -144,6 +144,9 @@ private:
     void PaintOverlays(CDC& dc, const CCaseStep& step, const std::vector<unsigned>& overlays,
                        unsigned frame, int direction) const;
     void PaintBackground(CDC& dc, const CUseCase* useCase) const;
+    /// Gives dc the case's background as its text background and canvas colour, as every
+    /// paint of the case's overlays needs them.
+    static void UseCaseColours(CDC& dc, const CUseCase* useCase);
     /// The background and the title (or the welcome page), as every paint starts.
     void PaintUnder(CDC& dc, const CUseCase* useCase) const;
     /// The overlays 2 .. frame of the current step that show in `area` once overlay `frame`

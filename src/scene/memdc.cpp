@@ -32,6 +32,10 @@ void CMemDC::Arrowhead(POINT tip, POINT from, const RECT& bounds) {
     Synced().Arrowhead(tip, from, bounds);
 }
 
+void CMemDC::FittedLabel(const RECT& rect, const CString& text) {
+    Synced().FittedLabel(rect, text);
+}
+
 void CMemDC::Rectangle(const RECT& rect) {
     Synced().Rectangle(rect);
 }

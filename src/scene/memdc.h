@@ -20,6 +20,7 @@ public:
     void Ellipse(const RECT& rect) override;
     void Line(POINT from, POINT to) override;
     void Arrowhead(POINT tip, POINT from, const RECT& bounds) override;
+    void FittedLabel(const RECT& rect, const CString& text) override;
     void TextOut(int x, int y, const CString& text) override;
     void DrawTextInRect(const CString& text, const RECT& rect) override;
     SIZE TabbedTextOut(int x, int y, const CString& text, int tabOrigin) override;

@@ -121,6 +121,9 @@ private:
         case ERole::Quotation:
             Add(m_texts, label);
             return;
+        case ERole::Travel:
+            // A dot between two places tells nothing its destination will not show.
+            return;
         case ERole::None:
         case ERole::Title:
             break;

@@ -131,6 +131,37 @@ CTimelineMap CPlayback::TimelineMap() const {
     return {StepCount(), m_step, m_step >= 0 ? OperationCount() : 0};
 }
 
+bool CPlayback::IsPastHold(int step, int operation, unsigned frame) const {
+    if (!m_hold || step < m_hold->step || m_hold->step >= StepCount())
+        return false;
+    if (step > m_hold->step || m_hold->operation < 0)
+        return true;
+    if (operation >= 0)
+        return operation > m_hold->operation;
+    const CCaseStep& held = m_case->m_steps[std::size_t(step)];
+    if (m_hold->operation >= OperationsOf(held))
+        return false;
+    const int stop = held.m_events[std::size_t(m_hold->operation)].m_frame;
+    // A running step is past once it paints an overlay after the one the hold stands on.
+    return frame == 0 || int(frame) > std::max(stop, 1);
+}
+
+bool CPlayback::HoldsBefore(int step, int operation, unsigned frame) {
+    if (!m_case || !IsPastHold(step, operation, frame) ||
+        IsPastHold(m_step, m_operation, m_step < 0 ? 0 : m_frame))
+        return false;
+    const EHeldFrom from = m_playing     ? EHeldFrom::Autoplay
+                           : IsRunning() ? EHeldFrom::RunningStep
+                                         : EHeldFrom::Stepping;
+    SetPlaying(false);
+    if (m_hold->operation < 0)
+        StandOn(m_hold->step - 1, -1);
+    else
+        StandOn(m_hold->step, m_hold->operation);
+    Notify([from](CPlaybackObserver& observer) { observer.HoldReached(from); });
+    return true;
+}
+
 void CPlayback::StandOn(int step, int operation) {
     if (step != m_step) {
         const int previous = m_step;
@@ -171,6 +202,8 @@ void CPlayback::NextOperation() {
     if (m_step >= 0) {
         const int next = ToldOperation(*CurrentStep(), ReachedOperation() + 1, 1);
         if (next >= 0) {
+            if (HoldsBefore(m_step, next, OperationFrame(next)))
+                return;
             SetPlaying(false);
             StandOn(m_step, next);
             return;
@@ -178,9 +211,12 @@ void CPlayback::NextOperation() {
     }
     if (m_step + 1 >= StepCount())
         return;
-    SetPlaying(false);
     const int step = m_step + 1;
-    StandOn(step, ToldOperation(m_case->m_steps[std::size_t(step)], 0, 1));
+    const int operation = ToldOperation(m_case->m_steps[std::size_t(step)], 0, 1);
+    if (HoldsBefore(step, operation, 0))
+        return;
+    SetPlaying(false);
+    StandOn(step, operation);
 }
 
 void CPlayback::PreviousOperation() {
@@ -216,6 +252,8 @@ void CPlayback::GoToTimeline(const CTimelineMap& map, int value) {
 
 void CPlayback::ChooseCase(const CUseCase* useCase) {
     m_case = useCase;
+    // A hold belongs to the case it was set for.
+    m_hold.reset();
     m_step = -1;
     m_previousStep = -1;
     m_frame = 0;
@@ -239,6 +277,9 @@ void CPlayback::MoveTo(int step, int previous, unsigned frame) {
 void CPlayback::Next() {
     const int count = StepCount();
     if (count == 0)
+        return;
+    const int next = m_step + 1 < count ? m_step + 1 : (count < 2 ? 0 : -1);
+    if (HoldsBefore(next, -1, EntryFrame()))
         return;
     // A one-step case has nowhere to go: it plays its only step once more.
     if (m_step < 0 || count < 2) {
@@ -276,6 +317,8 @@ void CPlayback::EnterStep(int step) {
     if (StepCount() == 0)
         return;
     step = std::clamp(step, -1, StepCount() - 1);
+    if (HoldsBefore(step, -1, EntryFrame()))
+        return;
     MoveTo(step, step - 1, EntryFrame());
 }
 
@@ -287,6 +330,8 @@ void CPlayback::GoToStep(int step) {
 }
 
 void CPlayback::SetFrame(unsigned frame) {
+    if (m_step >= 0 && HoldsBefore(m_step, -1, frame))
+        return;
     const CPlaybackPosition before = Position();
     m_frame = frame;
     m_operation = -1;
@@ -307,7 +352,7 @@ void CPlayback::Play() {
         return;
     if (HasNextStep())
         Next();
-    else
+    else if (!HoldsBefore(0, -1, EntryFrame()))
         MoveTo(0, -1, EntryFrame());
 }
 

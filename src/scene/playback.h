@@ -36,6 +36,20 @@ struct CPlaybackPosition {
 
 std::ostream& operator<<(std::ostream& os, const CPlaybackPosition& position);
 
+/// Where predict mode waits for an answer: playing on or stepping forward never shows step
+/// `step` past operation `operation`, nor anything drawn after it; with `operation` -1 they
+/// never enter the step and wait on the step before, complete.
+struct CPlaybackHold {
+    int step = 0;
+    int operation = -1;
+
+    bool operator==(const CPlaybackHold&) const = default;
+};
+
+/// How the learner was moving when a hold stopped them: stepping (by step or operation), a
+/// step playing its overlays, or autoplay.
+enum class EHeldFrom { Stepping, RunningStep, Autoplay };
+
 /// Hears where the learner is. Each call comes once the change is complete, so the playback
 /// already holds the new state; an observer never answers with a command of its own.
 class CPlaybackObserver {
@@ -53,6 +67,9 @@ public:
     virtual void SpeedChanged() {}
     /// The learner moved to another operation of the current step, or off every operation.
     virtual void OperationChanged() {}
+    /// Playing on or stepping forward came to the hold and stands there, autoplay stopped;
+    /// told after the change of position (if any), also when the learner already stood there.
+    virtual void HoldReached(EHeldFrom /*from*/) {}
 };
 
 /// Where the timeline's positions fall: the opening picture (0), each step complete, and the
@@ -189,6 +206,11 @@ public:
     /// also starts the next pause.
     bool PauseOver();
 
+    /// Sets where playing on and stepping forward must wait (none: nowhere). Jumps (to a step,
+    /// an operation, a timeline position, back) pass it freely. Changes no position.
+    void SetHold(std::optional<CPlaybackHold> hold) { m_hold = hold; }
+    const std::optional<CPlaybackHold>& Hold() const { return m_hold; }
+
     /// Not owned; an observer removes itself before it goes away, and never while it hears
     /// from the playback.
     void AddObserver(CPlaybackObserver* observer);
@@ -198,6 +220,11 @@ private:
     /// The first operation of `step` from `from` on, going by `direction` (1 or -1), that the
     /// narration tells at the chosen detail; -1 when there is none.
     int ToldOperation(const CCaseStep& step, int from, int direction) const;
+    /// True when the canvas at this position shows what the hold keeps back.
+    bool IsPastHold(int step, int operation, unsigned frame) const;
+    /// Stops at the hold instead of going to the position given, when the learner stands
+    /// before it now; true when it did.
+    bool HoldsBefore(int step, int operation, unsigned frame);
     /// Moves to `step`, coming from `previous`, showing `frame`, and tells the observers.
     void MoveTo(int step, int previous, unsigned frame);
     /// Stands on `operation` of `step` (-1: the step complete), telling what changed.
@@ -218,5 +245,6 @@ private:
     ESpeed m_speed = ESpeed::Normal;
     bool m_playing = false;
     int m_pauseTicks = 0;
+    std::optional<CPlaybackHold> m_hold;
     std::vector<CPlaybackObserver*> m_observers;
 };

@@ -284,12 +284,6 @@ private:
                                     const std::string& shortForm) {
         const std::string& sentence = event.m_text.str();
         const std::string told = "? " + answer.str();
-        const std::string predicate = "predicate on ";
-        if (event.m_sentence == ESentence::Predicate && sentence.rfind(predicate, 0) == 0 &&
-            sentence.rfind(": ") != std::string::npos)
-            return CString(
-                "Does the predicate say yes to " +
-                sentence.substr(predicate.size(), sentence.rfind(": ") - predicate.size()) + "?");
         if (sentence.size() > told.size() &&
             sentence.compare(sentence.size() - told.size(), told.size(), told) == 0)
             return Capitalised(sentence.substr(0, sentence.size() - answer.str().size() - 1));
@@ -391,6 +385,18 @@ private:
     std::optional<CQuizQuestion> m_line;
 };
 
+/// Where the question before operation `op` of `step` stands: an operation's picture is the
+/// first overlay after its sentence, and the overlay that was the newest while `op` was told
+/// may already hold what it drew (a call that draws before it narrates puts its whole walk
+/// there), so the stop's overlay must come before that one.
+int StopBefore(const CCaseStep& step, int op) {
+    const int told = step.m_events[std::size_t(op)].m_frame;
+    for (int before = op - 1; before >= 0; --before)
+        if (std::max(step.m_events[std::size_t(before)].m_frame, 1) < told - 1)
+            return before;
+    return -1;
+}
+
 } // namespace
 
 EQuizVerdict CQuizQuestion::Check(std::string_view typed) const {
@@ -469,6 +475,9 @@ std::vector<CQuizQuestion> QuizQuestions(const CUseCase& useCase) {
     for (std::size_t s = 0; s < useCase.m_steps.size(); ++s)
         maker.Step(int(s), useCase.m_steps[s]);
     maker.Finish();
+    for (CQuizQuestion& question : questions)
+        question.m_stop =
+            StopBefore(useCase.m_steps[std::size_t(question.m_step)], question.m_operation);
     return questions;
 }
 

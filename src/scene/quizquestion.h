@@ -24,6 +24,10 @@ struct CQuizQuestion {
     int m_step = 0;
     /// The sentence of the step the question stands before; the canvas must not have shown it.
     int m_operation = 0;
+    /// The operation the canvas stands on while the question is asked: the last one whose
+    /// picture was complete before m_operation was told, so that nothing drawn for the answer
+    /// shows; -1 when there is none, and the step before is shown complete.
+    int m_stop = -1;
     CString m_prompt;
     /// The answers offered, for a Choice; for a Position the container's name alone.
     std::vector<CString> m_choices;

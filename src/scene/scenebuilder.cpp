@@ -123,15 +123,19 @@ RECT DotRect(int x, int y, int radius) {
     return {x - radius, y - radius, x + radius, y + radius};
 }
 
-/// The recording's dot of a travel at r.
-std::shared_ptr<CDrawObject> Dot(const RECT& r) {
-    return Recording().Shared({CDrawObject::Circle, CDrawObject::KeepBackground, r, 0},
-                              [&] { return MakeDrawObject<CDrawCircle>(r, "", 0); });
+/// The recording's dot of a travel at r, carrying the travelling value's label when known.
+std::shared_ptr<CDrawObject> Dot(const RECT& r, const CObjectIdentity& identity) {
+    return Recording().Shared({CDrawObject::Circle, CDrawObject::KeepBackground, r, 0, identity},
+                              [&] {
+                                  auto dot = MakeDrawObject<CDrawCircle>(r, "", 0);
+                                  dot->m_identity = identity;
+                                  return dot;
+                              });
 }
 
 /// The recording's invisible marker at r, which has the canvas repaint r.
 std::shared_ptr<CDrawObject> Marker(const RECT& r) {
-    return Recording().Shared({CDrawObject::Plain, CDrawObject::KeepBackground, r, 0},
+    return Recording().Shared({CDrawObject::Plain, CDrawObject::KeepBackground, r, 0, {}},
                               [&] { return MakeDrawObject<CDrawObject>(r, "", 0); });
 }
 
@@ -320,7 +324,9 @@ CPlacement LineEnd(int index) {
     return CPlacement(static_cast<const CDrawLine&>(Object(index)).m_end, 0, 2);
 }
 
-void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail) {
+void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail, const CString& label) {
+    const CObjectIdentity identity =
+        label.IsEmpty() ? CObjectIdentity() : CObjectIdentity::Travel(label);
     CTravelCourse course;
     course.x1 = to.m_x;
     course.y1 = to.m_y;
@@ -343,11 +349,11 @@ void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail) {
     int cx = from.m_x;
     int cy = from.m_y;
     for (int i = 0; i < n; ++i) {
-        AppendFrame().Add(Dot(DotRect(cx, cy, radius)));
+        AppendFrame().Add(Dot(DotRect(cx, cy, radius), identity));
         course.Advance(cx, cy);
     }
     const RECT finalDot = DotRect(to.m_x, to.m_y, radius);
-    AppendFrame().Add(Dot(finalDot));
+    AppendFrame().Add(Dot(finalDot, identity));
 
     // ... and is cleared trail + 1 frames later, so that trail + 1 dots show at a time.
     cx = from.m_x;
@@ -379,8 +385,8 @@ void AppendErasure(const CDrawObject& object) {
         LastFrame().Add(MakeDrawObject<CDrawLine>(ErasedLine(object)));
         return;
     }
-    const CRecording::CSharedKey key{CDrawObject::Plain, CDrawObject::EraseBackground,
-                                     object.m_rect, object.m_colour};
+    const CRecording::CSharedKey key{
+        CDrawObject::Plain, CDrawObject::EraseBackground, object.m_rect, object.m_colour, {}};
     // Shared, as erasers of the same place and colour are alike.
     std::shared_ptr<CDrawObject> eraser = Recording().Shared(key, [&] {
         auto made = MakeDrawObject<CDrawObject>(object.m_rect, object.m_label, object.m_colour);

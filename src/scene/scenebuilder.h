@@ -70,8 +70,11 @@ CPlacement ObjectSideFacing(int index, const CPlacement& towards);
 CPlacement LineEnd(int index);
 
 /// A dotted trail from one position to another, one dot per frame, trail + 1 dots visible.
-/// Between two equal positions only the final dot and the cleanup frame are made.
-void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail);
+/// Between two equal positions only the final dot and the cleanup frame are made. The dots
+/// stand for the value `label` on its way (none where it is empty); the storyboard's text
+/// is the same either way.
+void AnimateTravel(const CPlacement& from, const CPlacement& to, int trail,
+                   const CString& label = CString());
 
 /// Shows in the last frame that an object (of frame 0) left its place: a line is painted
 /// again in black or in the background colour, anything else is covered by an eraser; what

@@ -22,6 +22,9 @@ QAccessibleInterface* OwnInterface(const QString& /*className*/, QObject* object
         return new CCanvasAccessible(canvas);
     if (auto* region = qobject_cast<CNarrationLiveRegion*>(object))
         return new CNarrationLiveRegionAccessible(region);
+    if (qobject_cast<CNarrationLiveRegion*>(object->parent()) &&
+        object->objectName() == QLatin1String(kNarrationNoticeName))
+        return new CNarrationNoticeAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -18,6 +18,41 @@ CNarrationLiveRegion::CNarrationLiveRegion(CNarrationModel& model, const CPlayba
     connect(&model, &QAbstractItemModel::rowsInserted, this, &CNarrationLiveRegion::FollowRows);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &CNarrationLiveRegion::FollowRows);
     connect(&model, &QAbstractItemModel::modelReset, this, &CNarrationLiveRegion::FollowReset);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    constexpr int kNotices = 4;
+    for (int i = 0; i < kNotices; ++i) {
+        auto* notice = new QWidget(this);
+        notice->setObjectName(kNarrationNoticeName);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0);
+        m_notices.push_back(notice);
+    }
+    m_speaking.setSingleShot(true);
+    connect(&m_speaking, &QTimer::timeout, this, &CNarrationLiveRegion::NotifyNext);
+#endif
+}
+
+int CNarrationLiveRegion::SpeakingMilliseconds(const QString& sentence, int wordsPerMinute) {
+    const qsizetype words = sentence.split(' ', Qt::SkipEmptyParts).size();
+    // A breath of one word's time between sentences.
+    return int((words + 1) * 60'000 / std::max(1, wordsPerMinute));
+}
+
+void CNarrationLiveRegion::NotifyNext() {
+    if (m_notices.empty())
+        return;
+    while (!m_speaking.isActive() && !m_waiting.empty()) {
+        const QString sentence = m_waiting.front();
+        m_waiting.pop_front();
+        QWidget* notice = m_notices[m_nextNotice];
+        m_nextNotice = (m_nextNotice + 1) % m_notices.size();
+        notice->setAccessibleName(sentence);
+        // Readers speak a notification when it is shown, wherever the focus is.
+        QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+        SendAccessibilityEvent(shown);
+        if (const int speaking = SpeakingMilliseconds(sentence, m_wordsPerMinute); speaking > 0)
+            m_speaking.start(speaking);
+    }
 }
 
 int CNarrationLiveRegion::StepIndex(const CCaseStep* step) const {
@@ -31,6 +66,11 @@ int CNarrationLiveRegion::StepIndex(const CCaseStep* step) const {
 }
 
 void CNarrationLiveRegion::StartStep(const CCaseStep* step) {
+    if (!m_playback.IsPlaying()) {
+        // The learner moved on by hand: what was waiting to be spoken is stale now.
+        m_waiting.clear();
+        m_speaking.stop();
+    }
     const int from = StepIndex(m_step);
     if (from >= 0 && StepIndex(step) == from + 1) {
         const std::vector<CStepEvent>& events = m_step->m_events;
@@ -98,6 +138,8 @@ void CNarrationLiveRegion::Announce(const QString& sentence) {
     QAccessibleTextInsertEvent inserted(this, int(m_text.size()), line);
     m_text += line;
     SendAccessibilityEvent(inserted);
+    m_waiting.push_back(sentence);
+    NotifyNext();
 #endif
 }
 
@@ -111,6 +153,16 @@ void CNarrationLiveRegion::KeepShort() {
     m_text.remove(0, cut);
     QAccessibleTextRemoveEvent removed(this, 0, old);
     SendAccessibilityEvent(removed);
+}
+
+CNarrationNoticeAccessible::CNarrationNoticeAccessible(QWidget* notice)
+    : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+QAccessible::State CNarrationNoticeAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.focusable = false;
+    return state;
 }
 
 CNarrationLiveRegionAccessible::CNarrationLiveRegionAccessible(CNarrationLiveRegion* region)

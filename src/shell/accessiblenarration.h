@@ -5,15 +5,26 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
 
 class CNarrationModel;
 
+/// The object name of the live region's notification widgets.
+inline constexpr const char* kNarrationNoticeName = "narrationNotice";
+
 /// The narration's live region: every sentence the narration list gains is announced to
 /// assistive technology, in order and none left out, without moving the focus from where the
-/// learner is. Each goes out as text added at the end of the region (Qt 6.8 and later send an
-/// announcement instead), so a screen reader queues a step's sentences one after another
-/// rather than cutting one off with the next. The list's detail decides what is announced.
+/// learner is. Qt 6.8 and later send an announcement, which screen readers queue politely.
+/// Before that each sentence is added at the end of the region's text, and is also shown as a
+/// notification inside it, which screen readers such as Orca speak wherever the focus is. A
+/// notification cuts off the speech before it, so they are paced: the next is shown when the
+/// one before has had the time to be spoken, and those not yet shown are dropped when the
+/// learner moves on by hand. The list's detail decides what is announced.
 ///
 /// It paints nothing and takes no room; it is a widget only so that it has a place in the
 /// window's accessible tree.
@@ -28,6 +39,11 @@ public:
 
     /// The sentences announced since the current step began, one a line, oldest first.
     const QString& Text() const { return m_text; }
+    /// How fast the sentences are taken to be spoken, 175 words a minute unless set.
+    void SetWordsPerMinute(int words) { m_wordsPerMinute = std::max(1, words); }
+    /// How long a screen reader takes to speak a sentence at the given rate, with a breath
+    /// after it.
+    static int SpeakingMilliseconds(const QString& sentence, int wordsPerMinute);
 
 private:
     /// Rows were added or taken away: announces the new ones, or, when the learner went back,
@@ -43,6 +59,8 @@ private:
     /// The index of a step in the playback's case; -1 when it is not one of its steps.
     int StepIndex(const CCaseStep* step) const;
     void Announce(const QString& sentence);
+    /// Shows the sentences waiting as the notification, one by one as each has been spoken.
+    void NotifyNext();
     /// Lets the announced text grow to some sixty thousand characters, dropping the oldest.
     void KeepShort();
 
@@ -52,6 +70,23 @@ private:
     /// The step's first sentence (in event order) not announced yet.
     int m_next = 0;
     QString m_text;
+    /// The notifications, taken in turn (none where Qt announces): a screen reader that has
+    /// fallen behind drops a notification shown again before it read the first showing.
+    std::vector<QWidget*> m_notices;
+    std::size_t m_nextNotice = 0;
+    /// Sentences waiting for the one being spoken to end, oldest first.
+    std::deque<QString> m_waiting;
+    QTimer m_speaking;
+    int m_wordsPerMinute = 175;
+};
+
+/// The sentence being spoken, as a notification inside the live region (so that readers do
+/// not say "notification" before each sentence): its name is the sentence.
+class CNarrationNoticeAccessible : public QAccessibleWidget {
+public:
+    explicit CNarrationNoticeAccessible(QWidget* notice);
+
+    QAccessible::State state() const override;
 };
 
 /// The live region for assistive technology: a read-only status bar (a polite live region, as

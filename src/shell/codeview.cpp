@@ -11,7 +11,7 @@
 #include <algorithm>
 
 CCodeView::CCodeView(CPlayback& playback, QWidget* parent)
-    : QListView(parent), m_playback(playback), m_model(playback), m_items(m_model),
+    : CQuietListView(parent), m_playback(playback), m_model(playback), m_items(m_model),
       m_delegate(m_model.List()) {
     setModel(&m_items);
     setItemDelegate(&m_delegate);

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "listing/codelistmodel.h"
+#include "shell/accessiblelistview.h"
 #include "shell/codelistdelegate.h"
 #include "shell/codelistitemmodel.h"
-
-#include <QListView>
 
 /// The code list on screen: a list view of one owner-drawn item per step, measured and drawn
 /// by CTextListCtrl, 18 pixels per source line. A click or the list keys (arrows, Page Up/Down,
 /// Home, End) select an item, which makes it the current step; the playback's step moves the
 /// selection too. It scrolls sideways as far as the widest line of any case shown so far.
-class CCodeView : public QListView {
+class CCodeView : public CQuietListView {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include "animate/randomsource.h"
+#include "demos/containerexample.h"
 #include "demos/dumpcommand.h"
 #include "demos/examplebuilder.h"
 #include "platform/look.h"
@@ -198,7 +199,7 @@ bool ReadExample(const QString& value, CCommandLine& line, QString& error) {
         error = QString("--example is longer than %1 characters").arg(kLongestExampleName);
         return false;
     }
-    const CParsed<CExampleSpec> example = ParseExampleSpec(value.toStdString());
+    const CParsed<CExampleSpec> example = ParseExample(value.toStdString());
     if (!example.Ok()) {
         error = QString::fromStdString(example.m_error);
         return false;
@@ -435,7 +436,7 @@ public:
     std::optional<CString> FindCase(const QString& typed, QString& error) {
         const CString name(typed.toLatin1().toStdString());
         if (IsExampleSpecText(typed.toStdString())) {
-            const CParsed<CExampleSpec> example = ParseExampleSpec(typed.toStdString());
+            const CParsed<CExampleSpec> example = ParseExample(typed.toStdString());
             if (!example.Ok()) {
                 error = QString::fromStdString(example.m_error);
                 return std::nullopt;

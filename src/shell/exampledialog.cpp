@@ -1,5 +1,6 @@
 #include "shell/exampledialog.h"
 
+#include "demos/containerexample.h"
 #include "shell/exampledocument.h"
 
 #include <QComboBox>
@@ -48,8 +49,8 @@ QString WithMnemonic(const QString& text, const QString& taken) {
 }
 
 /// The mnemonics of the dialog's fixed fields and buttons: Algorithm, Values, Random, Count,
-/// Name, and OK and Cancel's usual ones.
-constexpr const char* kTakenMnemonics = "avrunoc";
+/// Calls, Name, and OK and Cancel's usual ones.
+constexpr const char* kTakenMnemonics = "avrulnoc";
 
 QString Capitalised(QString text) {
     if (!text.isEmpty())
@@ -63,11 +64,16 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     : QDialog(parent), m_nameTaken(std::move(nameTaken)) {
     setWindowTitle("New Example");
     auto* form = new QFormLayout(this);
+    m_form = form;
 
     m_algorithm = new QComboBox;
+    m_algorithm->setToolTip("An algorithm to run on values, or a container to fill by calls");
     for (const CAlgorithm* row : ExampleAlgorithms())
         m_algorithm->addItem(row->m_name);
-    form->addRow("&Algorithm:", m_algorithm);
+    m_algorithm->insertSeparator(m_algorithm->count());
+    for (const CContainerFamily& family : ContainerFamilies())
+        m_algorithm->addItem(family.m_name);
+    form->addRow("&Algorithm or container:", m_algorithm);
     auto* valuesLabel = new QLabel("&Values:");
 
     m_values = new QLineEdit;
@@ -86,8 +92,17 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     valuesRow->addWidget(sizeLabel);
     valuesRow->addWidget(m_size);
     form->addRow(valuesLabel, valuesRow);
+    m_valuesRow = valuesRow;
     m_valuesError = ErrorLabel();
     form->addRow(QString(), m_valuesError);
+
+    m_calls = new QLineEdit;
+    m_calls->setMaxLength(kLongestExampleName);
+    m_calls->setToolTip("Member calls separated by semicolons; a call with several values is "
+                        "repeated for each");
+    form->addRow("Ca&lls:", m_calls);
+    m_callsError = ErrorLabel();
+    form->addRow(QString(), m_callsError);
 
     for (int i = 0; i < kMaxArguments; ++i) {
         m_argumentLabels[i] = new QLabel;
@@ -113,7 +128,7 @@ CExampleDialog::CExampleDialog(std::function<bool(const QString&)> nameTaken, QW
     connect(m_random, &QPushButton::clicked, this, &CExampleDialog::FillRandomValues);
     for (QLineEdit* edit : m_arguments)
         connect(edit, &QLineEdit::textChanged, this, &CExampleDialog::Validate);
-    for (QLineEdit* edit : {m_values, m_name})
+    for (QLineEdit* edit : {m_values, m_name, m_calls})
         connect(edit, &QLineEdit::textChanged, this, &CExampleDialog::Validate);
     Validate();
 }
@@ -123,7 +138,26 @@ QPushButton* CExampleDialog::OkButton() const {
 }
 
 const CAlgorithm& CExampleDialog::CurrentAlgorithm() const {
-    return *ExampleAlgorithms()[std::size_t(std::max(0, m_algorithm->currentIndex()))];
+    const std::size_t index = std::size_t(std::max(0, m_algorithm->currentIndex()));
+    return *ExampleAlgorithms()[std::min(index, ExampleAlgorithms().size() - 1)];
+}
+
+const char* CExampleDialog::CurrentContainer() const {
+    // The containers follow the algorithms and the separator between them.
+    const int index = m_algorithm->currentIndex() - int(ExampleAlgorithms().size()) - 1;
+    if (index < 0 || index >= int(ContainerFamilies().size()))
+        return nullptr;
+    return ContainerFamilies()[std::size_t(index)].m_name;
+}
+
+bool CExampleDialog::ValidateCalls(const char* container, CExampleSpec& spec) {
+    m_calls->setPlaceholderText(FindContainerFamily(container)->m_sample);
+    const CParsed<CExampleSpec> parsed =
+        ParseContainerExample(container, m_calls->text().toStdString());
+    // An empty field is not yet a mistake worth a sentence; OK stays disabled all the same.
+    ShowError(m_callsError, m_calls, m_calls->text().trimmed().isEmpty() ? "" : parsed.m_error);
+    spec = parsed.m_value;
+    return parsed.Ok();
 }
 
 CExample CExampleDialog::Example() const {
@@ -149,15 +183,23 @@ void CExampleDialog::FillRandomValues() {
 }
 
 void CExampleDialog::Validate() {
+    const char* container = CurrentContainer();
+    m_form->setRowVisible(m_valuesRow, !container);
+    m_form->setRowVisible(m_calls, container != nullptr);
     const CAlgorithm& row = CurrentAlgorithm();
     const CParsed<std::vector<int>> values = ParseExampleValues(m_values->text().toStdString());
     // An empty field is not yet a mistake worth a sentence; OK stays disabled all the same.
-    ShowError(m_valuesError, m_values, m_values->text().trimmed().isEmpty() ? "" : values.m_error);
+    ShowError(m_valuesError, m_values,
+              container || m_values->text().trimmed().isEmpty() ? "" : values.m_error);
     bool valid = values.Ok();
 
     CExampleSpec spec{row.m_id, {}, values.m_value};
+    if (container)
+        valid = ValidateCalls(container, spec);
+    else
+        ShowError(m_callsError, m_calls, "");
     for (int i = 0; i < kMaxArguments; ++i) {
-        const bool used = i < row.m_argumentCount;
+        const bool used = !container && i < row.m_argumentCount;
         m_argumentLabels[i]->setVisible(used);
         m_arguments[i]->setVisible(used);
         if (!used) {
@@ -184,8 +226,9 @@ void CExampleDialog::Validate() {
         spec.m_arguments.push_back(argument.m_value);
     }
 
-    const QString defaultName =
-        values.Ok() ? QString::fromStdString(DefaultExampleName(spec)) : QString();
+    const QString defaultName = valid || (!container && values.Ok())
+                                    ? QString::fromStdString(DefaultExampleName(spec))
+                                    : QString();
     m_name->setPlaceholderText(defaultName);
     const QString name =
         m_name->text().trimmed().isEmpty() ? defaultName : m_name->text().trimmed();
@@ -196,4 +239,8 @@ void CExampleDialog::Validate() {
 
     m_example = {name.toStdString(), spec};
     OkButton()->setEnabled(valid);
+    // A sentence may wrap onto a second line: the dialog grows to show it whole.
+    const int needed = layout()->hasHeightForWidth() ? heightForWidth(width()) : -1;
+    if (needed > height())
+        resize(width(), needed);
 }

@@ -3,6 +3,7 @@
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "content/usecase.h"
+#include "demos/containerexample.h"
 #include "platform/qt/filelayer.h"
 
 #include <QIODevice>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -55,7 +57,8 @@ CExampleDocument ReadExampleDocument(const QByteArray& bytes) {
                                "(document version %1; this one reads version %2).")
                            .arg(VersionText(version))
                            .arg(kExampleDocumentVersion));
-    if (version != kExampleDocumentVersion || !root.value("examples").isArray())
+    if (version < kFirstExampleDocumentVersion || version != std::floor(version) ||
+        !root.value("examples").isArray())
         return Failure("The file is not a Korvel document.");
     std::set<std::string> names;
     for (const QJsonValueConstRef entry : root.value("examples").toArray()) {
@@ -75,7 +78,7 @@ CExampleDocument ReadExampleDocument(const QByteArray& bytes) {
             return Failure(QString("The example \"%1\" in the file is longer than %2 characters.")
                                .arg(name)
                                .arg(kLongestExampleName));
-        const CParsed<CExampleSpec> parsed = ParseExampleSpec(spec.toStdString());
+        const CParsed<CExampleSpec> parsed = ParseExample(spec.toStdString());
         if (!parsed.Ok())
             return Failure(QString("The example \"%1\" in the file is not valid: %2")
                                .arg(name, EscapeControls(QString::fromStdString(parsed.m_error))));
@@ -84,6 +87,12 @@ CExampleDocument ReadExampleDocument(const QByteArray& bytes) {
         document.m_examples.push_back({name.toStdString(), parsed.m_value});
     }
     return document;
+}
+
+int ExampleDocumentVersion(const std::vector<CExample>& examples) {
+    const bool containers = std::any_of(examples.begin(), examples.end(),
+                                        [](const CExample& e) { return e.m_spec.IsContainer(); });
+    return containers ? kExampleDocumentVersion : kFirstExampleDocumentVersion;
 }
 
 QByteArray WriteExampleDocument(const std::vector<CExample>& examples) {
@@ -95,7 +104,7 @@ QByteArray WriteExampleDocument(const std::vector<CExample>& examples) {
         });
     const QJsonObject root{
         {"format", kFormat},
-        {"version", kExampleDocumentVersion},
+        {"version", ExampleDocumentVersion(examples)},
         {"examples", entries},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

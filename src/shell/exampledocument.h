@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
-/// The version of the .kvl document written now; a file of a later one is refused.
-constexpr int kExampleDocumentVersion = 1;
+/// The version of the .kvl document written now; a file of a later one is refused. Version 2
+/// added container examples ("list: push_back 1 2"); a document of algorithm examples alone
+/// is still written as version 1, so that the tutorials before it read it as ever.
+constexpr int kExampleDocumentVersion = 2;
+constexpr int kFirstExampleDocumentVersion = 1;
 /// The most characters an example's name or its written spec may have: far more than the
 /// longest spec of 16 values, short enough to echo in a message.
 constexpr int kLongestExampleName = 256;
@@ -25,10 +28,12 @@ struct CExampleDocument {
 };
 
 /// Reads a document's bytes: empty bytes (the file earlier versions wrote) are a document
-/// without examples; otherwise {"format": "korvel-examples", "version": 1, "examples":
+/// without examples; otherwise {"format": "korvel-examples", "version": 1 or 2, "examples":
 /// [{"name": ..., "spec": "sort: 5 3 8 1"}, ...]} with valid specs and distinct, non-empty
 /// names.
 CExampleDocument ReadExampleDocument(const QByteArray& bytes);
+/// The version a document of these examples is written as: the first one that holds them.
+int ExampleDocumentVersion(const std::vector<CExample>& examples);
 /// The bytes ReadExampleDocument reads back as the same examples.
 QByteArray WriteExampleDocument(const std::vector<CExample>& examples);
 

@@ -1,5 +1,6 @@
 #include "shell/narrationpane.h"
 
+#include "shell/accessiblelistview.h"
 #include "shell/canvaswidget.h"
 
 #include <QAction>
@@ -115,7 +116,7 @@ CNarrationPane::CNarrationPane(CCanvasWidget& canvas, QWidget* parent)
     // The counts wrap inside the pane rather than widen it.
     m_strip->setWordWrap(true);
     m_strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_list = new QListView(this);
+    m_list = new CQuietListView(this);
     m_list->setModel(&m_model);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -88,7 +88,7 @@ CPredictPanel::~CPredictPanel() {
 }
 
 void CPredictPanel::MarkProgressIn(QAbstractItemView& tree) {
-    tree.setItemDelegate(new CProgressDelegate(&tree));
+    tree.setItemDelegate(new CProgressDelegate(*m_progress, &tree));
     connect(m_progress, &CPredictProgress::Changed, tree.viewport(), qOverload<>(&QWidget::update));
 }
 
@@ -97,7 +97,7 @@ void CPredictPanel::KeepProgress() {
     if (!useCase)
         return;
     const QString name = QString::fromUtf8(useCase->m_name.c_str());
-    const CCaseProgress kept = CPredictProgress::Of(name);
+    const CCaseProgress kept = m_progress->Cached(name);
     m_progress->Keep(name, {m_run.Count(), std::max(kept.m_answered, m_run.Answered()),
                             std::max(kept.m_right, m_run.Right())});
 }
@@ -112,6 +112,7 @@ void CPredictPanel::SetOn(bool on) {
         m_asking = false;
         m_prompt->clear();
     }
+    HoldForNext();
     if (on)
         ShowCount();
 }
@@ -121,8 +122,18 @@ void CPredictPanel::CaseChanged() {
     const CUseCase* useCase = m_playback.Case();
     m_run = CQuizRun(useCase ? QuizQuestions(*useCase) : std::vector<CQuizQuestion>{});
     m_feedback->clear();
+    HoldForNext();
     if (m_action->isChecked())
         ShowCount();
+}
+
+void CPredictPanel::HoldForNext() {
+    if (!m_action->isChecked() || m_run.IsOver()) {
+        m_playback.SetHold(std::nullopt);
+        return;
+    }
+    const CQuizQuestion& next = m_run.Asked();
+    m_playback.SetHold(CPlaybackHold{next.m_step, next.m_stop});
 }
 
 void CPredictPanel::ShowCount() {
@@ -142,39 +153,24 @@ void CPredictPanel::ShowCount() {
     Announce(m_prompt->text());
 }
 
-void CPredictPanel::StepChanged(int previousStep) {
-    // Only playing on into the next step asks; a jump shows where it lands.
-    if (m_playback.Step() == previousStep + 1)
-        Watch();
+void CPredictPanel::SkipPassed() {
+    if (!m_action->isChecked() || m_asking)
+        return;
+    bool skipped = false;
+    while (!m_run.IsOver() && (m_run.Asked().m_step < m_playback.Step() ||
+                               (m_run.Asked().m_step == m_playback.Step() &&
+                                m_playback.ReachedOperation() >= m_run.Asked().m_operation))) {
+        m_run.Skip();
+        skipped = true;
+    }
+    if (skipped)
+        HoldForNext();
 }
 
-void CPredictPanel::Watch() {
-    if (!m_action->isChecked() || m_asking || m_moving || m_run.IsOver())
+void CPredictPanel::HoldReached(EHeldFrom from) {
+    if (!m_action->isChecked() || m_asking || m_run.IsOver())
         return;
-    const CQuizQuestion& next = m_run.Asked();
-    const int step = m_playback.Step();
-    if (step < 0 || next.m_step > step)
-        return;
-    if (next.m_step < step) {
-        // The learner went past it some other way: it is no longer a prediction.
-        while (!m_run.IsOver() && m_run.Asked().m_step < step)
-            m_run.Skip();
-        Watch();
-        return;
-    }
-    if (m_playback.ReachedOperation() < next.m_operation)
-        return;
-    m_wasAutoplay = m_playback.IsPlaying();
-    m_wasRunning = m_wasAutoplay || m_playback.IsRunning();
-    m_moving = true;
-    // Stand just before the sentence that tells the answer, its picture still.
-    if (next.m_operation > 0)
-        m_playback.GoToOperation(next.m_operation - 1);
-    else {
-        m_playback.SetPlaying(false);
-        m_playback.GoToStep(step - 1);
-    }
-    m_moving = false;
+    m_heldFrom = from;
     Ask();
 }
 
@@ -259,16 +255,20 @@ void CPredictPanel::Resume() {
     if (m_run.IsOver())
         Announce(m_prompt->text());
     m_canvas.setFocus(Qt::OtherFocusReason);
+    HoldForNext();
     // Whatever stopped at the question goes on: the next question may stop it again at once.
-    if (!m_wasRunning) {
+    switch (m_heldFrom) {
+    case EHeldFrom::Stepping:
         m_playback.NextOperation();
         return;
-    }
-    if (m_playback.Operation() < 0 && m_playback.HasNextStep())
-        m_playback.EnterStep(m_playback.Step() + 1);
-    else
+    case EHeldFrom::RunningStep:
         m_playback.Play();
-    m_playback.SetPlaying(m_wasAutoplay);
+        m_playback.SetPlaying(false);
+        return;
+    case EHeldFrom::Autoplay:
+        m_playback.Play();
+        return;
+    }
 }
 
 void CPredictPanel::Announce(const QString& text) {

@@ -41,6 +41,8 @@ public:
     QAction* PredictAction() const { return m_action; }
     /// Help > Reset Progress: forgets how far the learner got with every case.
     QAction* ResetProgressAction() const { return m_resetAction; }
+    /// How far the learner got with each case.
+    const CPredictProgress& Progress() const { return *m_progress; }
     /// Marks the cases of `tree` done or begun, as the kept progress says, from now on.
     void MarkProgressIn(QAbstractItemView& tree);
     /// The question being asked; none while the learner watches.
@@ -67,13 +69,15 @@ protected:
 
 private:
     void CaseChanged() override;
-    void StepChanged(int previousStep) override;
-    void FrameChanged() override { Watch(); }
-    void OperationChanged() override { Watch(); }
+    void StepChanged(int /*previousStep*/) override { SkipPassed(); }
+    void FrameChanged() override { SkipPassed(); }
+    void OperationChanged() override { SkipPassed(); }
+    void HoldReached(EHeldFrom from) override;
     void SetOn(bool on);
-    /// Stops before the next question if playing or stepping forward is about to show its
-    /// answer.
-    void Watch();
+    /// Gives up the questions whose answers a jump has shown: they are no longer predictions.
+    void SkipPassed();
+    /// Tells the playback to wait before the next question, while predict mode is on.
+    void HoldForNext();
     void Ask();
     /// Hides the question and goes on playing the way the learner was.
     void Resume();
@@ -99,11 +103,8 @@ private:
     CQuizRun m_run{{}};
     /// True while a question waits for its answer.
     bool m_asking = false;
-    /// Whether autoplay ran, or at least the step played, when the question stopped it.
-    bool m_wasAutoplay = false;
-    bool m_wasRunning = false;
-    /// True while the panel's own commands move the playback, which it then need not watch.
-    bool m_moving = false;
+    /// How the learner was moving when the question stopped them; they go on so after it.
+    EHeldFrom m_heldFrom = EHeldFrom::Stepping;
     /// The largest element index a position answer's arrows reach.
     int m_lastIndex = 0;
     QStringList m_announced;

@@ -18,10 +18,9 @@ QString Key(const QString& caseName) {
            QString::fromLatin1(QUrl::toPercentEncoding(caseName));
 }
 
-} // namespace
-
-CCaseProgress CPredictProgress::Of(const QString& caseName) {
-    const QStringList kept = QSettings().value(Key(caseName)).toString().split(' ');
+/// A case's progress as the settings keep it under `key`.
+CCaseProgress Read(const QSettings& settings, const QString& key) {
+    const QStringList kept = settings.value(key).toString().split(' ');
     if (kept.size() != 3)
         return {};
     CCaseProgress progress{kept[0].toInt(), kept[1].toInt(), kept[2].toInt()};
@@ -32,15 +31,31 @@ CCaseProgress CPredictProgress::Of(const QString& caseName) {
     return progress;
 }
 
+} // namespace
+
+CPredictProgress::CPredictProgress(QObject* parent) : QObject(parent) {
+    QSettings settings;
+    settings.beginGroup(kGroup);
+    for (const QString& key : settings.childKeys())
+        if (const CCaseProgress progress = Read(settings, key); progress != CCaseProgress{})
+            m_cases.insert(QUrl::fromPercentEncoding(key.toLatin1()), progress);
+}
+
+CCaseProgress CPredictProgress::Of(const QString& caseName) {
+    return Read(QSettings(), Key(caseName));
+}
+
 void CPredictProgress::Keep(const QString& caseName, const CCaseProgress& progress) {
     QSettings().setValue(
         Key(caseName),
         QString("%1 %2 %3").arg(progress.m_count).arg(progress.m_answered).arg(progress.m_right));
+    m_cases.insert(caseName, progress);
     emit Changed();
 }
 
 void CPredictProgress::Reset() {
     QSettings().remove(kGroup);
+    m_cases.clear();
     emit Changed();
 }
 
@@ -52,28 +67,38 @@ QString CProgressDelegate::Mark(const CCaseProgress& progress) {
     return {};
 }
 
+int CProgressDelegate::MarkWidth(const QStyleOptionViewItem& option) {
+    return option.fontMetrics.horizontalAdvance(Mark(CCaseProgress{1, 1, 1})) + 6;
+}
+
+QSize CProgressDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(MarkWidth(option), 0);
+}
+
 void CProgressDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
     const QString example = index.data(CLumoView::kExampleNameRole).toString();
     const QString name = example.isEmpty() ? index.data(Qt::DisplayRole).toString() : example;
-    const QString mark = Mark(CPredictProgress::Of(name));
-    if (mark.isEmpty())
+    const QString mark = Mark(m_progress.Cached(name));
+    if (mark.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
         return;
-    QStyleOptionViewItem text = option;
-    initStyleOption(&text, index);
-    const int markWidth = option.fontMetrics.horizontalAdvance(mark) + 4;
+    }
+    const int markWidth = MarkWidth(option);
     int right = option.rect.right();
     if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
         right = std::min(right, view->viewport()->width() - 1);
-    // After the name where it fits; a long name keeps its mark in sight at the view's edge.
+    // The name gives the mark its room, eliding itself where the view is too narrow.
+    QStyleOptionViewItem item = option;
+    item.rect.setRight(std::max(item.rect.left(), right - markWidth));
+    QStyledItemDelegate::paint(painter, item, index);
+    QStyleOptionViewItem text = option;
+    initStyleOption(&text, index);
     const int afterText = option.rect.left() + option.decorationSize.width() + 8 +
-                          option.fontMetrics.horizontalAdvance(text.text) + 6;
-    QRect at(std::min(afterText, right - markWidth), option.rect.top(), markWidth,
-             option.rect.height());
-    painter->fillRect(at, option.state & QStyle::State_Selected
-                              ? option.palette.brush(QPalette::Highlight)
-                              : option.palette.brush(QPalette::Base));
+                          option.fontMetrics.horizontalAdvance(text.text) + 2;
+    const QRect at(std::min(afterText, right - markWidth + 2), option.rect.top(), markWidth,
+                   option.rect.height());
     painter->save();
     painter->setPen(option.palette.color(
         option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -17,16 +18,19 @@ struct CCaseProgress {
 };
 
 /// Predict mode's progress per case, kept in the settings under "Progress/" by case name, so
-/// that it survives a restart; Help > Reset Progress forgets it all.
+/// that it survives a restart; Help > Reset Progress forgets it all. The settings are read
+/// once, when it is made; the tree's paints read its copy.
 class CPredictProgress : public QObject {
     Q_OBJECT
 
 public:
     static constexpr const char* kGroup = "Progress";
 
-    using QObject::QObject;
-    /// The kept progress of a case; all zero for one never tried.
+    explicit CPredictProgress(QObject* parent = nullptr);
+    /// The progress of a case as the settings keep it; all zero for one never tried.
     static CCaseProgress Of(const QString& caseName);
+    /// The same from the copy read when this was made and kept up to date since.
+    CCaseProgress Cached(const QString& caseName) const { return m_cases.value(caseName); }
     /// Keeps a case's progress and tells the views.
     void Keep(const QString& caseName, const CCaseProgress& progress);
     /// Forgets every case's progress.
@@ -34,15 +38,28 @@ public:
 
 signals:
     void Changed();
+
+private:
+    QHash<QString, CCaseProgress> m_cases;
 };
 
 /// Draws the tree's items as usual, with a mark after a case's name: a tick for a case whose
-/// questions were all answered, a half circle for one begun; nothing for the others.
+/// questions were all answered, a half circle for one begun; nothing for the others. Every
+/// item keeps room for a mark, so that one never covers the end of a name.
 class CProgressDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    /// The progress must outlive the delegate.
+    CProgressDelegate(const CPredictProgress& progress, QObject* parent)
+        : QStyledItemDelegate(parent), m_progress(progress) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     /// The mark of a case's progress: "\u2713", "\u25D0" or empty.
     static QString Mark(const CCaseProgress& progress);
+
+private:
+    /// The room a mark takes after a name, in the option's font.
+    static int MarkWidth(const QStyleOptionViewItem& option);
+
+    const CPredictProgress& m_progress;
 };

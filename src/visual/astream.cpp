@@ -59,12 +59,12 @@ void astream::Insert(const CString& label, int circle, int readArrow) {
     m_text += label.str();
     if (m_animate && label != g_endl.Label()) {
         if (circle != -1 && readArrow != -1)
-            AnimateTravel(ObjectTopLeft(readArrow), LineEnd(readArrow), 3);
+            AnimateTravel(ObjectTopLeft(readArrow), LineEnd(readArrow), 3, label);
         if (m_source != -1) {
             CPlacement into = ObjectTopLeft(m_box);
             into.m_x -= CellSize() / 2;
             into.m_y += CellSize() / 2;
-            AnimateTravel(ObjectSideFacing(m_source, ObjectCentre(m_box)), into, 3);
+            AnimateTravel(ObjectSideFacing(m_source, ObjectCentre(m_box)), into, 3, label);
         }
     }
     // One line at most goes per insertion: the box keeps five completed lines.

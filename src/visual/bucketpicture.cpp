@@ -1,9 +1,11 @@
 #include "visual/bucketpicture.h"
 
+#include "model/objectidentity.h"
 #include "platform/colours.h"
 #include "scene/narration.h"
 #include "scene/scenebuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +18,8 @@ CPlacement At(int x, int y) {
 constexpr int kNodeCells = 2;
 constexpr int kListRows = 4;
 constexpr int kBeforeBeginCells = 4;
+/// Rows from the list down to an iterator's label box.
+constexpr int kIteratorRows = 2;
 
 } // namespace
 
@@ -62,6 +66,7 @@ void CBucketPicture::Show(const CHashTable& table) {
     int at = 0;
     for (int p = nodes[kBeforeBegin].m_next; p != kNoNode; p = nodes[std::size_t(p)].m_next)
         position[std::size_t(p)] = at++;
+    m_position = position;
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         if (position[i] < 0) {
             if (m_circles[i] >= 0)
@@ -129,6 +134,7 @@ void CBucketPicture::Show(const CHashTable& table) {
             to.m_x += CellSize() / 2;
         linkBetween(m_bucketLinks[b], from, to);
     }
+    PlaceIterators();
 }
 
 void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& table) {
@@ -168,6 +174,8 @@ void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& t
                                    table.Bucket(key)),
                 ESentence::Lifetime);
     Show(table);
+    if (rehashed)
+        Invalidate();
     Narrate(CString::Formatted("load factor %zu / %zu = ", table.size(), table.BucketCount()) +
                 NarratedNumber(table.LoadFactor()) + ", max_load_factor " +
                 NarratedNumber(double(table.MaxLoadFactor())),
@@ -180,6 +188,33 @@ void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& t
     CloseCall();
 }
 
+int CBucketPicture::PlayFind(int key, const CHashTable& table) {
+    const CString call = CString::Formatted("%s.find(%d)", m_name.c_str(), key);
+    const bool outermost = OpenCall(call);
+    Narrate(call, ESentence::Call);
+    Narrate(CString::Formatted("hash(%d) = %d: std::hash<int> is the identity", key, key),
+            ESentence::Other);
+    int compared = 0;
+    const int node = table.Find(key, &compared);
+    const std::size_t bucket = table.Bucket(key);
+    Narrate(CString::Formatted("bucket %d %% %zu = %zu", key, table.BucketCount(), bucket),
+            ESentence::Other);
+    for (int i = 0; i < compared; ++i)
+        CountOperation(EOperation::Comparison);
+    const std::size_t held = table.BucketKeys(bucket).size();
+    Narrate(CString::Formatted("bucket %zu holds %zu ", bucket, held) +
+                (held == 1 ? "node" : "nodes") + ": " +
+                CountedNoun(compared, "key compared", "keys compared") +
+                (node == kNoNode ? CString(", none equal: end( )") : CString(", the node found")),
+            ESentence::Comparison);
+    if (outermost)
+        Narrate(call + ": " + CountedNoun(compared, "comparison", "comparisons") +
+                    " (guarantee: constant on average, the nodes of one bucket)",
+                ESentence::Call, EEventKind::CallEnd);
+    CloseCall();
+    return node;
+}
+
 void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
     const CString call = CString::Formatted("%s.rehash(%zu)", m_name.c_str(), n);
     const bool outermost = OpenCall(call);
@@ -189,13 +224,85 @@ void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
     Narrate(CString::Formatted("the next of the library's primes from %zu: %zu buckets (were %zu)",
                                n, table.BucketCount(), old),
             ESentence::Other);
-    Narrate(CString::Formatted("every one of the %zu nodes relinked; every iterator into s is "
-                               "invalidated",
-                               table.size()),
+    Narrate(CString::Formatted("every one of the %zu nodes relinked; every iterator into ",
+                               table.size()) +
+                m_name + " is invalidated",
             ESentence::Lifetime);
     Show(table);
+    Invalidate();
     if (outermost)
         Narrate(call + CString::Formatted(" on %zu elements: linear in the size", table.size()),
                 ESentence::Call, EEventKind::CallEnd);
     CloseCall();
+}
+
+void CBucketPicture::SetIterator(const CString& name, const CHashTable& table, int node) {
+    auto mark = std::find_if(m_iterators.begin(), m_iterators.end(),
+                             [&](const CIteratorMark& m) { return m.m_name == name; });
+    if (mark == m_iterators.end()) {
+        mark = m_iterators.insert(m_iterators.end(), CIteratorMark{});
+        mark->m_name = name;
+    }
+    mark->m_dangling.Hide();
+    mark->m_node = node;
+    CPlacement box = NodePlace(m_position.at(std::size_t(node)));
+    box.RowsDown(kIteratorRows);
+    if (mark->m_box < 0) {
+        mark->m_box = AddRectangle(box, 1, name, kBlack);
+        SetObjectIdentity(mark->m_box, CObjectIdentity(CObjectIdentity::ERole::Label));
+    }
+    if (mark->m_arrow < 0) {
+        mark->m_arrow = AddLine(box, box, name, kBlack);
+        SetObjectIdentity(mark->m_arrow, CObjectIdentity::Iterator(m_name, name));
+    }
+    PlaceIterators();
+    Narrate(name + CString::Formatted(" points at the node holding %d",
+                                      table.Nodes().at(std::size_t(node)).m_key),
+            ESentence::IteratorCopy);
+}
+
+void CBucketPicture::HideIterator(const CString& name) {
+    const auto mark = std::find_if(m_iterators.begin(), m_iterators.end(),
+                                   [&](const CIteratorMark& m) { return m.m_name == name; });
+    if (mark == m_iterators.end())
+        return;
+    mark->m_dangling.Hide();
+    for (int object : {mark->m_box, mark->m_arrow})
+        if (object >= 0)
+            HideObject(object);
+    m_iterators.erase(mark);
+}
+
+void CBucketPicture::PlaceIterators() {
+    for (CIteratorMark& mark : m_iterators) {
+        if (mark.m_arrow < 0)
+            continue;
+        if (m_position.at(std::size_t(mark.m_node)) < 0) {
+            mark.m_dangling.Replace(mark.m_arrow, m_name);
+            mark.m_arrow = -1;
+            Narrate(mark.m_name + " is invalidated: its node was erased", ESentence::Other);
+            continue;
+        }
+        const CPlacement node = NodePlace(m_position.at(std::size_t(mark.m_node)));
+        CPlacement box = node;
+        box.RowsDown(kIteratorRows);
+        MoveObject(mark.m_box, box, kSameFrame);
+        CPlacement from = box;
+        from.m_x += CellSize() / 2;
+        CPlacement to = node;
+        to.m_x = from.m_x;
+        to.m_y += CellSize();
+        MoveLine(mark.m_arrow, from, to);
+    }
+}
+
+void CBucketPicture::Invalidate() {
+    for (CIteratorMark& mark : m_iterators) {
+        if (mark.m_arrow < 0)
+            continue;
+        mark.m_dangling.Replace(mark.m_arrow, m_name);
+        mark.m_arrow = -1;
+        Narrate(mark.m_name + " is invalidated: a rehash invalidates every iterator into " + m_name,
+                ESentence::Other);
+    }
 }

@@ -3,6 +3,7 @@
 #include "model/hashtable.h"
 #include "model/placement.h"
 #include "platform/cstring.h"
+#include "visual/danglingarrow.h"
 
 #include <vector>
 
@@ -10,7 +11,8 @@
 /// numbered, under it the one list of every node from the "before begin" node, each node
 /// linked to the next, and from every bucket that holds a node a line down to the node before
 /// its first. A rehash draws the buckets anew and moves every node to its new place in the
-/// list.
+/// list; every iterator drawn into the table turns into a dangling arrow, as the standard
+/// invalidates them all.
 class CBucketPicture {
 public:
     CBucketPicture(const CString& name, const CPlacement& origin, const CHashTable& table);
@@ -19,12 +21,34 @@ public:
     /// a rehash if one came first, and the new node linked in; ends with the counts against
     /// the average constant guarantee.
     void PlayInsert(int key, const CHashTable& before, CHashTable& table);
+    /// find(key) on the table, told: the hash, the bucket, the keys compared there, against
+    /// the average constant guarantee. Returns the node holding the key, or kNoNode.
+    int PlayFind(int key, const CHashTable& table);
     /// rehash(n) made on the model, told: the prime bucket count chosen, every node relinked.
     void PlayRehash(std::size_t n, CHashTable& table);
     /// Brings the picture to the table in one overlay.
     void Show(const CHashTable& table);
+    /// Draws the iterator `name` onto the node of index `node` (of the table's nodes), as an
+    /// arrow up from its label box under the list; one drawn before, valid or dangling, is
+    /// drawn anew there.
+    void SetIterator(const CString& name, const CHashTable& table, int node);
+    /// Takes the iterator out of the picture (nothing when there is none): it points at no
+    /// node, as end( ) does.
+    void HideIterator(const CString& name);
 
 private:
+    struct CIteratorMark {
+        CString m_name;
+        int m_node = -1;
+        int m_box = -1;
+        int m_arrow = -1;
+        CDanglingArrow m_dangling;
+    };
+
+    /// Every valid iterator dangles, told once each: after a rehash.
+    void Invalidate();
+    /// Puts the valid iterators under their nodes' places now.
+    void PlaceIterators();
     CPlacement BucketPlace(std::size_t bucket) const;
     CPlacement NodePlace(int position) const;
 
@@ -37,4 +61,7 @@ private:
     std::vector<int> m_circles;
     std::vector<int> m_nextLinks;
     int m_beforeLink = -1;
+    /// Per node index: its place in the list as last shown (-1: none).
+    std::vector<int> m_position;
+    std::vector<CIteratorMark> m_iterators;
 };

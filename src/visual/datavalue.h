@@ -331,7 +331,7 @@ template <class T> int CDataValue<T>::Draw(const CPlacement& at) {
     m_origin = at.m_origin;
     CPlacement from = ObjectSideFacing(m_origin, ObjectCentre(m_circle));
     CPlacement to = ObjectSideFacing(m_circle, from);
-    AnimateTravel(from, to, 3);
+    AnimateTravel(from, to, 3, Label());
     SetObjectText(m_circle, VisibleLabel(), kSameFrame);
     return m_circle;
 }
@@ -360,7 +360,7 @@ template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src
     if (src.IsDrawn() && src.m_readArrow != -1) {
         CPlacement elemEnd = ObjectTopLeft(src.m_readArrow);
         readLabel = LineEnd(src.m_readArrow);
-        AnimateTravel(elemEnd, readLabel, 3);
+        AnimateTravel(elemEnd, readLabel, 3, Label());
     }
     if (!IsDrawn())
         return *this;
@@ -370,11 +370,11 @@ template <class T> CDataValue<T>& CDataValue<T>::operator=(const CDataValue& src
         CPlacement elemEnd = ObjectTopLeft(m_writeArrow);
         POINT p = readLabel.Point();
         if (p != POINT{0, 0} && p != writeLabel.Point() && p.x == writeLabel.m_x)
-            AnimateTravel(readLabel, writeLabel, 3);
-        AnimateTravel(writeLabel, elemEnd, 3);
+            AnimateTravel(readLabel, writeLabel, 3, Label());
+        AnimateTravel(writeLabel, elemEnd, 3, Label());
     } else if (m_origin != -1) {
         CPlacement from = ObjectSideFacing(m_origin, ObjectCentre(m_circle));
-        AnimateTravel(from, ObjectSideFacing(m_circle, from), 3);
+        AnimateTravel(from, ObjectSideFacing(m_circle, from), 3, Label());
     }
     SetObjectColour(m_circle, colour);
     SetObjectText(m_circle, VisibleLabel(), kSameFrame);

@@ -113,6 +113,37 @@ std::vector<CDequeEvent> CDequeStorage::PushFront(int value) {
     return events;
 }
 
+std::vector<CDequeEvent> CDequeStorage::PopBack() {
+    std::vector<CDequeEvent> events;
+    const int value = m_values.back();
+    if (m_finishOffset != 0) {
+        --m_finishOffset;
+        events.push_back(Event(EDequeKind::Destroy, value, m_finishSlot, m_finishOffset, 0));
+    } else {
+        // The empty finish block goes before the element in the block before it does.
+        events.push_back(Event(EDequeKind::ReleaseBlock, 0, m_finishSlot, 0, m_blockSize));
+        --m_finishSlot;
+        m_finishOffset = m_blockSize - 1;
+        events.push_back(Event(EDequeKind::Destroy, value, m_finishSlot, m_finishOffset, 0));
+    }
+    m_values.pop_back();
+    return events;
+}
+
+std::vector<CDequeEvent> CDequeStorage::PopFront() {
+    std::vector<CDequeEvent> events;
+    events.push_back(Event(EDequeKind::Destroy, m_values.front(), m_startSlot, m_startOffset, 0));
+    if (m_startOffset != m_blockSize - 1) {
+        ++m_startOffset;
+    } else {
+        events.push_back(Event(EDequeKind::ReleaseBlock, 0, m_startSlot, 0, m_blockSize));
+        ++m_startSlot;
+        m_startOffset = 0;
+    }
+    m_values.erase(m_values.begin());
+    return events;
+}
+
 std::vector<CDequeEvent> CDequeStorage::Destroy() {
     std::vector<CDequeEvent> events;
     // libstdc++ destroys the full blocks between the ends first, then the start block's

@@ -32,7 +32,8 @@ struct CDequeEvent {
 /// A std::deque<T> of a type T holding one int, kept as libstdc++ keeps it: a map of block
 /// pointers (8 to begin with), blocks of 512 / sizeof(T) elements (one at least), and the
 /// start and finish positions as map slot and offset. push_front and push_back invalidate
-/// every iterator (never a reference); the calls return what they did, step by step.
+/// every iterator (never a reference), pop_front and pop_back only those to the element they
+/// destroy (and end( ) for pop_back); the calls return what they did, step by step.
 class CDequeStorage {
 public:
     /// An empty deque of elements of `elementBytes` bytes: its map and its first block.
@@ -42,6 +43,10 @@ public:
     const std::vector<CDequeEvent>& Made() const { return m_made; }
     std::vector<CDequeEvent> PushBack(int value);
     std::vector<CDequeEvent> PushFront(int value);
+    /// pop_back and pop_front of a deque that is not empty (not checked): the element
+    /// destroyed, and the block it leaves empty given back, in libstdc++'s order.
+    std::vector<CDequeEvent> PopBack();
+    std::vector<CDequeEvent> PopFront();
     /// The deque's end of life: elements front to back, then blocks, then the map.
     std::vector<CDequeEvent> Destroy();
 

@@ -346,7 +346,7 @@ void CListNodes::Relayout() {
         }
     }
     for (CIterator& it : m_iterators)
-        if (it.m_box != -1 && opened)
+        if (it.m_box != -1 && it.m_arrow != -1 && opened)
             PlaceIterator(it, kSameFrame);
     if (opened)
         RepaintCut();
@@ -402,12 +402,36 @@ void CListNodes::StepIterator(int iterator, int node) {
 void CListNodes::SetIterator(int iterator, int node) {
     CIterator& it = m_iterators[std::size_t(iterator)];
     it.m_node = node;
+    if (it.m_dangling.IsDrawn()) {
+        // A valid position again: the broken arrow gives way to a whole one.
+        it.m_dangling.Hide();
+        const RECT& r = Node(node).m_rect;
+        const int c = CellSize();
+        it.m_arrow =
+            AddLine(At(POINT{Centre(r), r.top}), At(POINT{Centre(r), r.top - c}), it.m_label, 0);
+        SetObjectIdentity(it.m_arrow,
+                          CObjectIdentity::Iterator(ListName(m_headers.front()), it.m_label));
+    }
     PlaceIterator(it, true);
+}
+
+void CListNodes::InvalidateIterators(int node) {
+    for (CIterator& it : m_iterators) {
+        if (it.m_node != node || it.m_box == -1 || it.m_arrow == -1)
+            continue;
+        it.m_dangling.Replace(it.m_arrow, ListName(m_headers.front()));
+        it.m_arrow = -1;
+        Narrate(it.m_label + " is invalidated: its node is being erased; iterators to every "
+                             "other node stay valid",
+                ESentence::Other);
+    }
 }
 
 void CListNodes::HideIterator(int iterator) {
     CIterator& it = m_iterators[std::size_t(iterator)];
-    HideObject(it.m_arrow);
+    it.m_dangling.Hide();
+    if (it.m_arrow != -1)
+        HideObject(it.m_arrow);
     HideObject(it.m_box);
     it.m_box = -1;
     it.m_arrow = -1;

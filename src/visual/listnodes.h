@@ -2,6 +2,7 @@
 
 #include "model/placement.h"
 #include "platform/cstring.h"
+#include "visual/danglingarrow.h"
 #include "visual/datavalue.h"
 
 #include <memory>
@@ -64,6 +65,9 @@ public:
     /// Puts the iterator onto `node` at once, as an assignment does (nothing counted).
     void SetIterator(int iterator, int node);
     void HideIterator(int iterator);
+    /// Draws every iterator on `node` dangling, as the node's erasure leaves it, and tells
+    /// so; an iterator put elsewhere later (SetIterator) gets its arrow back.
+    void InvalidateIterators(int node);
     int IteratorNode(int iterator) const { return m_iterators[std::size_t(iterator)].m_node; }
 
     int Next(int node) const { return Node(node).m_next; }
@@ -107,6 +111,7 @@ private:
         int m_box = -1;
         int m_arrow = -1;
         CString m_label;
+        CDanglingArrow m_dangling;
     };
 
     CNode& Node(int node) { return *m_nodes[std::size_t(node)]; }

@@ -232,7 +232,9 @@ int ListErase(CListNodes& p, int list, int pos) {
     const CMemberCall call(p, list, "erase", "constant");
     const int next = p.Next(pos);
     Unhook(p, pos);
-    // Only iterators to the erased node are invalidated: its own links go with it.
+    // Only iterators to the erased node are invalidated: its own links go with it. They
+    // dangle while the node still stands, unhooked, so that the learner sees which ones.
+    p.InvalidateIterators(pos);
     p.DestroyNode(pos);
     p.Relayout();
     return next;

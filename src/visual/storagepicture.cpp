@@ -113,7 +113,7 @@ void CStoragePicture::PlayEvent(const CStorageEvent& event, int destination) {
     }
     case EStorageKind::Move:
     case EStorageKind::Copy: {
-        AnimateTravel(source(), SlotCentre(event.m_block, event.m_slot), kTrail);
+        AnimateTravel(source(), SlotCentre(event.m_block, event.m_slot), kTrail, value);
         const int circle =
             AddCircle(SlotAt(event.m_block, event.m_slot), kSlotCells, value, kBlack);
         SetObjectIdentity(circle, CObjectIdentity::Element(m_name, event.m_slot));
@@ -127,7 +127,7 @@ void CStoragePicture::PlayEvent(const CStorageEvent& event, int destination) {
     }
     case EStorageKind::Assign: {
         const int circle = m_circles[event.m_block][std::size_t(event.m_slot)];
-        AnimateTravel(source(), SlotCentre(event.m_block, event.m_slot), kTrail);
+        AnimateTravel(source(), SlotCentre(event.m_block, event.m_slot), kTrail, value);
         SetObjectText(circle, value, kNewFrame);
         Narrate(from() + " move-assigned over " + Slot(event.m_block, event.m_slot) + " (" +
                     Number(event.m_over) + ")",

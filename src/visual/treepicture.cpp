@@ -263,6 +263,9 @@ void CTreePicture::Tell(const CRbEvent& e) {
             text += "; its child " + name(e.m_other) + " takes its place";
         Narrate(text, ESentence::Lifetime);
         MoveTo(after, kMoveFrames);
+        // The successor keeps its circle: only its colour changes to the one it inherits.
+        if (e.m_other != kRbNull && e.m_answer)
+            SetObjectColour(Circle(e.m_other), ColourOf(after[std::size_t(e.m_other)].m_colour));
         return;
     }
     case ERbEventKind::Destroy:

@@ -5,9 +5,12 @@
 #include "animate/linearwalkanim.h"
 #include "animate/modifyanim.h"
 #include "animate/partitionanim.h"
+#include "animate/predicatewalkanim.h"
 #include "animate/queryanim.h"
 #include "animate/selectanim.h"
 #include "animate/sortanim.h"
+#include "animate/stablesortanim.h"
+#include "animate/writeanim.h"
 
 #include <gtest/gtest.h>
 
@@ -394,6 +397,71 @@ const CountedCall kCountedCalls[] = {
      [](auto& p, auto&, auto&) {
          anim_partition_point(p.Begin(), p.End(), CNamedPredicate{{EPredicate::LessThan, 2}});
      }},
+    {EAlgorithm::CountIf, false,
+     [](auto& p, auto&, auto&) {
+         anim_count_if(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsOdd, 0}});
+     }},
+    {EAlgorithm::FindIfNot, false,
+     [](auto& p, auto&, auto&) {
+         anim_find_if_not(p.Begin(), p.End(), CNamedPredicate{{EPredicate::LessThan, 3}});
+     }},
+    {EAlgorithm::AllOf, false,
+     [](auto& p, auto&, auto&) {
+         anim_all_of(p.Begin(), p.End(), CNamedPredicate{{EPredicate::GreaterThan, 0}});
+     }},
+    {EAlgorithm::AnyOf, false,
+     [](auto& p, auto&, auto&) {
+         anim_any_of(p.Begin(), p.End(), CNamedPredicate{{EPredicate::Equals, 2}});
+     }},
+    {EAlgorithm::NoneOf, false,
+     [](auto& p, auto&, auto&) {
+         anim_none_of(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsNegative, 0}});
+     }},
+    {EAlgorithm::RemoveIf, false,
+     [](auto& p, auto&, auto&) {
+         anim_remove_if(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsEven, 0}});
+     }},
+    {EAlgorithm::ReplaceIf, false,
+     [](auto& p, auto&, auto&) {
+         anim_replace_if(p.Begin(), p.End(), CNamedPredicate{{EPredicate::IsOdd, 0}},
+                         CDataValue<int>(0));
+     }},
+    {EAlgorithm::RemoveCopyIf, false,
+     [](auto& p, auto& q, auto&) {
+         anim_remove_copy_if(p.Begin(), p.End(), q.Begin(),
+                             CNamedPredicate{{EPredicate::IsOdd, 0}});
+     }},
+    {EAlgorithm::ReplaceCopyIf, false,
+     [](auto& p, auto& q, auto&) {
+         anim_replace_copy_if(p.Begin(), p.End(), q.Begin(),
+                              CNamedPredicate{{EPredicate::LessThan, 2}}, CDataValue<int>(9));
+     }},
+    {EAlgorithm::CopyIf, false,
+     [](auto& p, auto& q, auto&) {
+         anim_copy_if(p.Begin(), p.End(), q.Begin(), CNamedPredicate{{EPredicate::IsEven, 0}});
+     }},
+    {EAlgorithm::CopyN, false,
+     [](auto& p, auto& q, auto&) { anim_copy_n(p.Begin(), int(p.m_vector.size()), q.Begin()); }},
+    {EAlgorithm::CopyBackward, false,
+     [](auto& p, auto& q, auto&) { anim_copy_backward(p.Begin(), p.End(), q.End()); }},
+    {EAlgorithm::MoveBackward, false,
+     [](auto& p, auto& q, auto&) { anim_move_backward(p.Begin(), p.End(), q.End()); }},
+    {EAlgorithm::FillN, false,
+     [](auto& p, auto&, auto&) {
+         anim_fill_n(p.Begin(), int(p.m_vector.size()), CDataValue<int>(4));
+     }},
+    {EAlgorithm::RotateCopy, false,
+     [](auto& p, auto& q, auto&) {
+         anim_rotate_copy(p.Begin(), p.At(int(p.m_vector.size()) / 3), p.End(), q.Begin());
+     }},
+    {EAlgorithm::Generate, false,
+     [](auto& p, auto&, auto&) { anim_generate(p.Begin(), p.End(), CCounter{1}); }},
+    {EAlgorithm::GenerateN, false,
+     [](auto& p, auto&, auto&) {
+         anim_generate_n(p.Begin(), int(p.m_vector.size()), CCounter{-2});
+     }},
+    {EAlgorithm::StableSort, false,
+     [](auto& p, auto&, auto&) { anim_stable_sort(p.Begin(), p.End(), "R2"); }},
     {EAlgorithm::PartialSort, false,
      [](auto& p, auto&, auto&) {
          anim_partial_sort(p.Begin(), p.At(int(p.m_vector.size()) / 3), p.End());
@@ -448,6 +516,26 @@ INSTANTIATE_TEST_SUITE_P(Narration, CallGuarantee, ::testing::ValuesIn(kCountedC
                              std::erase(name, '_');
                              return name + std::to_string(info.index);
                          });
+
+// A call given a count is measured on the elements it takes, not on those the vector holds.
+TEST(CallGuarantee, ACountedCallIsMeasuredOnTheElementsItWasGiven) {
+    CScratchCase scratch;
+    CPicture<int> p({3, 1, 4, 1, 5});
+    CPicture<int> q({0, 0, 0, 0, 0}, "F2", "q");
+    anim_copy_n(p.Begin(), 2, q.Begin());
+    anim_generate_n(p.Begin(), -1, CCounter{7});
+    const std::vector<CStepEvent> copies = CallEnds(scratch, "copy_n");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(copies[0].m_text.str().starts_with("copy_n on 2 elements: 2 assignments"))
+        << copies[0].m_text;
+    EXPECT_TRUE(copies[0].m_text.str().ends_with("(guarantee: exactly N = 2 assignments)"))
+        << copies[0].m_text;
+    const std::vector<CStepEvent> generated = CallEnds(scratch, "generate_n");
+    ASSERT_EQ(generated.size(), 1u);
+    EXPECT_EQ(generated[0].m_text,
+              "generate_n on 0 elements: no operations (guarantee: exactly N = 0 function calls)");
+    EXPECT_EQ(q.Values(), (std::vector<int>{3, 1, 0, 0, 0}));
+}
 
 TEST(CallGuarantee, APermutationBeyondALiteralReadingIsToldPlainly) {
     COperationCounts counts;

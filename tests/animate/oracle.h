@@ -183,7 +183,11 @@ inline std::vector<COracleInput> OracleInputs(const CAlgorithm& row, int randomC
                 input.m_arguments.push_back(int(random() % 8) - 1);
                 break;
             case EArgumentKind::Position:
+            case EArgumentKind::Count:
                 input.m_arguments.push_back(int(random() % (values.size() + 1)));
+                break;
+            case EArgumentKind::Generator:
+                input.m_arguments.push_back(int(random() % 8) - 1);
                 break;
             case EArgumentKind::Seed:
                 input.m_arguments.push_back(int(random() % 100000));
@@ -208,12 +212,13 @@ inline std::vector<COracleInput> OracleInputs(const CAlgorithm& row, int randomC
     return inputs;
 }
 
-/// How many of the row's arguments are of a kind; a predicate counts as a value, being
-/// passed as its code.
+/// How many of the row's arguments are of a kind; a predicate and a generator count as
+/// values, being passed as ints.
 constexpr int ArgumentKinds(const CAlgorithm& row, EArgumentKind kind) {
     int n = 0;
     for (int i = 0; i < row.m_argumentCount; ++i) {
-        const EArgumentKind k = row.Argument(i).m_kind == EArgumentKind::Predicate
+        const EArgumentKind k = row.Argument(i).m_kind == EArgumentKind::Predicate ||
+                                        row.Argument(i).m_kind == EArgumentKind::Generator
                                     ? EArgumentKind::Value
                                     : row.Argument(i).m_kind;
         n += k == kind ? 1 : 0;
@@ -234,20 +239,21 @@ template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input) {
     CScratchCase scratch;
     CPicture<int> v(input.m_values);
     std::optional<CPicture<int>> v2;
-    if constexpr (row.m_output == EOutput::SecondVector)
+    if constexpr (WritesSecondVector(row.m_output))
         v2.emplace(std::vector<int>(input.m_values.size(), 0), "N2", "v2", 20);
     std::vector<int> values;
     for (int i = 0; i < row.m_argumentCount; ++i) {
         if (row.Argument(i).m_kind == EArgumentKind::Seed)
             RandomSource().Seed(std::uint32_t(input.m_arguments[std::size_t(i)]));
-        // A predicate is passed as its code, as an example keeps it.
-        if (row.Argument(i).m_kind == EArgumentKind::Value ||
-            row.Argument(i).m_kind == EArgumentKind::Predicate)
+        // A predicate is passed as its code and a generator as its K, as an example keeps them.
+        const EArgumentKind kind = row.Argument(i).m_kind;
+        if (kind == EArgumentKind::Value || kind == EArgumentKind::Predicate ||
+            kind == EArgumentKind::Generator)
             values.push_back(input.m_arguments[std::size_t(i)]);
     }
-    const auto position = [&] {
+    const auto argument = [&](EArgumentKind kind) {
         for (int i = 0; i < row.m_argumentCount; ++i)
-            if (row.Argument(i).m_kind == EArgumentKind::Position)
+            if (row.Argument(i).m_kind == kind)
                 return input.m_arguments[std::size_t(i)];
         return 0;
     };
@@ -255,30 +261,48 @@ template <EAlgorithm A> COracleRun RunAnimation(const COracleInput& input) {
     constexpr auto call = AnimationOf<A>();
 
     COracleRun run;
+    // The iterators made as the example makes them, the last first, then the values.
+    const auto withValues = [&](auto&&... iterators) -> decltype(auto) {
+        constexpr int kValues = ArgumentKinds(row, EArgumentKind::Value);
+        if constexpr (kValues == 0)
+            return call(std::forward<decltype(iterators)>(iterators)...);
+        else if constexpr (kValues == 1)
+            return call(std::forward<decltype(iterators)>(iterators)..., values[0]);
+        else
+            return call(std::forward<decltype(iterators)>(iterators)..., values[0], values[1]);
+    };
     const auto invoke = [&]() -> decltype(auto) {
-        It last = v.End();
-        if constexpr (row.m_output == EOutput::SecondVector) {
-            It dest = v2->Begin();
-            It first = v.Begin();
-            if constexpr (ArgumentKinds(row, EArgumentKind::Value) == 0)
-                return call(std::move(first), std::move(last), std::move(dest));
-            else if constexpr (ArgumentKinds(row, EArgumentKind::Value) == 1)
-                return call(std::move(first), std::move(last), std::move(dest), values[0]);
-            else
-                return call(std::move(first), std::move(last), std::move(dest), values[0],
-                            values[1]);
+        if constexpr (ArgumentKinds(row, EArgumentKind::Count) == 1) {
+            if constexpr (WritesSecondVector(row.m_output)) {
+                It dest = v2->Begin();
+                It first = v.Begin();
+                return withValues(std::move(first), argument(EArgumentKind::Count),
+                                  std::move(dest));
+            } else {
+                It first = v.Begin();
+                return withValues(std::move(first), argument(EArgumentKind::Count));
+            }
+        } else if constexpr (WritesSecondVector(row.m_output)) {
+            It dest = row.m_output == EOutput::SecondVectorBackward ? v2->End() : v2->Begin();
+            It last = v.End();
+            if constexpr (ArgumentKinds(row, EArgumentKind::Position) == 1) {
+                It mid = v.At(argument(EArgumentKind::Position));
+                It first = v.Begin();
+                return withValues(std::move(first), std::move(mid), std::move(last),
+                                  std::move(dest));
+            } else {
+                It first = v.Begin();
+                return withValues(std::move(first), std::move(last), std::move(dest));
+            }
         } else if constexpr (ArgumentKinds(row, EArgumentKind::Position) == 1) {
-            It mid = v.At(position());
+            It last = v.End();
+            It mid = v.At(argument(EArgumentKind::Position));
             It first = v.Begin();
-            return call(std::move(first), std::move(mid), std::move(last));
+            return withValues(std::move(first), std::move(mid), std::move(last));
         } else {
+            It last = v.End();
             It first = v.Begin();
-            if constexpr (ArgumentKinds(row, EArgumentKind::Value) == 0)
-                return call(std::move(first), std::move(last));
-            else if constexpr (ArgumentKinds(row, EArgumentKind::Value) == 1)
-                return call(std::move(first), std::move(last), values[0]);
-            else
-                return call(std::move(first), std::move(last), values[0], values[1]);
+            return withValues(std::move(first), std::move(last));
         }
     };
     {

@@ -226,9 +226,89 @@ std::vector<COracleRow> PartitionRows() {
     };
 }
 
+/// The algorithms that ask a predicate of each element, and remove, replace or copy by it.
+std::vector<COracleRow> PredicateWalkRows() {
+    const auto none = [](auto&&) { return std::string(); };
+    return {
+        Row<E::CountIf>([](CVec& v, CVec&, auto& a) {
+            return std::to_string(std::count_if(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::FindIfNot>([](CVec& v, CVec&, auto& a) {
+            return At(std::find_if_not(v.begin(), v.end(), Pred(a[0])), v.begin());
+        }),
+        Row<E::AllOf>([](CVec& v, CVec&, auto& a) {
+            return Bool(std::all_of(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::AnyOf>([](CVec& v, CVec&, auto& a) {
+            return Bool(std::any_of(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::NoneOf>([](CVec& v, CVec&, auto& a) {
+            return Bool(std::none_of(v.begin(), v.end(), Pred(a[0])));
+        }),
+        Row<E::RemoveIf>([](CVec& v, CVec&, auto& a) {
+            return At(std::remove_if(v.begin(), v.end(), Pred(a[0])), v.begin());
+        }),
+        Row<E::ReplaceIf>([none](CVec& v, CVec&, auto& a) {
+            std::replace_if(v.begin(), v.end(), Pred(a[0]), CLogged(a[1]));
+            return none(v);
+        }),
+        Row<E::RemoveCopyIf>([none](CVec& v, CVec& v2, auto& a) {
+            std::remove_copy_if(v.begin(), v.end(), v2.begin(), Pred(a[0]));
+            return none(v);
+        }),
+        Row<E::ReplaceCopyIf>([none](CVec& v, CVec& v2, auto& a) {
+            std::replace_copy_if(v.begin(), v.end(), v2.begin(), Pred(a[0]), CLogged(a[1]));
+            return none(v);
+        }),
+        Row<E::CopyIf>([none](CVec& v, CVec& v2, auto& a) {
+            std::copy_if(v.begin(), v.end(), v2.begin(), Pred(a[0]));
+            return none(v);
+        }),
+    };
+}
+
+/// The algorithms that write a range whole, or its first n elements.
+std::vector<COracleRow> WriteRows() {
+    const auto none = [](auto&&) { return std::string(); };
+    return {
+        Row<E::CopyN>([none](CVec& v, CVec& v2, auto& a) {
+            std::copy_n(v.begin(), a[0], v2.begin());
+            return none(v);
+        }),
+        Row<E::CopyBackward>([none](CVec& v, CVec& v2, auto&) {
+            std::copy_backward(v.begin(), v.end(), v2.end());
+            return none(v);
+        }),
+        Row<E::MoveBackward>([none](CVec& v, CVec& v2, auto&) {
+            std::move_backward(v.begin(), v.end(), v2.end());
+            return none(v);
+        }),
+        Row<E::FillN>([none](CVec& v, CVec&, auto& a) {
+            std::fill_n(v.begin(), a[0], CLogged(a[1]));
+            return none(v);
+        }),
+        Row<E::RotateCopy>([none](CVec& v, CVec& v2, auto& a) {
+            std::rotate_copy(v.begin(), v.begin() + a[0], v.end(), v2.begin());
+            return none(v);
+        }),
+        Row<E::Generate>([none](CVec& v, CVec&, auto& a) {
+            std::generate(v.begin(), v.end(), CCounter{a[0]});
+            return none(v);
+        }),
+        Row<E::GenerateN>([none](CVec& v, CVec&, auto& a) {
+            std::generate_n(v.begin(), a[0], CCounter{a[1]});
+            return none(v);
+        }),
+    };
+}
+
 /// The algorithms that sort part of a range.
 std::vector<COracleRow> SelectionRows() {
     return {
+        Row<E::StableSort>([](CVec& v, CVec&, auto&) {
+            std::stable_sort(v.begin(), v.end());
+            return std::string();
+        }),
         Row<E::PartialSort>([](CVec& v, CVec&, auto& a) {
             std::partial_sort(v.begin(), v.begin() + a[0], v.end());
             return std::string();
@@ -252,7 +332,7 @@ COracleRun RunLibrary(const COracleRow& row, const COracleInput& input) {
     }
     for (const CLogged& e : v)
         run.m_values.push_back(e.m_value);
-    if (Algorithm(row.m_id).m_output == EOutput::SecondVector)
+    if (WritesSecondVector(Algorithm(row.m_id).m_output))
         for (const CLogged& e : v2)
             run.m_copy.push_back(e.m_value);
     return run;
@@ -304,6 +384,14 @@ INSTANTIATE_TEST_SUITE_P(Added, LibraryOracle, testing::ValuesIn(AddedRows()),
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });
 INSTANTIATE_TEST_SUITE_P(Selection, LibraryOracle, testing::ValuesIn(SelectionRows()),
+                         [](const auto& info) {
+                             return std::string(Algorithm(info.param.m_id).m_name);
+                         });
+INSTANTIATE_TEST_SUITE_P(PredicateWalks, LibraryOracle, testing::ValuesIn(PredicateWalkRows()),
+                         [](const auto& info) {
+                             return std::string(Algorithm(info.param.m_id).m_name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Writes, LibraryOracle, testing::ValuesIn(WriteRows()),
                          [](const auto& info) {
                              return std::string(Algorithm(info.param.m_id).m_name);
                          });

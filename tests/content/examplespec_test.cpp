@@ -66,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "An example is written ALGORITHM(ARGUMENTS): VALUES, for example "
                  "\"lower_bound(4): 1 2 4 4 5\"."},
         // Unknown algorithm.
-        SpecCase{
-            "stable_sort: 1 2", {}, "\"stable_sort\" is not an algorithm that can be animated."},
+        SpecCase{"bogo_sort: 1 2", {}, "\"bogo_sort\" is not an algorithm that can be animated."},
         // Values.
         SpecCase{"sort: 5 x 1", {}, "\"x\" is not a whole number."},
         SpecCase{"sort: 5 3.5", {}, "\"3.5\" is not a whole number."},
@@ -99,6 +98,28 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{"partition_point( less_than( -4 ) ): 1",
                  {EA::PartitionPoint, {PredicateCode({EPredicate::LessThan, -4})}, {1}},
                  ""},
+        // A predicate and a value.
+        SpecCase{"replace_if(less_than(4), 9): 1 4",
+                 {EA::ReplaceIf, {PredicateCode({EPredicate::LessThan, 4}), 9}, {1, 4}},
+                 ""},
+        SpecCase{"replace_copy_if(is_odd, 1000): 1",
+                 {},
+                 "The new value must lie between -999 and 999; 1000 does not."},
+        SpecCase{"count_if(7): 1",
+                 {},
+                 "\"7\" is not a predicate; write is_even, is_odd, is_negative, "
+                 "less_than(K), greater_than(K) or equals(K)."},
+        // A count, and the generator.
+        SpecCase{"copy_n(2): 1 4 5", {EA::CopyN, {2}, {1, 4, 5}}, ""},
+        SpecCase{"copy_n(4): 1 4 5", {}, "The count must lie between 0 and 3; 4 does not."},
+        SpecCase{"generate_n(2, counter( -3 )): 1 4 5", {EA::GenerateN, {2, -3}, {1, 4, 5}}, ""},
+        SpecCase{"generate(count(1)): 1", {}, "\"count(1)\" is not a generator; write counter(K)."},
+        SpecCase{"generate(counter): 1",
+                 {},
+                 "counter takes one whole number in parentheses, for example counter(1)."},
+        SpecCase{"generate(counter(1000)): 1",
+                 {},
+                 "The value of counter must lie between -999 and 999; 1000 does not."},
         SpecCase{"partition(is_prime): 1",
                  {},
                  "\"is_prime\" is not a predicate; write is_even, is_odd, is_negative, "
@@ -177,9 +198,10 @@ TEST(ExampleSpec, EveryAlgorithmIsKnownByItsName) {
         for (int i = 0; i < info.m_argumentCount; ++i) {
             const std::string number = std::to_string(i + 1);
             text += i == 0 ? "(" : ", ";
-            text += info.Argument(i).m_kind == EArgumentKind::Predicate
-                        ? "less_than(" + number + ")"
-                        : number;
+            const EArgumentKind kind = info.Argument(i).m_kind;
+            text += kind == EArgumentKind::Predicate   ? "less_than(" + number + ")"
+                    : kind == EArgumentKind::Generator ? "counter(" + number + ")"
+                                                       : number;
         }
         text += info.m_argumentCount > 0 ? ")" : "";
         text += ": 3 1 2";

@@ -40,7 +40,7 @@ TEST_F(DumpCommand, ListsEveryCaseIndentedUnderItsChapter) {
     EXPECT_EQ(list.rfind("Quick Start\n  Quick Start\nSTL Containers\n  Container types\n", 0), 0u)
         << list.substr(0, 120);
     EXPECT_NE(list.find("Algorithms\n  adjacent_find\n"), std::string::npos);
-    EXPECT_NE(list.find("  sort, binary_search\n  copy_if\nAlgorithm Library\n  std::find\n"),
+    EXPECT_NE(list.find("  sort, binary_search\n  copy_if\nAlgorithm Library\n  std::all_of\n"),
               std::string::npos)
         << list;
     EXPECT_NE(

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -198,6 +199,67 @@ CExampleRun Expected(const CExampleSpec& spec) {
     case EA::PartitionPoint:
         out += position(std::partition_point(v.begin(), v.end(), pred));
         break;
+    case EA::CountIf:
+        out += std::to_string(std::count_if(v.begin(), v.end(), pred));
+        break;
+    case EA::FindIfNot:
+        out += found(std::find_if_not(v.begin(), v.end(), pred));
+        break;
+    case EA::AllOf:
+        out += std::all_of(v.begin(), v.end(), pred) ? "true" : "false";
+        break;
+    case EA::AnyOf:
+        out += std::any_of(v.begin(), v.end(), pred) ? "true" : "false";
+        break;
+    case EA::NoneOf:
+        out += std::none_of(v.begin(), v.end(), pred) ? "true" : "false";
+        break;
+    case EA::RemoveIf:
+        out += position(std::remove_if(v.begin(), v.end(), pred));
+        break;
+    case EA::ReplaceIf:
+        std::replace_if(v.begin(), v.end(), pred, spec.m_arguments[1]);
+        break;
+    case EA::RemoveCopyIf:
+        run.m_copy.resize(v.size());
+        std::remove_copy_if(v.begin(), v.end(), run.m_copy.begin(), pred);
+        break;
+    case EA::ReplaceCopyIf:
+        run.m_copy.resize(v.size());
+        std::replace_copy_if(v.begin(), v.end(), run.m_copy.begin(), pred, spec.m_arguments[1]);
+        break;
+    case EA::CopyIf:
+        run.m_copy.resize(v.size());
+        std::copy_if(v.begin(), v.end(), run.m_copy.begin(), pred);
+        break;
+    case EA::StableSort:
+        std::stable_sort(v.begin(), v.end());
+        break;
+    case EA::CopyN:
+        run.m_copy.resize(v.size());
+        std::copy_n(v.begin(), arg, run.m_copy.begin());
+        break;
+    case EA::CopyBackward:
+        run.m_copy.resize(v.size());
+        std::copy_backward(v.begin(), v.end(), run.m_copy.end());
+        break;
+    case EA::MoveBackward:
+        run.m_copy.resize(v.size());
+        std::move_backward(v.begin(), v.end(), run.m_copy.end());
+        break;
+    case EA::FillN:
+        std::fill_n(v.begin(), arg, spec.m_arguments[1]);
+        break;
+    case EA::RotateCopy:
+        run.m_copy.resize(v.size());
+        std::rotate_copy(v.begin(), v.begin() + arg, v.end(), run.m_copy.begin());
+        break;
+    case EA::Generate:
+        std::iota(v.begin(), v.end(), arg);
+        break;
+    case EA::GenerateN:
+        std::iota(v.begin(), v.begin() + arg, spec.m_arguments[1]);
+        break;
     default:
         ADD_FAILURE() << Algorithm(spec.m_algorithm).m_name << " is offered without an oracle here";
         break;
@@ -242,7 +304,11 @@ CExampleSpec RandomSpec(const CAlgorithm& info, std::mt19937& random) {
                                            : uniform(-spread - 1, spread + 1));
             break;
         case EArgumentKind::Position:
+        case EArgumentKind::Count:
             spec.m_arguments.push_back(uniform(0, count));
+            break;
+        case EArgumentKind::Generator:
+            spec.m_arguments.push_back(uniform(-spread, spread));
             break;
         case EArgumentKind::Seed:
             spec.m_arguments.push_back(uniform(0, 1 << 30));

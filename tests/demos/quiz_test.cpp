@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         CQuizCase{"FindIfAsksThePredicate", "find_if", false,
                   "step 4 op 3 number \"How many predicate calls will find_if make?\" = 3 "
                   "(3..4) hint \"find_if makes at most N predicate calls for N elements\"\n"
-                  "step 4 op 4 choice \"Does the predicate say yes to vect[0] (-3)?\" = no "
+                  "step 4 op 4 choice \"Does the predicate hold for vect[0] (-3)?\" = no "
                   "hint \"the predicate answers for the element it is handed; look at its "
                   "value\"\n"
-                  "step 4 op 6 choice \"Does the predicate say yes to vect[1] (0)?\" = no "
+                  "step 4 op 6 choice \"Does the predicate hold for vect[1] (0)?\" = no "
                   "hint \"the predicate answers for the element it is handed; look at its "
                   "value\"\n"
                   "step 4 op 10 position \"Where does find_if stop?\" = 2 hint \"find_if "

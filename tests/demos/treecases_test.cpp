@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // The cases of "set and map": each listing is a program that prints what the output box
@@ -79,6 +81,27 @@ std::vector<int> RealSubscript() {
             Counted([&] { m[2] = 20; }), Counted([&] { (void)m[3]; })};
 }
 
+std::vector<int> RealMultiset() {
+    std::multiset<int, CCountingLess> s;
+    std::vector<int> counts;
+    for (int k : {5, 3, 5, 8, 5})
+        counts.push_back(Counted([&] { s.insert(k); }));
+    counts.push_back(Counted([&] { (void)s.count(5); }));
+    counts.push_back(Counted([&] { s.erase(5); }));
+    return counts;
+}
+
+std::vector<int> RealMultimap() {
+    std::multimap<int, int, CCountingLess> m;
+    std::vector<int> counts;
+    for (const std::pair<int, int>& entry :
+         std::initializer_list<std::pair<int, int>>{{2, 20}, {1, 10}, {2, 21}, {2, 22}})
+        counts.push_back(Counted([&] { m.insert(entry); }));
+    counts.push_back(Counted([&] { (void)m.lower_bound(2); }));
+    counts.push_back(Counted([&] { (void)m.count(2); }));
+    return counts;
+}
+
 struct CCountingEqual {
     bool operator()(int a, int b) const {
         ++g_comparisons;
@@ -91,6 +114,7 @@ std::vector<int> RealUnordered() {
     std::vector<int> counts;
     for (int k : {4, 17, 30, 10})
         counts.push_back(Counted([&] { s.insert(k); }));
+    counts.push_back(Counted([&] { (void)s.find(30); }));
     return counts;
 }
 
@@ -110,6 +134,8 @@ const CTreeCase kCases[] = {
     {"set::find, lower_bound", "1R 5B 10R 15B 20B 25R 30B", RealFind},
     {"set::erase", "1B 5B 15R 20B", RealErase},
     {"map::operator[]", "1:10R 2:20B 3:30R", RealSubscript},
+    {"multiset::insert, count", "3R 8B", RealMultiset},
+    {"multimap::lower_bound, count", "1:10B 2:20B 2:21B 2:22R", RealMultimap},
     {"unordered_set::rehash", "4B 17B 30B 10B", RealUnordered},
 };
 

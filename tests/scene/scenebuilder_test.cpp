@@ -409,6 +409,21 @@ TEST_F(Travel, BetweenEqualPointsOnlyTheFinalDotAndTheCleanup) {
                          "to=(300,90)\n");
 }
 
+// The value's label rides on its dots for the looks that can show it, and nowhere else: the
+// storyboard stays what it was, and a later travel of another value gets dots of its own.
+TEST_F(Travel, DotsOfALabelledTravelStandForTheValueAndDumpAsBefore) {
+    AnimateTravel(At(12, 108), At(156, 108), 3);
+    const std::string unlabelled = Frames(1);
+    const std::shared_ptr<CDrawObject> plainDot = Step().m_frames[1].m_objects[0];
+    NextStep();
+    AnimateTravel(At(12, 108), At(156, 108), 3, "7");
+    EXPECT_EQ(Frames(1), unlabelled);
+    const CStepFrame& first = Step().m_frames[1];
+    EXPECT_EQ(first[0].m_identity, CObjectIdentity::Travel("7"));
+    EXPECT_NE(first.m_objects[0], plainDot) << "a labelled dot is not the unlabelled one";
+    EXPECT_TRUE(plainDot->m_identity.IsNone());
+}
+
 struct TravelCase {
     POINT from;
     POINT to;

@@ -10,12 +10,14 @@
 #include "shellfixture.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QRegularExpression>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,7 +26,8 @@ namespace {
 struct CCaughtEvent {
     QAccessible::Event type;
     QObject* object;
-    QString inserted;
+    /// The text inserted, or the name of the object shown, as it was when the event was sent.
+    QString text;
 };
 
 std::vector<CCaughtEvent>& Caught() {
@@ -33,10 +36,13 @@ std::vector<CCaughtEvent>& Caught() {
 }
 
 void CatchEvent(QAccessibleEvent& event) {
-    QString inserted;
+    QString text;
     if (event.type() == QAccessible::TextInserted)
-        inserted = static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
-    Caught().push_back({event.type(), event.object(), inserted});
+        text = static_cast<QAccessibleTextInsertEvent&>(event).textInserted();
+    if (auto* widget = qobject_cast<QWidget*>(event.object());
+        widget && event.type() == QAccessible::ObjectShow)
+        text = widget->accessibleName();
+    Caught().push_back({event.type(), event.object(), text});
 }
 
 /// How a learner goes through a case.
@@ -76,7 +82,27 @@ protected:
         std::vector<std::string> sentences;
         for (const CCaughtEvent& event : Caught())
             if (event.type == QAccessible::TextInserted && event.object == &Region())
-                sentences.push_back(event.inserted.chopped(1).toStdString());
+                sentences.push_back(event.text.chopped(1).toStdString());
+        return sentences;
+    }
+
+    /// The sentences shown, in order, as the region's notifications.
+    std::vector<std::string> Noticed() {
+        std::vector<std::string> sentences;
+        for (const CCaughtEvent& event : Caught())
+            if (event.type == QAccessible::ObjectShow && event.object &&
+                event.object->parent() == &Region() &&
+                event.object->objectName() == QLatin1String(kNarrationNoticeName))
+                sentences.push_back(event.text.toStdString());
+        return sentences;
+    }
+
+    /// The sentences of one step the detail tells, in order.
+    static std::vector<std::string> Told(const CCaseStep& step, ENarrationDetail detail) {
+        std::vector<std::string> sentences;
+        for (const CStepEvent& event : step.m_events)
+            if (IsToldAt(event.m_sentence, detail))
+                sentences.push_back(event.m_text.str());
         return sentences;
     }
 
@@ -84,9 +110,8 @@ protected:
     static std::vector<std::string> Told(const CUseCase& useCase, ENarrationDetail detail) {
         std::vector<std::string> sentences;
         for (const CCaseStep& step : useCase.m_steps)
-            for (const CStepEvent& event : step.m_events)
-                if (IsToldAt(event.m_sentence, detail))
-                    sentences.push_back(event.m_text.str());
+            for (std::string& sentence : Told(step, detail))
+                sentences.push_back(std::move(sentence));
         return sentences;
     }
 
@@ -118,6 +143,9 @@ TEST_P(HeardCase, EverySentenceReachesTheLiveRegionInOrderWithoutAFocusMove) {
     const CUseCase& useCase = *Playback().Case();
     if (c.way == EWay::ShownAtInstantSpeed)
         CanvasView().SetSpeed(ESpeed::Instant);
+    // Spoken at once, the notifications need not wait for one another.
+    constexpr int kFasterThanAnyone = 100'000'000;
+    Region().SetWordsPerMinute(kFasterThanAnyone);
     Frame().TreeView()->setFocus();
     Caught().clear();
 
@@ -140,6 +168,9 @@ TEST_P(HeardCase, EverySentenceReachesTheLiveRegionInOrderWithoutAFocusMove) {
     const std::vector<std::string> told = Told(useCase, c.detail);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(Announced(), told);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(Noticed(), told) << "each sentence is shown as a notification, which readers speak";
+#endif
     EXPECT_TRUE(Frame().TreeView()->hasFocus()) << "the narration leaves the focus alone";
 }
 
@@ -186,6 +217,57 @@ TEST_F(AccessibilityTest, ReplayingAStepAnnouncesItsSentencesAgainFromWhereItSta
     EXPECT_EQ(again.back(), first.back());
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// A notification cuts off the speech before it, so a step's sentences are shown one by one,
+// each after the time it takes to speak the one before; moving on by hand drops those still
+// waiting, and the new step is heard at once.
+TEST_F(AccessibilityTest, NotificationsWaitForTheSentenceBeforeAndMovingOnDropsTheRest) {
+    Choose("find");
+    CanvasView().SetSpeed(ESpeed::Instant);
+    Frame().TreeView()->setFocus();
+    const std::vector<CCaseStep>& steps = Playback().Case()->m_steps;
+    const ENarrationDetail detail = ENarrationDetail::Essentials;
+    // Two steps in a row, the first with sentences enough to wait.
+    int busy = 0;
+    while (busy + 1 < int(steps.size()) && (Told(steps[std::size_t(busy)], detail).size() < 3 ||
+                                            Told(steps[std::size_t(busy) + 1], detail).empty()))
+        ++busy;
+    ASSERT_LT(busy + 1, int(steps.size()));
+    // Quick enough for a test, slow enough that nothing is spoken while a step is shown.
+    constexpr int kWordsPerMinute = 1200;
+    Region().SetWordsPerMinute(kWordsPerMinute);
+    while (Playback().Step() < busy - 1) {
+        Frame().PlaybackBar()->NextAction()->trigger();
+        Settle();
+    }
+    Caught().clear();
+    Frame().PlaybackBar()->NextAction()->trigger();
+    Settle();
+    ASSERT_EQ(Playback().Step(), busy);
+    const std::vector<std::string> first = Told(steps[std::size_t(busy)], detail);
+    ASSERT_EQ(Noticed(), std::vector<std::string>{first.front()})
+        << "the rest wait for the first to be spoken";
+    ASSERT_EQ(Announced(), first) << "the region's text has the whole step at once";
+
+    Frame().PlaybackBar()->NextAction()->trigger();
+    Settle();
+    const std::vector<std::string> second = Told(steps[std::size_t(busy) + 1], detail);
+    ASSERT_EQ(Noticed(), (std::vector<std::string>{first.front(), second.front()}))
+        << "the new step is heard at once, and the old one's waiting sentences never";
+
+    std::vector<std::string> heard{first.front()};
+    heard.insert(heard.end(), second.begin(), second.end());
+    int waited = 0;
+    for (const std::string& sentence : second)
+        waited += CNarrationLiveRegion::SpeakingMilliseconds(QString::fromStdString(sentence),
+                                                             kWordsPerMinute);
+    QDeadlineTimer deadline(4 * waited + 2000);
+    while (Noticed().size() < heard.size() && !deadline.hasExpired())
+        QTest::qWait(10);
+    EXPECT_EQ(Noticed(), heard) << "the step's sentences follow one another in order";
+}
+#endif
+
 // The canvas is a named, described canvas: its description is the step's picture in words,
 // the same text `lumo --describe` prints, and each step tells that it changed.
 TEST_F(AccessibilityTest, CanvasIsNamedByTheCaseAndDescribedAtEveryStep) {
@@ -220,6 +302,49 @@ TEST_F(AccessibilityTest, CanvasIsNamedByTheCaseAndDescribedAtEveryStep) {
                 << description.toStdString();
         }
     }
+}
+
+// Standing on an operation, the description first tells it from the step's own sentence (a
+// comparison as its question and answer), and every move to another operation says the
+// description changed; back at the step's complete picture it is the picture alone again.
+TEST_F(AccessibilityTest, CanvasDescriptionTellsTheOperationStoodOn) {
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&Canvas());
+    ASSERT_NE(canvas, nullptr);
+    Choose("find");
+    const CUseCase& useCase = *Playback().Case();
+    // Step 8 calls find.
+    Playback().GoToStep(8);
+    const CCaseStep& step = useCase.m_steps[8];
+    const QString picture = QString::fromStdString(DescribeStepPicture(useCase, 8)).trimmed();
+    const auto compared =
+        std::find_if(step.m_events.begin(), step.m_events.end(),
+                     [](const CStepEvent& e) { return e.m_sentence == ESentence::Comparison; });
+    ASSERT_NE(compared, step.m_events.end());
+    const int comparison = int(compared - step.m_events.begin());
+    for (const int operation : {0, comparison + 1, comparison}) {
+        Caught().clear();
+        Playback().GoToOperation(operation);
+        const CStepEvent& event = step.m_events[std::size_t(operation)];
+        const QString call = event.m_call.IsEmpty() ? QString()
+                                                    : QStringLiteral(" in ") +
+                                                          QString::fromLatin1(event.m_call.c_str());
+        const QString expected = QStringLiteral("Operation %1 of %2%3: %4.\n")
+                                     .arg(operation + 1)
+                                     .arg(Playback().OperationCount())
+                                     .arg(call, QString::fromLatin1(event.m_text.c_str()));
+        EXPECT_EQ(canvas->text(QAccessible::Description), expected + picture);
+        EXPECT_TRUE(std::any_of(Caught().begin(), Caught().end(),
+                                [&](const CCaughtEvent& e) {
+                                    return e.type == QAccessible::DescriptionChanged &&
+                                           e.object == &Canvas();
+                                }))
+            << "operation " << operation;
+    }
+    EXPECT_TRUE(
+        canvas->text(QAccessible::Description).contains(QRegularExpression("\\? (yes|no)\\.")))
+        << "a comparison is told as its question and answer";
+    Playback().GoToStep(8);
+    EXPECT_EQ(canvas->text(QAccessible::Description), picture);
 }
 
 // The detail changes what the list shows and the region announces, never the counts.

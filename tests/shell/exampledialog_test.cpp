@@ -133,4 +133,37 @@ TEST(ExampleDialog, NamesTheExampleByDefaultAndFillsRandomValuesThatMeetThePreco
     EXPECT_EQ(dialog.NameEdit()->placeholderText().toStdString(), example.m_name);
 }
 
+TEST(ExampleDialog, AContainerTakesItsCallsInPlaceOfValuesAndShowsTheirMistake) {
+    CExampleDialog dialog([](const QString& name) { return name == "count"; });
+    dialog.AlgorithmBox()->setCurrentText("list");
+    ASSERT_EQ(dialog.AlgorithmBox()->currentText(), "list");
+    EXPECT_TRUE(dialog.CallsEdit()->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.ValuesEdit()->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.ArgumentEdit(0)->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.CallsEdit()->placeholderText().isEmpty());
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+
+    QTest::keyClicks(dialog.CallsEdit(), "push_back 1 2; erase 2");
+    const QString mistake =
+        "In call 2, erase: the position must lie between 0 and 1: the list holds 2 elements then.";
+    EXPECT_TRUE(dialog.CallsError()->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.CallsError()->text(), mistake);
+    EXPECT_EQ(dialog.CallsEdit()->accessibleDescription(), mistake);
+    EXPECT_FALSE(dialog.OkButton()->isEnabled());
+
+    QTest::keyClick(dialog.CallsEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(dialog.CallsEdit(), "1");
+    EXPECT_FALSE(dialog.CallsError()->isVisibleTo(&dialog));
+    ASSERT_TRUE(dialog.OkButton()->isEnabled());
+    const CExample example = dialog.Example();
+    EXPECT_EQ(FormatExampleSpec(example.m_spec), "list: push_back 1 2; erase 1");
+    EXPECT_EQ(example.m_name, "list push_back 1 2; erase 1");
+
+    // Back to an algorithm: its values again, and the calls' field out of the way.
+    dialog.AlgorithmBox()->setCurrentText("sort");
+    EXPECT_FALSE(dialog.CallsEdit()->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.ValuesEdit()->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.CallsError()->isVisibleTo(&dialog));
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "shell/exampledocument.h"
 
+#include "demos/containerexample.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,6 +46,43 @@ TEST(ExampleDocument, SavedExamplesOpenAgainAndTheEmptyLegacyFileHasNone) {
     EXPECT_TRUE(legacy.m_examples.empty());
 }
 
+TEST(ExampleDocument, ContainerExamplesMakeAVersionTwoFileAndTodaysFilesOpenUnchanged) {
+    // A file as the tutorial wrote it before container examples existed.
+    const QByteArray today = "{\n"
+                             "    \"examples\": [\n"
+                             "        {\n"
+                             "            \"name\": \"mine\",\n"
+                             "            \"spec\": \"sort: 5 3 8 1\"\n"
+                             "        }\n"
+                             "    ],\n"
+                             "    \"format\": \"korvel-examples\",\n"
+                             "    \"version\": 1\n"
+                             "}\n";
+    const CExampleDocument old = ReadExampleDocument(today);
+    EXPECT_EQ(old.m_error, "");
+    const std::vector<CExample> mine{{"mine", {EA::Sort, {}, {5, 3, 8, 1}}}};
+    EXPECT_EQ(old.m_examples, mine);
+    // Algorithm examples alone are written as before, so that earlier tutorials open them.
+    EXPECT_EQ(WriteExampleDocument(mine), today);
+    EXPECT_EQ(ExampleDocumentVersion(kExamples), 1);
+
+    std::vector<CExample> mixed = kExamples;
+    for (const char* spec :
+         {"list: push_back 1 2 3; insert 1 9; erase 0", "map: insert 3 30, 1 10; [] 2",
+          "unordered_set: insert 10 17; rehash 13"})
+        mixed.push_back({std::string("mine ") + spec, ParseExample(spec).m_value});
+    ASSERT_TRUE(mixed.back().m_spec.IsContainer());
+    const QByteArray written = WriteExampleDocument(mixed);
+    EXPECT_TRUE(written.contains("\"version\": 2")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\"spec\": \"map: insert 3 30, 1 10; [] 2\""));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("containers.kvl");
+    ASSERT_EQ(SaveExampleDocument(path, mixed), "");
+    const CExampleDocument reopened = LoadExampleDocument(path);
+    EXPECT_EQ(reopened.m_error, "");
+    EXPECT_EQ(reopened.m_examples, mixed);
+}
+
 TEST(ExampleDocument, RefusesWhatIsNotAValidDocumentWithOneSentence) {
     struct {
         const char* bytes;
@@ -56,9 +95,15 @@ TEST(ExampleDocument, RefusesWhatIsNotAValidDocumentWithOneSentence) {
          "The file is not a Korvel document."},
         {"{\"format\": \"korvel-examples\", \"examples\": []}",
          "The file is not a Korvel document."},
-        {"{\"format\": \"korvel-examples\", \"version\": 2, \"examples\": []}",
-         "The file was written by a newer version of the tutorial (document version 2; this "
-         "one reads version 1)."},
+        {"{\"format\": \"korvel-examples\", \"version\": 3, \"examples\": []}",
+         "The file was written by a newer version of the tutorial (document version 3; this "
+         "one reads version 2)."},
+        {"{\"format\": \"korvel-examples\", \"version\": 1.5, \"examples\": []}",
+         "The file is not a Korvel document."},
+        {"{\"format\": \"korvel-examples\", \"version\": 2, \"examples\": "
+         "[{\"name\": \"a\", \"spec\": \"list: erase 0\"}]}",
+         "The example \"a\" in the file is not valid: In call 1, erase: the list is empty then, "
+         "so there is nothing to erase."},
         {"{\"format\": \"korvel-examples\", \"version\": 1, \"examples\": "
          "[{\"name\": \"a\", \"spec\": \"sort: 1 x\"}]}",
          "The example \"a\" in the file is not valid: \"x\" is not a whole number."},
@@ -71,10 +116,10 @@ TEST(ExampleDocument, RefusesWhatIsNotAValidDocumentWithOneSentence) {
         // A number too large for an int is still a version, and a newer one.
         {"{\"format\": \"korvel-examples\", \"version\": 1e12, \"examples\": []}",
          "The file was written by a newer version of the tutorial (document version "
-         "1000000000000; this one reads version 1)."},
+         "1000000000000; this one reads version 2)."},
         {"{\"format\": \"korvel-examples\", \"version\": 1e23, \"examples\": []}",
          "The file was written by a newer version of the tutorial (document version 1e+23; "
-         "this one reads version 1)."},
+         "this one reads version 2)."},
         {"{\"format\": \"korvel-examples\", \"version\": 0.5, \"examples\": []}",
          "The file is not a Korvel document."},
         // What is echoed stays on one line and cannot drive the terminal.

@@ -2,10 +2,12 @@
 // each overlay marks, must be the picture a full repaint of the same moment shows: a pixel
 // that differs is a stray left by a partial repaint (a notch on a label box, a line that
 // outlives its overlay). Every step of every case, in every look, and at a zoom that is not
-// whole pixels.
+// whole pixels; the chapters made in code as well.
 #include "content/scriptreader.h"
 #include "content/tutorialscript.h"
 #include "demos/casebuilders.h"
+#include "demos/containerchapter.h"
+#include "demos/librarychapter.h"
 #include "platform/look.h"
 #include "shellfixture.h"
 
@@ -21,6 +23,24 @@ std::vector<std::string> CaseNames() {
     WalkScript(TutorialScript, {}, [&](int beginLine, int caseIndex) {
         names.push_back(CUseCase(TutorialScript, beginLine, caseIndex).m_name.str());
     });
+    return names;
+}
+
+/// The cases that draw the containers' insides.
+std::vector<std::string> ContainerCaseNames() {
+    std::vector<std::string> names;
+    for (const CContainerSection& section : ContainerSections())
+        for (const CUseCase& useCase : section.m_cases())
+            names.push_back(useCase.m_name.str());
+    return names;
+}
+
+/// One entry per library algorithm.
+std::vector<std::string> LibraryCaseNames() {
+    std::vector<std::string> names;
+    for (const CLibraryGroup& group : LibraryGroups())
+        for (const char* text : group.m_examples)
+            names.push_back(LibraryCaseName(LibraryExample(text)).str());
     return names;
 }
 
@@ -45,6 +65,9 @@ struct CPaintSetting {
 
 constexpr CPaintSetting kPaintSettings[] = {
     {ELook::Classic}, {ELook::Modern}, {ELook::Dark}, {ELook::Modern, 0.8}};
+/// The library entries draw with the tutorial's own animations, which every setting above
+/// checks already: their two ways of painting shapes suffice.
+constexpr CPaintSetting kShapeSettings[] = {{ELook::Classic}, {ELook::Modern}};
 
 using Param = std::tuple<std::string, CPaintSetting>;
 
@@ -108,18 +131,29 @@ TEST_P(IncrementalPaint, EveryOverlayLeavesTheCanvasAsAFullRepaintPaintsIt) {
                                   << report;
 }
 
+/// "Modern_zoomed_Container_types": the look, the zoom, the case's name in letters and digits.
+std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
+    const CPaintSetting& setting = std::get<1>(info.param);
+    std::string id = LookName(setting.look);
+    if (setting.scale > 0)
+        id += "_zoomed";
+    id += '_';
+    for (char ch : std::get<0>(info.param))
+        id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return id;
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorial, IncrementalPaint,
                          ::testing::Combine(::testing::ValuesIn(CaseNames()),
                                             ::testing::ValuesIn(kPaintSettings)),
-                         [](const auto& info) {
-                             const CPaintSetting& setting = std::get<1>(info.param);
-                             std::string id = LookName(setting.look);
-                             if (setting.scale > 0)
-                                 id += "_zoomed";
-                             id += '_';
-                             for (char ch : std::get<0>(info.param))
-                                 id += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return id;
-                         });
+                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Containers, IncrementalPaint,
+                         ::testing::Combine(::testing::ValuesIn(ContainerCaseNames()),
+                                            ::testing::ValuesIn(kPaintSettings)),
+                         ParamName);
+INSTANTIATE_TEST_SUITE_P(Library, IncrementalPaint,
+                         ::testing::Combine(::testing::ValuesIn(LibraryCaseNames()),
+                                            ::testing::ValuesIn(kShapeSettings)),
+                         ParamName);
 
 } // namespace

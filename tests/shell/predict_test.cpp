@@ -1,6 +1,7 @@
 // Predict mode in the window: off, it changes nothing; on, playing stops before each answer
 // and the panel takes the answer by keys, by the field and by a click on the canvas.
 #include "demos/casebuilders.h"
+#include "shell/narrationpane.h"
 #include "shell/predictpanel.h"
 #include "shell/predictprogress.h"
 #include "shellfixture.h"
@@ -41,12 +42,27 @@ protected:
         }
         return Panel().Asked();
     }
-    /// The sentence that tells the question's answer is not shown yet.
+    /// The sentence that tells the question's answer is not shown yet, nor anything drawn
+    /// with it: the canvas shows the picture of the operation the narration stands on.
     void ExpectAnswerHidden(const CQuizQuestion& question) {
         EXPECT_TRUE(Playback().Step() < question.m_step ||
                     (Playback().Step() == question.m_step &&
                      Playback().ReachedOperation() < question.m_operation))
             << Playback().Position();
+        if (question.m_stop < 0) {
+            EXPECT_EQ(Playback().Step(), question.m_step - 1);
+            EXPECT_EQ(Playback().Frame(), 0u) << Playback().Position();
+            return;
+        }
+        const CCaseStep& step = *Playback().CurrentStep();
+        EXPECT_EQ(Playback().Operation(), question.m_stop);
+        EXPECT_EQ(Playback().Frame(), Playback().OperationFrame(question.m_stop));
+        // The overlay that was newest while the answer was told may hold its drawing.
+        EXPECT_LT(int(Playback().Frame()),
+                  step.m_events[std::size_t(question.m_operation)].m_frame - 1);
+        const CNarrationModel& narration = Frame().NarrationPane()->Model();
+        for (int row = 0; row < narration.rowCount(); ++row)
+            EXPECT_LE(narration.EventIndex(row), question.m_stop) << row;
     }
     void Type(const char* text) {
         QTest::keyClicks(Panel().AnswerField(), text);
@@ -161,6 +177,65 @@ TEST_F(PredictTest, ArrowKeysChooseAPositionAndEnterAnswersIt) {
     QTest::keyClick(Panel().AnswerField(), Qt::Key_Return);
     Settle();
     EXPECT_TRUE(Panel().Feedback()->text().startsWith(QString::fromUtf8("\u2713")));
+}
+
+// The built-in "find" draws its whole walk in one overlay before it tells a sentence of the
+// call: its questions wait before that overlay, and playing on after an answer never paints
+// it while a question about the walk is still to come.
+TEST_F(PredictTest, QuestionsOnACallThatDrawsFirstWaitBeforeItsPicture) {
+    Panel().PredictAction()->setChecked(true);
+    Choose("find");
+    Frame().PlaybackBar()->PlayAction()->trigger();
+    const CQuizQuestion* count = PlayToQuestion();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->m_kind, EQuizKind::Number);
+    ExpectAnswerHidden(*count);
+    const unsigned stopFrame = Playback().Frame();
+    Type("4");
+    EXPECT_TRUE(Panel().Feedback()->text().startsWith(QString::fromUtf8("\u2713")));
+    for (int tick = 0; tick < 50 && !Panel().Asked(); ++tick) {
+        EXPECT_LE(Playback().Frame(), stopFrame) << Playback().Position();
+        Canvas().Tick();
+        Settle();
+    }
+    const CQuizQuestion* comparison = Panel().Asked();
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_EQ(comparison->m_prompt, "Is vect[0] ( 10, 22 ) equal to ( 6, 1 )?");
+    ExpectAnswerHidden(*comparison);
+    EXPECT_FALSE(Playback().IsPlaying());
+    // The walk's next question waits at the same place.
+    QTest::keyClick(&Panel(), Qt::Key_N);
+    Settle();
+    const CQuizQuestion* next = PlayToQuestion();
+    ASSERT_NE(next, nullptr);
+    ExpectAnswerHidden(*next);
+}
+
+// The tree's marks come from one copy of the progress: read from the settings once, kept
+// up to date as answers come and emptied by Reset; every item keeps room for a mark.
+TEST_F(PredictTest, TheTreeReadsProgressFromOneCopyThatFollowsAnswersAndReset) {
+    CPredictProgress progress;
+    progress.Keep("a/b example", {3, 1, 1});
+    EXPECT_EQ(progress.Cached("a/b example"), (CCaseProgress{3, 1, 1}));
+    // As after a restart.
+    const CPredictProgress restarted;
+    EXPECT_EQ(restarted.Cached("a/b example"), (CCaseProgress{3, 1, 1}));
+    EXPECT_EQ(restarted.Cached("never tried"), CCaseProgress{});
+    progress.Reset();
+    EXPECT_EQ(progress.Cached("a/b example"), CCaseProgress{});
+    EXPECT_EQ(CPredictProgress::Of("a/b example"), CCaseProgress{});
+
+    CLumoView& tree = *Frame().TreeView();
+    const QModelIndex index = tree.indexFromItem(Item("find"));
+    QStyleOptionViewItem option;
+    option.initFrom(tree.viewport());
+    option.font = tree.font();
+    option.fontMetrics = tree.fontMetrics();
+    const QStyledItemDelegate plain;
+    const QSize withRoom = tree.itemDelegate()->sizeHint(option, index);
+    EXPECT_GT(withRoom.width(), plain.sizeHint(option, index).width() +
+                                    option.fontMetrics.horizontalAdvance(
+                                        CProgressDelegate::Mark(CCaseProgress{1, 1, 1})));
 }
 
 } // namespace

@@ -69,11 +69,40 @@ std::vector<std::string> Texts(const std::vector<CDequeEvent>& events) {
     return texts;
 }
 
+/// A call of a script: positive, push_back of the value; negative, push_front of its absolute
+/// value; or one of the pops.
+constexpr int kPopBack = 1000;
+constexpr int kPopFront = -1000;
+
 struct Script {
     const char* name;
-    /// Positive: push_back of the value; negative: push_front of its absolute value.
     std::vector<int> calls;
 };
+
+/// A queue's walk: `n` elements pushed at the back, each popped at the front `lag` calls later,
+/// so that blocks are given back at the front while new ones are taken at the back.
+std::vector<int> QueueWalk(int n, int lag) {
+    std::vector<int> calls;
+    for (int i = 1; i <= n; ++i) {
+        calls.push_back(i);
+        if (i > lag)
+            calls.push_back(kPopFront);
+    }
+    return calls;
+}
+
+/// A stack grown and shrunk across block boundaries, then the same at the front.
+std::vector<int> UpAndDown() {
+    std::vector<int> calls;
+    for (int i = 1; i <= 20; ++i)
+        calls.push_back(i);
+    calls.insert(calls.end(), 19, kPopBack);
+    for (int i = 1; i <= 20; ++i)
+        calls.push_back(-i);
+    calls.insert(calls.end(), 19, kPopFront);
+    calls.insert(calls.end(), 1, kPopBack);
+    return calls;
+}
 
 std::vector<int> Series(int from, int to, int sign) {
     std::vector<int> calls;
@@ -94,6 +123,8 @@ TEST(DequeStorage, EveryCallMakesWhatTheRealDequeMakesAndPutsEachElementInItsBlo
         {"push_backs past a map of eight", Series(1, 70, 1)},
         {"push_fronts past a map of eight", Series(1, 70, -1)},
         {"alternating", Alternating(90)},
+        {"a queue walking along the map", QueueWalk(80, 5)},
+        {"pops at both ends across blocks", UpAndDown()},
     };
     for (const Script& script : scripts) {
         SCOPED_TRACE(script.name);
@@ -110,7 +141,13 @@ TEST(DequeStorage, EveryCallMakesWhatTheRealDequeMakesAndPutsEachElementInItsBlo
                 SCOPED_TRACE(call);
                 real.clear();
                 std::vector<CDequeEvent> events;
-                if (call > 0) {
+                if (call == kPopBack) {
+                    d.pop_back();
+                    events = model.PopBack();
+                } else if (call == kPopFront) {
+                    d.pop_front();
+                    events = model.PopFront();
+                } else if (call > 0) {
                     d.push_back(call);
                     events = model.PushBack(call);
                 } else {
@@ -128,9 +165,10 @@ TEST(DequeStorage, EveryCallMakesWhatTheRealDequeMakesAndPutsEachElementInItsBlo
             // where the block holding an element changes.
             auto blockOf = [&](int i) -> const Big* {
                 const Big* at = &d[std::size_t(i)];
-                for (const Big* b : blocks)
-                    if (at >= b && at < b + model.BlockSize())
-                        return b;
+                // Newest first: a block given back may share its address with a later one.
+                for (auto b = blocks.rbegin(); b != blocks.rend(); ++b)
+                    if (at >= *b && at < *b + model.BlockSize())
+                        return *b;
                 return nullptr;
             };
             for (int i = 0; i < model.Size(); ++i) {

@@ -197,6 +197,33 @@ void CQtDC::Arrowhead(POINT tip, POINT from, const RECT& bounds) {
     m_painter.restore();
 }
 
+void CQtDC::FittedLabel(const RECT& rect, const CString& text) {
+    if (GetLook() == ELook::Classic || text.IsEmpty())
+        return;
+    // Below this size a label is a smudge, not a number a learner can read.
+    constexpr int kSmallestPixels = 7;
+    const QRect box = ToQRect(rect);
+    const QString qtext = ToQString(text);
+    QFont font = CurrentFont();
+    // The text stays inside the circle the rectangle holds: a little narrower than it.
+    const int room = box.width() * 7 / 8;
+    int pixels = box.height() * 3 / 4;
+    for (; pixels >= kSmallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(qtext) <= room)
+            break;
+    }
+    if (pixels < kSmallestPixels)
+        return;
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setClipRect(box, Qt::IntersectClip);
+    m_painter.setFont(font);
+    m_painter.setPen(Painted(GetTextColor()));
+    m_painter.drawText(box, Qt::AlignCenter, qtext);
+    m_painter.restore();
+}
+
 void CQtDC::Line(POINT from, POINT to) {
     PrepareShape();
     // Lines stay sharp in every look: smoothing would set pixels beside their rectangles,

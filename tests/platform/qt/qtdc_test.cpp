@@ -80,6 +80,31 @@ TEST_F(QtDCTest, EllipseIsInscribedInItsRectangle) {
     EXPECT_EQ(At(11, 11), kWhite); // the corner stays outside
 }
 
+// A travelling value's dot is 16 pixels wide: its label must stay inside it, and appear only
+// where a look smooths text and a readable size fits.
+TEST_F(QtDCTest, FittedLabelStaysInsideItsRectangleOnlyInTheNewLooks) {
+    const RECT dot{20, 20, 36, 36};
+    const QRect around(0, 0, 100, 60);
+    {
+        CQtDC dc(m_image, ELook::Classic);
+        dc.FittedLabel(dot, "7");
+    }
+    EXPECT_TRUE(InkBox(around, kWhite).isEmpty());
+    {
+        CQtDC dc(m_image, ELook::Modern);
+        dc.FittedLabel(dot, "12345678");
+    }
+    EXPECT_TRUE(InkBox(around, kWhite).isEmpty()) << "too long for a readable size";
+    {
+        CQtDC dc(m_image, ELook::Modern);
+        dc.FittedLabel(dot, "42");
+    }
+    const QRect ink = InkBox(around, kWhite);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(QRect(20, 20, 16, 16).contains(ink))
+        << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+}
+
 struct LineCase {
     POINT from;
     POINT to;
