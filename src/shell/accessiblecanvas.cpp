@@ -15,7 +15,7 @@ QString CanvasAccessibleDescription(const CPlayback& playback) {
     const CUseCase* useCase = playback.Case();
     if (!useCase)
         return QString::fromLatin1(WelcomePageText().c_str());
-    const QString picture =
+    QString picture =
         QString::fromStdString(DescribeStepPicture(*useCase, playback.Step())).trimmed();
     // Standing on an operation, the reader first hears what it shows, told from the step's
     // own sentence of it (the question a comparison asked and its answer), not from pixels.
