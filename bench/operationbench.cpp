@@ -3,7 +3,9 @@
 //
 // BM_GoToOperationOfALargeSort: a sort of 1,000 values in one step; the canvas goes to 41
 // operations spread over the call, the last among them, each followed by its paint. Reported:
-// the worst and the median of going there and painting, and of going to the step complete.
+// the worst and the median of going there and painting (wall clock, and the thread's processor
+// time, which a busy machine does not inflate), and of going to the step complete,
+// and the pictures the canvas saved inside the call with the memory they take.
 //
 // BM_OverlayTickWithHighlight / WithoutHighlight: every overlay of a 16-value sort ticked
 // with the comparison highlight on or off. Reported: the median tick with its paints.
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -82,6 +85,14 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// The processor time this thread has spent, in milliseconds: on a machine shared with other
+/// work it tells the cost of a paint where the wall clock also counts the waits.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 struct CCanvasOnScreen {
     explicit CCanvasOnScreen(const CUseCase& useCase) : canvas(playback) {
         canvas.AnimationTimer().stop();
@@ -103,6 +114,7 @@ void BM_GoToOperationOfALargeSort(benchmark::State& state) {
     screen.playback.GoToStep(SortStep(*useCase));
     const int operations = screen.playback.OperationCount();
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     std::vector<double> complete;
     for (auto _ : state) {
         // The step's complete picture, the one place inside the call the canvas had before.
@@ -113,15 +125,22 @@ void BM_GoToOperationOfALargeSort(benchmark::State& state) {
         for (int i = 0; i <= 40; ++i) {
             const int operation = int(std::int64_t(operations - 1) * i / 40);
             const Clock::time_point start = Clock::now();
+            const double cpuStart = ThreadMilliseconds();
             screen.playback.GoToOperation(operation);
             screen.canvas.repaint();
             times.push_back(MillisecondsSince(start));
+            cpuTimes.push_back(ThreadMilliseconds() - cpuStart);
         }
     }
     state.counters["operations"] = operations;
     state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
     state.counters["median_ms"] = Median(times);
+    state.counters["cpu_worst_ms"] = *std::max_element(cpuTimes.begin(), cpuTimes.end());
+    state.counters["cpu_median_ms"] = Median(cpuTimes);
     state.counters["complete_step_ms"] = Median(complete);
+    // The pictures the canvas saved inside the call, at most CCanvasCheckpoints::kMaxPictures.
+    state.counters["checkpoints"] = double(screen.canvas.Checkpoints().Count());
+    state.counters["checkpoint_MB"] = double(screen.canvas.Checkpoints().Bytes()) / 1e6;
 }
 
 void TickEveryOverlay(benchmark::State& state, bool highlight) {

@@ -288,6 +288,50 @@ void CDataView::PaintOverlays(CDC& dc, const CCaseStep& step, const std::vector<
     }
 }
 
+unsigned CDataView::StillFrame() const {
+    const CUseCase* useCase = m_playback.Case();
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!useCase || !step || m_playback.IsRunning() || useCase->m_background.m_bitmapId != 0)
+        return 0;
+    const unsigned frame = ShownFrame();
+    return frame < unsigned(step->FrameCount()) ? frame : 0;
+}
+
+void CDataView::DrawStillPicture(CDC& target, unsigned frame) const {
+    CMemDC dc(target);
+    DrawPicture(dc, frame);
+}
+
+void CDataView::DrawStillOverlays(CDC& target, unsigned from, unsigned to) const {
+    const CCaseStep* step = m_playback.CurrentStep();
+    if (!step || from < 1 || to <= from || to >= unsigned(step->FrameCount()))
+        return;
+    CMemDC dc(target);
+    // The overlays paint with the colours a full paint sets as it starts: an erasing object
+    // fills with the canvas colour, which would otherwise be the context's white.
+    UseCaseColours(dc, m_playback.Case());
+    // The overlays up to `from` are in the picture already: of the later ones, those that
+    // show are laid over it as a full paint lays them, oldest first.
+    CRepaintedArea repainted;
+    std::vector<unsigned> shown;
+    WalkBack(*step, to, from + 1, IntersectRect(m_window.GetClientRect(), dc.GetClipBox()),
+             repainted, shown);
+    std::reverse(shown.begin(), shown.end());
+    PaintOverlays(dc, *step, shown, to, -1);
+}
+
+void CDataView::DrawHighlight(CDC& target) const {
+    CMemDC dc(target);
+    DrawQuestion(dc);
+}
+
+void CDataView::UseCaseColours(CDC& dc, const CUseCase* useCase) {
+    if (!useCase)
+        return;
+    dc.SetBkColor(useCase->m_background.m_colour);
+    dc.SetCanvasColour(useCase->m_background.m_colour);
+}
+
 void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
     PaintBackground(dc, useCase);
     const CFont previousFont = dc.SelectFont(m_titleFont);
@@ -296,8 +340,7 @@ void CDataView::PaintUnder(CDC& dc, const CUseCase* useCase) const {
         dc.SelectFont(previousFont);
         return;
     }
-    dc.SetBkColor(useCase->m_background.m_colour);
-    dc.SetCanvasColour(useCase->m_background.m_colour);
+    UseCaseColours(dc, useCase);
     dc.TextOut(kTitlePosition.x, kTitlePosition.y, useCase->m_title);
     // Steps are drawn in the buffer's default font.
     dc.SelectFont(previousFont);

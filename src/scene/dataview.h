@@ -104,6 +104,20 @@ public:
     /// picture when such a place is found; nothing when no operand is drawn.
     std::vector<RECT> QuestionRects(const CQuestion& question) const;
 
+    /// The overlay that ends the still picture shown now (an operation stood on): a picture
+    /// saved at an earlier overlay of it may stand in for the overlays before. 0 when the
+    /// picture is no still picture of overlays (complete, playing, over a background picture).
+    unsigned StillFrame() const;
+    /// Paints the still picture of the current step at overlay `frame` (>= 1) inside dc's
+    /// clip box, without the highlight: what a saved picture of that overlay holds.
+    void DrawStillPicture(CDC& dc, unsigned frame) const;
+    /// Over dc holding the still picture at overlay `from` (>= 1), paints inside its clip box
+    /// what the overlays after it up to `to` change: then it holds the still picture at `to`,
+    /// pixel for pixel. Nothing when `to` is not past `from` or not an overlay of the step.
+    void DrawStillOverlays(CDC& dc, unsigned from, unsigned to) const;
+    /// Paints the marks of the shown question, as OnDraw does over the picture.
+    void DrawHighlight(CDC& dc) const;
+
     CPlayback& Playback() { return m_playback; }
     const CPlayback& Playback() const { return m_playback; }
 
@@ -130,6 +144,9 @@ private:
     void PaintOverlays(CDC& dc, const CCaseStep& step, const std::vector<unsigned>& overlays,
                        unsigned frame, int direction) const;
     void PaintBackground(CDC& dc, const CUseCase* useCase) const;
+    /// Gives dc the case's background as its text background and canvas colour, as every
+    /// paint of the case's overlays needs them.
+    static void UseCaseColours(CDC& dc, const CUseCase* useCase);
     /// The background and the title (or the welcome page), as every paint starts.
     void PaintUnder(CDC& dc, const CUseCase* useCase) const;
     /// The overlays 2 .. frame of the current step that show in `area` once overlay `frame`

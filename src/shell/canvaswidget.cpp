@@ -73,6 +73,7 @@ void CCanvasWidget::SpeedChanged() {
 }
 
 void CCanvasWidget::CaseChanged() {
+    m_checkpoints.Clear();
     const CUseCase* useCase = m_playback.Case();
     if (useCase) {
         QImage scratch(1, 1, QImage::Format_RGB32);
@@ -169,13 +170,63 @@ void CCanvasWidget::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         painter.setClipRegion(region);
+        // Far into a long step, a still picture starts from the picture saved nearest before
+        // it, laid 1:1 in device pixels, and only the overlays since are painted.
+        const unsigned still = m_view.StillFrame();
+        unsigned at = 0;
+        const QImage* saved = still == 0 ? nullptr : CheckpointUnder(still, at);
+        if (saved) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QPoint(0, 0), *saved);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
         // Zoomed, the picture is painted as vectors at the zoom's scale, never a scaled image.
         painter.setTransform(m_zoom.Transform().Matrix());
         CQtDC dc(painter, m_look);
-        m_view.OnDraw(dc);
+        if (saved) {
+            m_view.DrawStillOverlays(dc, at, still);
+            m_view.DrawHighlight(dc);
+        } else {
+            m_view.OnDraw(dc);
+        }
     }
     m_view.OnPainted();
     emit Painted();
+}
+
+const QImage* CCanvasWidget::CheckpointUnder(unsigned still, unsigned& at) {
+    const unsigned wanted = CCanvasCheckpoints::CheckpointFor(still);
+    if (wanted == 0)
+        return nullptr;
+    const qreal ratio = devicePixelRatioF();
+    const CCanvasCheckpoints::CKey key{m_playback.Step(), m_zoom.Transform().Matrix(), m_look,
+                                       ratio, size()};
+    unsigned nearest = 0;
+    const QImage* kept = m_checkpoints.Nearest(key, still, nearest);
+    if (kept && nearest == wanted) {
+        at = nearest;
+        return kept;
+    }
+    // The backing store's own format, so that the paint comes out as it does on screen.
+    QBackingStore* store = window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    const QImage::Format format = device && device->devType() == QInternal::Image
+                                      ? static_cast<const QImage*>(device)->format()
+                                      : QImage::Format_ARGB32_Premultiplied;
+    QImage picture = kept ? kept->copy() : QImage((QSizeF(size()) * ratio).toSize(), format);
+    picture.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&picture);
+        painter.setClipRect(rect());
+        painter.setTransform(m_zoom.Transform().Matrix());
+        CQtDC dc(painter, m_look);
+        if (kept)
+            m_view.DrawStillOverlays(dc, nearest, wanted);
+        else
+            m_view.DrawStillPicture(dc, wanted);
+    }
+    m_checkpoints.Keep(wanted, std::move(picture));
+    return m_checkpoints.Nearest(key, wanted, at);
 }
 
 void CCanvasWidget::resizeEvent(QResizeEvent* event) {

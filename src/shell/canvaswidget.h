@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/dataview.h"
+#include "shell/canvascheckpoints.h"
 #include "shell/canvaszoom.h"
 
 #include <QAction>
@@ -49,6 +50,9 @@ public:
     ELook Look() const { return m_look; }
     void SetLook(ELook look);
 
+    /// The pictures saved inside the current step (see CCanvasCheckpoints).
+    const CCanvasCheckpoints& Checkpoints() const { return m_checkpoints; }
+
     RECT GetClientRect() const override;
     void InvalidateRect(const RECT& rect) override;
     void Invalidate() override;
@@ -75,6 +79,10 @@ protected:
 private:
     void SpeedChanged() override;
     void CaseChanged() override;
+    /// The saved picture to lay under the still picture at overlay `still`, made now from
+    /// the nearest earlier one (or painted whole) when it is not kept; its overlay in `at`.
+    /// Null when the still picture is too near its step's start to need one.
+    const QImage* CheckpointUnder(unsigned still, unsigned& at);
 
     /// What the canvas invalidated and is not painted yet.
     QRegion m_dirty;
@@ -82,6 +90,7 @@ private:
     QAction* m_highlightAction = nullptr;
     CCanvasZoom m_zoom;
     ELook m_look = ELook::Classic;
+    CCanvasCheckpoints m_checkpoints;
     CPlayback& m_playback;
     CDataView m_view;
 };

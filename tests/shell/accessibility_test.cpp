@@ -304,6 +304,49 @@ TEST_F(AccessibilityTest, CanvasIsNamedByTheCaseAndDescribedAtEveryStep) {
     }
 }
 
+// Standing on an operation, the description first tells it from the step's own sentence (a
+// comparison as its question and answer), and every move to another operation says the
+// description changed; back at the step's complete picture it is the picture alone again.
+TEST_F(AccessibilityTest, CanvasDescriptionTellsTheOperationStoodOn) {
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(&Canvas());
+    ASSERT_NE(canvas, nullptr);
+    Choose("find");
+    const CUseCase& useCase = *Playback().Case();
+    // Step 8 calls find.
+    Playback().GoToStep(8);
+    const CCaseStep& step = useCase.m_steps[8];
+    const QString picture = QString::fromStdString(DescribeStepPicture(useCase, 8)).trimmed();
+    const auto compared =
+        std::find_if(step.m_events.begin(), step.m_events.end(),
+                     [](const CStepEvent& e) { return e.m_sentence == ESentence::Comparison; });
+    ASSERT_NE(compared, step.m_events.end());
+    const int comparison = int(compared - step.m_events.begin());
+    for (const int operation : {0, comparison + 1, comparison}) {
+        Caught().clear();
+        Playback().GoToOperation(operation);
+        const CStepEvent& event = step.m_events[std::size_t(operation)];
+        const QString call = event.m_call.IsEmpty() ? QString()
+                                                    : QStringLiteral(" in ") +
+                                                          QString::fromLatin1(event.m_call.c_str());
+        const QString expected = QStringLiteral("Operation %1 of %2%3: %4.\n")
+                                     .arg(operation + 1)
+                                     .arg(Playback().OperationCount())
+                                     .arg(call, QString::fromLatin1(event.m_text.c_str()));
+        EXPECT_EQ(canvas->text(QAccessible::Description), expected + picture);
+        EXPECT_TRUE(std::any_of(Caught().begin(), Caught().end(),
+                                [&](const CCaughtEvent& e) {
+                                    return e.type == QAccessible::DescriptionChanged &&
+                                           e.object == &Canvas();
+                                }))
+            << "operation " << operation;
+    }
+    EXPECT_TRUE(
+        canvas->text(QAccessible::Description).contains(QRegularExpression("\\? (yes|no)\\.")))
+        << "a comparison is told as its question and answer";
+    Playback().GoToStep(8);
+    EXPECT_EQ(canvas->text(QAccessible::Description), picture);
+}
+
 // The detail changes what the list shows and the region announces, never the counts.
 TEST_F(AccessibilityTest, DetailChoosesTheSentencesShownAndIsRememberedButTheCountsStay) {
     QList<QAction*> choices;
