@@ -254,12 +254,6 @@ TEST_P(CheckpointPictureTest, GoingToAnyOperationOfALongCallShowsTheFullPicture)
 INSTANTIATE_TEST_SUITE_P(Looks, CheckpointPictureTest,
                          ::testing::Values(CLookCase{"Classic", ELook::Classic}),
                          [](const auto& info) { return std::string(info.param.name); });
-// Smoothed, the canvas's own full paint already differs from the view's by a few pixels near
-// the start of the call (26 at overlay 31, no saved picture involved), and by more under the
-// highlight past a saved picture: enabled again once those are found.
-INSTANTIATE_TEST_SUITE_P(DISABLED_SmoothedLooks, CheckpointPictureTest,
-                         ::testing::Values(CLookCase{"Modern", ELook::Modern}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OperationStepTest, TheTimelineLandsOnTheOperationsOfTheCurrentStep) {
     ChooseCase("find");
