@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <iterator>
@@ -135,6 +136,21 @@ QAction* CPlaybackBar::AddCommand(const QString& text, const QString& icon,
     addAction(action);
     m_canvas->addAction(action);
     return action;
+}
+
+QToolButton* CPlaybackBar::AddToggle(QAction* action) {
+    if (action->icon().isNull())
+        action->setIcon(QIcon::fromTheme("dialog-question",
+                                         style()->standardIcon(QStyle::SP_MessageBoxQuestion)));
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(action);
+    auto* button = qobject_cast<QToolButton*>(m_toolBar->widgetForAction(action));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFocusPolicy(Qt::TabFocus);
+    const QString name = QString(action->text()).remove('&');
+    button->setToolTip(action->statusTip().isEmpty() ? name : name + ": " + action->statusTip());
+    button->setAccessibleName(name);
+    return button;
 }
 
 void CPlaybackBar::StopAutoplayOnKeysIn(QWidget* pane) {

@@ -13,6 +13,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QToolBar;
+class QToolButton;
 
 /// The playback controls under the canvas: First (Ctrl+Home), Previous (Ctrl+Left),
 /// Play/Pause (F5), Next (Ctrl+Right), Last (Ctrl+End), the step counter, the timeline over
@@ -43,6 +44,10 @@ public:
     CTimelineSlider* Timeline() const { return m_timeline; }
     QComboBox* SpeedChooser() const { return m_speed; }
     CWrapLayout* WrapLayout() const { return m_layout; }
+    /// Puts a checkable action (View > Predict) on the bar as an icon-only toggle with its
+    /// tooltip, so that the bar keeps its height; gives the action an icon when it has none.
+    /// Returns the toggle's button.
+    QToolButton* AddToggle(QAction* action);
     /// Sets the speed as the chooser does, and keeps it in the settings.
     void ChooseSpeed(ESpeed speed);
 

@@ -139,6 +139,10 @@ void CBucketPicture::Show(const CHashTable& table) {
 
 void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& table) {
     const CString call = CString::Formatted("%s.insert(%d)", m_name.c_str(), key);
+    const CIteratorWatch watch(m_name, call, IteratorNames(kValid),
+                               "an insert invalidates every iterator when it rehashes, and none "
+                               "otherwise; it rehashes when the size would pass max_load_factor "
+                               "times the bucket count");
     const bool outermost = OpenCall(call);
     Narrate(call, ESentence::Call);
     Narrate(CString::Formatted("hash(%d) = %d: std::hash<int> is the identity", key, key),
@@ -186,6 +190,7 @@ void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& t
                     (rehashed ? "; the rehash is linear in the size)" : ")"),
                 ESentence::Call, EEventKind::CallEnd);
     CloseCall();
+    watch.Tell(IteratorNames(kDangling));
 }
 
 int CBucketPicture::PlayFind(int key, const CHashTable& table) {
@@ -217,6 +222,9 @@ int CBucketPicture::PlayFind(int key, const CHashTable& table) {
 
 void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
     const CString call = CString::Formatted("%s.rehash(%zu)", m_name.c_str(), n);
+    const CIteratorWatch watch(m_name, call, IteratorNames(kValid),
+                               "a rehash relinks the nodes into new buckets; think of what an "
+                               "iterator into the old buckets is left with");
     const bool outermost = OpenCall(call);
     Narrate(call, ESentence::Call);
     const std::size_t old = table.BucketCount();
@@ -234,6 +242,7 @@ void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
         Narrate(call + CString::Formatted(" on %zu elements: linear in the size", table.size()),
                 ESentence::Call, EEventKind::CallEnd);
     CloseCall();
+    watch.Tell(IteratorNames(kDangling));
 }
 
 void CBucketPicture::SetIterator(const CString& name, const CHashTable& table, int node) {
@@ -294,6 +303,14 @@ void CBucketPicture::PlaceIterators() {
         to.m_y += CellSize();
         MoveLine(mark.m_arrow, from, to);
     }
+}
+
+std::vector<CString> CBucketPicture::IteratorNames(bool dangling) const {
+    std::vector<CString> names;
+    for (const CIteratorMark& mark : m_iterators)
+        if (mark.m_dangling.IsDrawn() == dangling && (dangling || mark.m_arrow >= 0))
+            names.push_back(mark.m_name);
+    return names;
 }
 
 void CBucketPicture::Invalidate() {
