@@ -11,6 +11,7 @@ class CTimelineSlider;
 class CWrapLayout;
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QToolBar;
 class QToolButton;
@@ -45,9 +46,11 @@ public:
     QComboBox* SpeedChooser() const { return m_speed; }
     CWrapLayout* WrapLayout() const { return m_layout; }
     /// Puts a checkable action (View > Predict) on the bar as an icon-only toggle with its
-    /// tooltip, so that the bar keeps its height; gives the action an icon when it has none.
-    /// Returns the toggle's button.
+    /// tooltip, beside the speed, so that the bar keeps its height; gives the action an icon
+    /// when it has none. Returns the toggle's button.
     QToolButton* AddToggle(QAction* action);
+    /// The toggles added, in order: Tab reaches them after the speed.
+    const QList<QToolButton*>& Toggles() const { return m_toggles; }
     /// Sets the speed as the chooser does, and keeps it in the settings.
     void ChooseSpeed(ESpeed speed);
 
@@ -88,6 +91,9 @@ private:
     QLabel* m_counter = nullptr;
     CTimelineSlider* m_timeline = nullptr;
     QComboBox* m_speed = nullptr;
+    /// The speed's label and box, and the toggles put beside them.
+    QHBoxLayout* m_speedRow = nullptr;
+    QList<QToolButton*> m_toggles;
     CWrapLayout* m_layout = nullptr;
     QList<QObject*> m_keyPanes;
 };

@@ -352,6 +352,8 @@ void CPredictPanel::ClickedAt(const QPoint& widgetPoint) {
     if (question->m_kind == EQuizKind::Iterators) {
         if (hit.m_identity.Role() == CObjectIdentity::ERole::Iterator)
             ToggleIterator(Text(hit.m_identity.IteratorName()));
+        // Enter answers next, whichever way the names were chosen.
+        m_field->setFocus(Qt::MouseFocusReason);
         return;
     }
     if (hit.m_identity.Name() != question->m_choices.front())

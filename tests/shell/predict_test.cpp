@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -193,9 +192,9 @@ TEST_F(PredictTest, ArrowKeysChooseAPositionAndEnterAnswersIt) {
 }
 
 TEST_F(PredictTest, ThePlaybackBarsToggleIsViewPredict) {
-    auto* toggle = qobject_cast<QToolButton*>(
-        Frame().PlaybackBar()->ToolBar()->widgetForAction(Panel().PredictAction()));
-    ASSERT_NE(toggle, nullptr);
+    ASSERT_EQ(Frame().PlaybackBar()->Toggles().size(), 1);
+    QToolButton* toggle = Frame().PlaybackBar()->Toggles().front();
+    EXPECT_EQ(toggle->defaultAction(), Panel().PredictAction());
     EXPECT_EQ(toggle->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_TRUE(toggle->toolTip().startsWith("Predict"));
     ChooseExample("lower_bound(4): 1 2 4 4 5");
@@ -241,6 +240,12 @@ TEST_F(PredictTest, ATreesRootIsChosenByItsKeyWithTheArrowKeys) {
 // into the answer, in the order they are drawn.
 TEST_F(PredictTest, InvalidatedIteratorsAreChosenByTheirButtons) {
     Panel().PredictAction()->setChecked(true);
+    // The containers' chapter opens folded: its case is shown before it is clicked.
+    QTreeWidgetItem* item = Item("vector insert and erase");
+    for (QTreeWidgetItem* folder = item->parent(); folder; folder = folder->parent())
+        folder->setExpanded(true);
+    Frame().TreeView()->scrollToItem(item);
+    Settle();
     Choose("vector insert and erase");
     Frame().PlaybackBar()->PlayAction()->trigger();
     const CQuizQuestion* asked = PlayToQuestionOf(EQuizKind::Iterators);
