@@ -113,7 +113,7 @@ requires RandomAccessRange<I1, I2> IterOf<I1> anim_lower_bound(I1&& firstArg, I2
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::LowerBound, first, last,
-                       CString::Formatted(", looking for %d", value));
+                       CLookingFor{CString::Formatted("%d", value)});
     anim_detail::ThrowAwayCopy(first);
     return call.Returns(anim_detail::BoundLoop(first, last, value, false));
 }
@@ -125,7 +125,7 @@ requires RandomAccessRange<I1, I2> IterOf<I1> anim_upper_bound(I1&& firstArg, I2
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::UpperBound, first, last,
-                       CString::Formatted(", looking for %d", value));
+                       CLookingFor{CString::Formatted("%d", value)});
     anim_detail::ThrowAwayCopy(first);
     return call.Returns(anim_detail::BoundLoop(first, last, value, true));
 }
@@ -137,7 +137,7 @@ requires RandomAccessRange<I1, I2> IterPair<I1> anim_equal_range(I1&& firstArg, 
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::EqualRange, first, last,
-                       CString::Formatted(", looking for %d", value));
+                       CLookingFor{CString::Formatted("%d", value)});
     anim_detail::ThrowAwayCopy(first);
     return call.ReturnsPair(anim_detail::EqualRangeLoop(first, last, value));
 }
@@ -149,7 +149,7 @@ bool anim_binary_search(I1&& firstArg, I2&& lastArg, const int& value) {
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::BinarySearch, first, last,
-                       CString::Formatted(", looking for %d", value));
+                       CLookingFor{CString::Formatted("%d", value)});
     first = anim_lower_bound(first, last, value);
     const bool found = first != last && !(value < *first);
     return call.ReturnsValue(found, found ? "true" : "false");

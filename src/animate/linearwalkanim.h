@@ -205,7 +205,7 @@ requires InputRange<I1, I2> IterOf<I1> anim_find(I1&& firstArg, I2&& lastArg,
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::Find, first, last,
-                       ", looking for " + CDataValue<ElemOf<I1>>::Spoken(value));
+                       CLookingFor{CDataValue<ElemOf<I1>>::Spoken(value)});
     for (; first != last; ++first) {
         if (*first == value)
             break;

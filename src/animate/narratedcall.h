@@ -37,6 +37,12 @@ template <InstrumentedIterator It> CCallResult PositionResult(const It& it) {
     return CCallResult::Value(it.Position());
 }
 
+/// The value a call looks for, as spoken: told after its range (", looking for 4") and kept
+/// with the call for the questions on it.
+struct CLookingFor {
+    CString m_spoken;
+};
+
 /// One library call being recorded, for the lifetime of the object: it tells what the call
 /// works on, names the arrows of its range's ends `first` and `last`, counts its operations
 /// (a call inside another counts into the outer one), tells what it returns with the
@@ -50,10 +56,17 @@ public:
                   const CString& what = CString())
         : m_algorithm(algorithm), m_n(int(SilentDistance(first, last))) {
         m_outermost = OpenCall(Algorithm(algorithm).m_name);
+        TellCallInputs(m_n, CString());
         Narrate(CString(Algorithm(algorithm).m_name) + " on " + RangeText(first, last) + what,
                 ESentence::Call);
         NameArrow(first, "first");
         NameArrow(last, "last");
+    }
+    /// A call on [first, last) that looks for a value.
+    template <InstrumentedIterator It>
+    CNarratedCall(EAlgorithm algorithm, const It& first, const It& last, const CLookingFor& sought)
+        : CNarratedCall(algorithm, first, last, ", looking for " + sought.m_spoken) {
+        TellCallInputs(m_n, sought.m_spoken);
     }
     /// A call on the n elements from first, which has no last to name (copy_n, fill_n); a
     /// count of 0 or less takes none.
@@ -61,6 +74,7 @@ public:
     CNarratedCall(EAlgorithm algorithm, const It& first, int n, const CString& what = CString())
         : m_algorithm(algorithm), m_n(n > 0 ? n : 0) {
         m_outermost = OpenCall(Algorithm(algorithm).m_name);
+        TellCallInputs(m_n, CString());
         Narrate(CString(Algorithm(algorithm).m_name) + " on " +
                     CountedNoun(m_n, "element", "elements") + " from " + first.Position() + what,
                 ESentence::Call);

@@ -218,7 +218,7 @@ requires RandomAccessRange<I1, I2> IterOf<I1> anim_search_n(I1&& firstArg, I2&& 
     It last = ByValue(std::forward<I2>(lastArg));
     It first = ByValue(std::forward<I1>(firstArg));
     CNarratedCall call(EAlgorithm::SearchN, first, last,
-                       CString::Formatted(", looking for %d times %d", count, value));
+                       CLookingFor{CString::Formatted("%d times %d", count, value)});
     if (count <= 0)
         return call.Returns(It(first));
     if (count == 1) {

@@ -11,6 +11,26 @@ void PrintTo(const CStepEvent& event, std::ostream* out) {
     }
 }
 
+void CEventFacts::Merge(const CEventFacts& other) {
+    if (other.m_elements >= 0)
+        m_elements = other.m_elements;
+    if (!other.m_sought.IsEmpty())
+        m_sought = other.m_sought;
+    if (!other.m_container.IsEmpty())
+        m_container = other.m_container;
+    if (!other.m_operation.IsEmpty())
+        m_operation = other.m_operation;
+    if (other.m_root >= 0) {
+        m_keys = other.m_keys;
+        m_root = other.m_root;
+    }
+    if (!other.m_iterators.empty()) {
+        m_iterators = other.m_iterators;
+        m_invalidated = other.m_invalidated;
+        m_rule = other.m_rule;
+    }
+}
+
 CObjectIdentity CCallResult::PositionObject() const {
     if (m_kind != EKind::Position || m_container.IsEmpty())
         return {};

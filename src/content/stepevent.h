@@ -159,6 +159,71 @@ private:
     std::shared_ptr<const CQuestion> m_question;
 };
 
+/// What a sentence establishes beside its text and result, for the questions asked about it
+/// without reading sentences: for the end of a library call, how many elements it worked on
+/// and what it looked for; for the opening of a member call, the container, the call as the
+/// program writes it and what the call does to the container's shape or its iterators.
+struct CEventFacts {
+    /// The elements the ended call worked on; -1 when not told.
+    int m_elements = -1;
+    /// The value the ended call looked for, as the narration speaks it; empty when none.
+    CString m_sought;
+    CString m_container;
+    /// "s.insert(5)", "v.push_back(4)".
+    CString m_operation;
+    /// After a tree insert: every node's key in order (a circle's element index is its place
+    /// here) and the root's place among them; -1 when the call inserted into no tree.
+    std::vector<int> m_keys;
+    int m_root = -1;
+    /// The named iterators drawn valid when the call began, and those it left invalid, in the
+    /// order they were drawn; none drawn when the call was watched for none.
+    std::vector<CString> m_iterators;
+    std::vector<CString> m_invalidated;
+    /// What the standard says such a call invalidates, as a rule of thumb that does not name
+    /// the iterators.
+    CString m_rule;
+
+    bool IsEmpty() const { return *this == CEventFacts(); }
+    /// Takes the parts `other` tells, keeping the others.
+    void Merge(const CEventFacts& other);
+    friend bool operator==(const CEventFacts&, const CEventFacts&) = default;
+};
+
+/// A sentence's facts, held apart as its result is: few sentences have any. A value.
+class CHeldFacts {
+public:
+    CHeldFacts() = default;
+    CHeldFacts(const CHeldFacts& other) : m_facts(Copy(other.m_facts)) {}
+    CHeldFacts& operator=(const CHeldFacts& other) {
+        if (this != &other)
+            m_facts = Copy(other.m_facts);
+        return *this;
+    }
+    CHeldFacts(CHeldFacts&&) noexcept = default;
+    CHeldFacts& operator=(CHeldFacts&&) noexcept = default;
+    ~CHeldFacts() = default;
+
+    /// The facts; null for a sentence that establishes none.
+    const CEventFacts* get() const { return m_facts.get(); }
+    /// Adds to the facts held (CEventFacts::Merge); holding none stays none.
+    void Merge(const CEventFacts& facts) {
+        if (facts.IsEmpty())
+            return;
+        if (!m_facts)
+            m_facts = std::make_unique<CEventFacts>();
+        m_facts->Merge(facts);
+    }
+    friend bool operator==(const CHeldFacts& a, const CHeldFacts& b) {
+        return a.m_facts == b.m_facts || (a.m_facts && b.m_facts && *a.m_facts == *b.m_facts);
+    }
+
+private:
+    static std::unique_ptr<CEventFacts> Copy(const std::unique_ptr<CEventFacts>& facts) {
+        return facts ? std::make_unique<CEventFacts>(*facts) : nullptr;
+    }
+    std::unique_ptr<CEventFacts> m_facts;
+};
+
 /// What a sentence tells: one operation, the end of a library call (its counts and the
 /// guarantee), or what a whole step meant.
 enum class EEventKind { Operation, CallEnd, StepEnd };
@@ -206,6 +271,8 @@ struct CStepEvent {
     CEventResult m_result;
     /// What a comparison or predicate call asked; none for the other sentences.
     CEventQuestion m_question;
+    /// What the sentence establishes for the questions on it; none for most.
+    CHeldFacts m_facts;
 
     friend bool operator==(const CStepEvent&, const CStepEvent&) = default;
 };
@@ -218,6 +285,8 @@ struct CCallTally {
     CString m_name;
     COperationCounts m_counts;
     CCallResult m_result;
+    /// What the call works on, for the sentence that ends it.
+    CEventFacts m_inputs;
 };
 
 /// The narration state of a recording: the library calls in progress (outermost first),

@@ -3,6 +3,7 @@
 #include "content/recording.h"
 #include "content/usecase.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,8 +38,10 @@ CStepEvent* Told(const CNarrationTarget& target, const CString& text, EEventKind
         event.m_call = outermost.m_name;
         event.m_counts = outermost.m_counts;
         // Only the outermost call ends with a sentence, which tells what it returned.
-        if (kind == EEventKind::CallEnd)
+        if (kind == EEventKind::CallEnd) {
             event.m_result = outermost.m_result;
+            event.m_facts.Merge(outermost.m_inputs);
+        }
     }
     return &event;
 }
@@ -70,6 +73,46 @@ void NarrateQuestion(const CString& text, ESentence sentence, const CQuestion& q
             event->m_question = CEventQuestion(question);
 }
 
+void TellCallInputs(int elements, const CString& sought) {
+    const CNarrationTarget target = Target();
+    if (!target.state || target.state->m_calls.empty())
+        return;
+    CEventFacts& inputs = target.state->m_calls.back().m_inputs;
+    inputs.m_elements = elements;
+    inputs.m_sought = sought;
+}
+
+int SentencesTold() {
+    const CNarrationTarget target = Target();
+    return target.step ? int(target.step->m_events.size()) : -1;
+}
+
+void TellFacts(int sentence, const CEventFacts& facts) {
+    const CNarrationTarget target = Target();
+    if (!target.step || sentence < 0 || std::size_t(sentence) >= target.step->m_events.size())
+        return;
+    target.step->m_events[std::size_t(sentence)].m_facts.Merge(facts);
+}
+
+CIteratorWatch::CIteratorWatch(const CString& container, const CString& operation,
+                               std::vector<CString> valid, const CString& rule)
+    : m_first(SentencesTold()) {
+    m_facts.m_rule = rule;
+    m_facts.m_container = container;
+    m_facts.m_operation = operation;
+    m_facts.m_iterators = std::move(valid);
+}
+
+void CIteratorWatch::Tell(const std::vector<CString>& dangling) const {
+    if (m_facts.m_iterators.empty())
+        return;
+    CEventFacts facts = m_facts;
+    for (const CString& name : facts.m_iterators)
+        if (std::find(dangling.begin(), dangling.end(), name) != dangling.end())
+            facts.m_invalidated.push_back(name);
+    TellFacts(m_first, facts);
+}
+
 void CountOperation(EOperation op) {
     const CNarrationTarget target = Target();
     if (!target.state || target.state->m_calls.empty())
@@ -83,7 +126,7 @@ bool OpenCall(const CString& name) {
     const CNarrationTarget target = Target();
     if (!target.state)
         return false;
-    target.state->m_calls.push_back(CCallTally{name, {}, {}});
+    target.state->m_calls.push_back(CCallTally{name, {}, {}, {}});
     return target.state->m_calls.size() == 1;
 }
 

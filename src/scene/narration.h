@@ -3,6 +3,8 @@
 #include "content/stepevent.h"
 #include "platform/cstring.h"
 
+#include <vector>
+
 // The narration of a recording: the instrumented types and the algorithm animations tell
 // what they do in short sentences, which land in the step under construction beside its
 // frames, and count the operations of the library call in progress. Without a case under
@@ -24,6 +26,32 @@ void NarrateQuestion(const CString& text, ESentence sentence, const CQuestion& q
 /// Counts one operation into the outermost library call in progress; comparisons inside a
 /// predicate call are not counted (the call itself is, once).
 void CountOperation(EOperation op);
+
+/// Tells what the innermost library call works on: its element count and the value it looks
+/// for as spoken (empty when none), which the sentence ending it carries as facts.
+void TellCallInputs(int elements, const CString& sought);
+/// How many sentences the step under construction holds; -1 when nothing is recorded.
+int SentencesTold();
+/// Adds facts to sentence `sentence` of the step under construction (CEventFacts::Merge);
+/// nothing when the step has no such sentence.
+void TellFacts(int sentence, const CEventFacts& facts);
+
+/// One member call of a container whose named iterators are drawn, watched for those it
+/// invalidates: the first sentence told after the watch began carries, as facts, the
+/// iterators valid before the call and those it left invalid. A call that tells nothing, or
+/// made with no valid iterator drawn, carries nothing.
+class CIteratorWatch {
+public:
+    /// `rule` says what the standard lets such a call invalidate, without naming iterators.
+    CIteratorWatch(const CString& container, const CString& operation, std::vector<CString> valid,
+                   const CString& rule);
+    /// Tells the facts, `dangling` naming the drawn iterators invalid after the call.
+    void Tell(const std::vector<CString>& dangling) const;
+
+private:
+    int m_first = -1;
+    CEventFacts m_facts;
+};
 
 /// Opens a library call; nested calls count into the outermost one. Returns true for the
 /// outermost call, which alone tells its counts at the end.

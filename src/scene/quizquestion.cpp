@@ -61,29 +61,6 @@ const CAlgorithm* AlgorithmNamed(const CString& name) {
     return row == kAlgorithms.end() ? nullptr : &*row;
 }
 
-/// What the call's opening sentence says it looks for (", looking for 4"); empty when it
-/// looks for nothing.
-std::string SoughtValue(const CString& opening) {
-    const std::string& text = opening.str();
-    const std::string marker = ", looking for ";
-    const std::size_t at = text.find(marker);
-    return at == std::string::npos ? std::string() : text.substr(at + marker.size());
-}
-
-/// How many elements a call worked on, as its closing sentence says ("on 5 elements").
-std::optional<int> CallSize(const CString& closing) {
-    const std::string& text = closing.str();
-    const std::size_t on = text.find(" on ");
-    if (on == std::string::npos)
-        return std::nullopt;
-    const std::size_t start = on + 4;
-    const std::size_t stop = text.find(' ', start);
-    if (stop == std::string::npos || text.compare(stop, 8, " element") != 0)
-        return std::nullopt;
-    const auto n = WholeNumber(std::string_view(text).substr(start, stop - start));
-    return n ? std::optional<int>(int(*n)) : std::nullopt;
-}
-
 /// The calls whose returned iterator is where a walk over the values stopped.
 bool IsSearch(const CString& call) {
     static const char* const kSearches[] = {
@@ -156,6 +133,34 @@ const char* CounterNoun(const CGuarantee& guarantee) {
     return "operation";
 }
 
+/// "it1 it3", "none".
+CString IteratorList(const std::vector<CString>& names, const char* separator) {
+    if (names.empty())
+        return "none";
+    CString list;
+    for (const CString& name : names)
+        list += (list.IsEmpty() ? "" : separator) + name;
+    return list;
+}
+
+/// The names of a typed iterator list, lower case, blanks or commas between them.
+std::vector<std::string> NamesIn(const std::string& typed) {
+    std::vector<std::string> names;
+    std::string name;
+    for (const char ch : typed + ' ') {
+        if (ch == ' ' || ch == ',') {
+            if (!name.empty())
+                names.push_back(name);
+            name.clear();
+            continue;
+        }
+        name += ch;
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 /// Makes the questions of one step, and of the lines its output leaves open for the steps
 /// after it.
 class CQuestionMaker {
@@ -178,6 +183,12 @@ public:
 private:
     void Event(const CCaseStep& step, int op) {
         const CStepEvent& event = step.m_events[std::size_t(op)];
+        if (const CEventFacts* facts = event.m_facts.get()) {
+            if (facts->m_root >= 0)
+                Root(*facts, op);
+            if (!facts->m_iterators.empty())
+                Invalidation(*facts, op);
+        }
         if (event.m_sentence == ESentence::Output) {
             Output(event, op);
             return;
@@ -210,7 +221,7 @@ private:
         m_inCall = true;
         m_comparisons = 0;
         m_lastAsked.Empty();
-        m_sought = SoughtValue(step.m_events[std::size_t(op)].m_text);
+        m_sought.clear();
         m_resultAt.reset();
         const int operations = int(step.m_events.size());
         int end = op;
@@ -219,6 +230,8 @@ private:
         if (end == operations)
             return;
         const CStepEvent& closing = step.m_events[std::size_t(end)];
+        if (const CEventFacts* inputs = closing.m_facts.get())
+            m_sought = inputs->m_sought.str();
         // The outermost call's own result is the last one told before it ends; a call inside
         // it tells its result earlier.
         for (int k = end - 1; k >= op && closing.m_result->m_kind != CCallResult::EKind::None; --k)
@@ -235,9 +248,10 @@ private:
 
     void Count(const CStepEvent& closing, int op) {
         const CAlgorithm* algorithm = AlgorithmNamed(closing.m_call);
-        const std::optional<int> n = CallSize(closing.m_text);
-        if (!algorithm || !n)
+        const CEventFacts* inputs = closing.m_facts.get();
+        if (!algorithm || !inputs || inputs->m_elements < 0)
             return;
+        const int n = inputs->m_elements;
         const CGuarantee& guarantee = algorithm->m_guarantee;
         const long long count = closing.m_counts[guarantee.m_counter];
         const CString noun = CounterNoun(guarantee);
@@ -249,7 +263,7 @@ private:
         // The narration shows the count beside the bound: anything between the two is a
         // fair prediction of a call that keeps its guarantee.
         if (guarantee.m_bound == EBound::AtMost && guarantee.m_limit)
-            question.m_high = std::max(count, (long long)std::floor(guarantee.m_limit(*n) + 1e-9));
+            question.m_high = std::max(count, (long long)std::floor(guarantee.m_limit(n) + 1e-9));
         question.m_hint = CountHint(closing.m_call, guarantee, noun);
         question.m_narration = closing.m_text;
         m_questions.push_back(std::move(question));
@@ -330,6 +344,50 @@ private:
         m_questions.push_back(std::move(question));
     }
 
+    /// An insert into a tree that holds a node already: where its rebalancing leaves the root.
+    void Root(const CEventFacts& facts, int op) {
+        if (facts.m_keys.size() < 2 || std::size_t(facts.m_root) >= facts.m_keys.size())
+            return;
+        CQuizQuestion question = Asked(EQuizKind::Node, op);
+        question.m_prompt = "Which node is the root after " + facts.m_operation + "?";
+        question.m_choices = {facts.m_container};
+        for (const int key : facts.m_keys)
+            question.m_choices.push_back(CString(std::to_string(key)));
+        question.m_answer = CString(std::to_string(facts.m_keys[std::size_t(facts.m_root)]));
+        question.m_hint = "the new node comes in red as a leaf; a red child of a red parent is "
+                          "mended by recolouring or by rotations, and only a rotation at the top "
+                          "changes the root";
+        question.m_narration = "after " + facts.m_operation + " the root of " + facts.m_container +
+                               " holds " + question.m_answer;
+        m_questions.push_back(std::move(question));
+    }
+
+    /// A member call made with named iterators drawn: those it invalidates, every time it
+    /// invalidates some, and once per member when it invalidates none, which teaches as much.
+    void Invalidation(const CEventFacts& facts, int op) {
+        const std::string& operation = facts.m_operation.str();
+        const std::size_t dot = operation.find('.');
+        const std::size_t start = dot == std::string::npos ? 0 : dot + 1;
+        const std::string member =
+            facts.m_container.str() + ':' +
+            operation.substr(start, operation.find_first_of("( ", start) - start);
+        if (facts.m_invalidated.empty() && !m_keptAll.insert(member).second)
+            return;
+        CQuizQuestion question = Asked(EQuizKind::Iterators, op);
+        question.m_prompt = "Which iterators become invalid after " + facts.m_operation + "?";
+        question.m_choices = facts.m_iterators;
+        question.m_answer = IteratorList(facts.m_invalidated, " ");
+        question.m_hint = facts.m_rule.IsEmpty()
+                              ? CString("an iterator is invalid once what it points at is "
+                                        "destroyed or moved")
+                              : facts.m_rule;
+        question.m_narration =
+            facts.m_operation + (facts.m_invalidated.empty()
+                                     ? CString(" leaves every iterator valid")
+                                     : " invalidates " + IteratorList(facts.m_invalidated, ", "));
+        m_questions.push_back(std::move(question));
+    }
+
     void Output(const CStepEvent& event, int op) {
         const std::string& text = event.m_text.str();
         const std::string open = "print \"";
@@ -382,6 +440,8 @@ private:
     std::optional<int> m_resultAt;
     bool m_repeated = false;
     std::set<std::string> m_calledInStep;
+    /// The members (container:member) already asked about with every iterator kept valid.
+    std::set<std::string> m_keptAll;
     std::optional<CQuizQuestion> m_line;
 };
 
@@ -436,6 +496,25 @@ EQuizVerdict CQuizQuestion::Check(std::string_view typed) const {
             return EQuizVerdict::Unreadable;
         return *number >= m_low && *number <= m_high ? EQuizVerdict::Right : EQuizVerdict::Wrong;
     }
+    case EQuizKind::Node: {
+        if (m_choices.size() < 2 ||
+            !std::any_of(m_choices.begin() + 1, m_choices.end(),
+                         [&](const CString& key) { return key.str() == answer; }))
+            return EQuizVerdict::Unreadable;
+        return answer == m_answer.str() ? EQuizVerdict::Right : EQuizVerdict::Wrong;
+    }
+    case EQuizKind::Iterators: {
+        const std::vector<std::string> typedNames = NamesIn(answer);
+        const bool none = typedNames == std::vector<std::string>{"none"};
+        for (const std::string& name : typedNames)
+            if (!none && std::none_of(m_choices.begin(), m_choices.end(),
+                                      [&](const CString& c) { return Lower(c.str()) == name; }))
+                return EQuizVerdict::Unreadable;
+        if (typedNames.empty())
+            return EQuizVerdict::Unreadable;
+        return typedNames == NamesIn(Lower(m_answer.str())) ? EQuizVerdict::Right
+                                                            : EQuizVerdict::Wrong;
+    }
     }
     return EQuizVerdict::Unreadable;
 }
@@ -455,12 +534,27 @@ CString CQuizQuestion::ChoicesText() const {
         return "[the printed text]";
     case EQuizKind::Number:
         return "[a number]";
+    case EQuizKind::Node: {
+        if (m_choices.empty())
+            return "[the key of a node]";
+        CString text = "[key of a node of " + m_choices.front() + ":";
+        for (std::size_t i = 1; i < m_choices.size(); ++i)
+            text += " " + m_choices[i];
+        return text + "]";
+    }
+    case EQuizKind::Iterators: {
+        CString text = "[names among";
+        for (const CString& name : m_choices)
+            text += " " + name;
+        return text + ", or none]";
+    }
     }
     return {};
 }
 
 void PrintTo(const CQuizQuestion& question, std::ostream* out) {
-    static const char* const kKinds[] = {"position", "choice", "text", "number"};
+    static const char* const kKinds[] = {"position", "choice", "text",
+                                         "number",   "node",   "iterators"};
     *out << "step " << question.m_step << " op " << question.m_operation << ' '
          << kKinds[int(question.m_kind)] << " \"" << question.m_prompt
          << "\" = " << question.m_answer;

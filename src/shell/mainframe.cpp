@@ -81,6 +81,7 @@ void CMainFrame::CreatePanes() {
     m_predict = new CPredictPanel(m_playback, *m_canvas, canvasPane);
     canvasLayout->addWidget(m_predict);
     m_predict->MarkProgressIn(*m_tree);
+    m_playbackBar->AddToggle(m_predict->PredictAction());
     m_lower = new QSplitter(Qt::Horizontal, m_inner);
     m_lower->setChildrenCollapsible(false);
     m_codeView = new CCodeView(m_playback, m_lower);

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <iterator>
@@ -90,10 +91,10 @@ CPlaybackBar::CPlaybackBar(CCanvasWidget& canvas, QWidget* parent)
     m_speed->setToolTip("Playback speed");
     speedLabel->setBuddy(m_speed);
     connect(m_speed, &QComboBox::activated, this, &CPlaybackBar::OnSpeedChosen);
-    auto* speedLayout = new QHBoxLayout(speedGroup);
-    speedLayout->setContentsMargins(0, 0, 0, 0);
-    speedLayout->addWidget(speedLabel);
-    speedLayout->addWidget(m_speed);
+    m_speedRow = new QHBoxLayout(speedGroup);
+    m_speedRow->setContentsMargins(0, 0, 0, 0);
+    m_speedRow->addWidget(speedLabel);
+    m_speedRow->addWidget(m_speed);
 
     // A narrow window puts what does not fit on a second row rather than behind the
     // toolbar's extension button.
@@ -135,6 +136,26 @@ QAction* CPlaybackBar::AddCommand(const QString& text, const QString& icon,
     addAction(action);
     m_canvas->addAction(action);
     return action;
+}
+
+QToolButton* CPlaybackBar::AddToggle(QAction* action) {
+    if (action->icon().isNull())
+        action->setIcon(QIcon::fromTheme("dialog-question",
+                                         style()->standardIcon(QStyle::SP_MessageBoxQuestion)));
+    // Beside the speed, which wraps onto a row of its own in a narrow window: on the toolbar
+    // it would push the counter onto a third row.
+    auto* button = new QToolButton(m_speedRow->parentWidget());
+    button->setDefaultAction(action);
+    button->setAutoRaise(true);
+    button->setIconSize(m_toolBar->iconSize());
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFocusPolicy(Qt::TabFocus);
+    m_speedRow->addWidget(button);
+    m_toggles << button;
+    const QString name = QString(action->text()).remove('&');
+    button->setToolTip(action->statusTip().isEmpty() ? name : name + ": " + action->statusTip());
+    button->setAccessibleName(name);
+    return button;
 }
 
 void CPlaybackBar::StopAutoplayOnKeysIn(QWidget* pane) {

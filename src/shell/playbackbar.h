@@ -11,8 +11,10 @@ class CTimelineSlider;
 class CWrapLayout;
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QToolBar;
+class QToolButton;
 
 /// The playback controls under the canvas: First (Ctrl+Home), Previous (Ctrl+Left),
 /// Play/Pause (F5), Next (Ctrl+Right), Last (Ctrl+End), the step counter, the timeline over
@@ -43,6 +45,12 @@ public:
     CTimelineSlider* Timeline() const { return m_timeline; }
     QComboBox* SpeedChooser() const { return m_speed; }
     CWrapLayout* WrapLayout() const { return m_layout; }
+    /// Puts a checkable action (View > Predict) on the bar as an icon-only toggle with its
+    /// tooltip, beside the speed, so that the bar keeps its height; gives the action an icon
+    /// when it has none. Returns the toggle's button.
+    QToolButton* AddToggle(QAction* action);
+    /// The toggles added, in order: Tab reaches them after the speed.
+    const QList<QToolButton*>& Toggles() const { return m_toggles; }
     /// Sets the speed as the chooser does, and keeps it in the settings.
     void ChooseSpeed(ESpeed speed);
 
@@ -83,6 +91,9 @@ private:
     QLabel* m_counter = nullptr;
     CTimelineSlider* m_timeline = nullptr;
     QComboBox* m_speed = nullptr;
+    /// The speed's label and box, and the toggles put beside them.
+    QHBoxLayout* m_speedRow = nullptr;
+    QList<QToolButton*> m_toggles;
     CWrapLayout* m_layout = nullptr;
     QList<QObject*> m_keyPanes;
 };

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -198,6 +199,23 @@ void CPredictPanel::Ask() {
             m_choices->addWidget(button);
             m_choiceButtons.push_back(button);
         }
+    } else if (question.m_kind == EQuizKind::Node) {
+        how = "click the node, or choose its key with the arrow keys and Enter";
+        m_field->setText(Text(question.m_choices.at(1)));
+    } else if (question.m_kind == EQuizKind::Iterators) {
+        how = "click the iterators' arrows or buttons, or type their names (or none), then "
+              "press Enter";
+        for (const CString& name : question.m_choices) {
+            auto* button = new QPushButton(Text(name), this);
+            button->setCheckable(true);
+            button->setToolTip(
+                QString("Choose %1 as invalid; click again to take it back").arg(Text(name)));
+            connect(button, &QPushButton::clicked, this,
+                    [this, name] { ToggleIterator(Text(name)); });
+            m_choices->addWidget(button);
+            m_choiceButtons.push_back(button);
+        }
+        m_field->setText("none");
     } else if (question.m_kind == EQuizKind::Position) {
         how = "click the element or the end box, or choose with the arrow keys and Enter";
         const CCaseStep* step = m_playback.CurrentStep();
@@ -280,7 +298,39 @@ void CPredictPanel::Announce(const QString& text) {
     SendAccessibilityEvent(changed);
 }
 
+void CPredictPanel::ToggleIterator(const QString& name) {
+    const CQuizQuestion* question = Asked();
+    if (!question || question->m_kind != EQuizKind::Iterators)
+        return;
+    QStringList chosen = m_field->text().split(QRegularExpression("[ ,]+"), Qt::SkipEmptyParts);
+    if (chosen.contains(name))
+        chosen.removeAll(name);
+    else
+        chosen << name;
+    // In the order they are drawn, whatever the order they were clicked in.
+    QStringList ordered;
+    for (std::size_t i = 0; i < question->m_choices.size(); ++i) {
+        const QString drawn = Text(question->m_choices[i]);
+        const bool on = chosen.contains(drawn);
+        if (on)
+            ordered << drawn;
+        if (i < m_choiceButtons.size())
+            m_choiceButtons[i]->setChecked(on);
+    }
+    m_field->setText(ordered.isEmpty() ? QString("none") : ordered.join(' '));
+}
+
 void CPredictPanel::StepPosition(int delta) {
+    if (const CQuizQuestion* question = Asked(); question && question->m_kind == EQuizKind::Node) {
+        // Through the keys in order, as the nodes stand from left to right.
+        int at = 1;
+        for (std::size_t i = 1; i < question->m_choices.size(); ++i)
+            if (Text(question->m_choices[i]) == m_field->text().trimmed())
+                at = int(i);
+        at = std::clamp(at + delta, 1, int(question->m_choices.size()) - 1);
+        m_field->setText(Text(question->m_choices[std::size_t(at)]));
+        return;
+    }
     const QString shown = m_field->text().trimmed();
     int index = shown == "end" ? m_lastIndex + 1 : shown.toInt();
     index = std::clamp(index + delta, 0, m_lastIndex + 1);
@@ -290,7 +340,7 @@ void CPredictPanel::StepPosition(int delta) {
 void CPredictPanel::ClickedAt(const QPoint& widgetPoint) {
     const CQuizQuestion* question = Asked();
     const CUseCase* useCase = m_playback.Case();
-    if (!question || question->m_kind != EQuizKind::Position || !useCase)
+    if (!question || !useCase)
         return;
     bool invertible = false;
     const QPointF at =
@@ -299,8 +349,22 @@ void CPredictPanel::ClickedAt(const QPoint& widgetPoint) {
         return;
     const CHit hit = HitTest(*useCase, m_playback.Step(), int(m_playback.Frame()),
                              POINT{int(at.x()), int(at.y())});
+    if (question->m_kind == EQuizKind::Iterators) {
+        if (hit.m_identity.Role() == CObjectIdentity::ERole::Iterator)
+            ToggleIterator(Text(hit.m_identity.IteratorName()));
+        // Enter answers next, whichever way the names were chosen.
+        m_field->setFocus(Qt::MouseFocusReason);
+        return;
+    }
     if (hit.m_identity.Name() != question->m_choices.front())
         return;
+    if (question->m_kind == EQuizKind::Node) {
+        // The circle's label names its key ("2:20" for a map): its element index counts the
+        // nodes drawn now, which the insert has not joined yet.
+        if (hit.m_identity.Role() == CObjectIdentity::ERole::Element && hit.m_object)
+            AnswerWith(Text(hit.m_object->m_label).section(':', 0, 0).trimmed());
+        return;
+    }
     if (hit.m_identity.Role() == CObjectIdentity::ERole::EndBox)
         AnswerWith("end");
     else if (hit.m_identity.Role() == CObjectIdentity::ERole::Element)
@@ -310,7 +374,8 @@ void CPredictPanel::ClickedAt(const QPoint& widgetPoint) {
 bool CPredictPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_canvas && event->type() == QEvent::MouseButtonRelease && Asked()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Asked()->m_kind == EQuizKind::Position) {
+        if (mouse->button() == Qt::LeftButton && Asked()->m_kind != EQuizKind::Choice &&
+            Asked()->m_kind != EQuizKind::Text && Asked()->m_kind != EQuizKind::Number) {
             ClickedAt(mouse->position().toPoint());
             return true;
         }
@@ -321,7 +386,7 @@ bool CPredictPanel::eventFilter(QObject* watched, QEvent* event) {
             SkipQuestion();
             return true;
         }
-        if (Asked()->m_kind == EQuizKind::Position &&
+        if ((Asked()->m_kind == EQuizKind::Position || Asked()->m_kind == EQuizKind::Node) &&
             (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
              key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             StepPosition(key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ? -1 : 1);

@@ -20,8 +20,10 @@ class QPushButton;
 
 /// Predict mode in the window: while it is on, playing stops just before a question's answer
 /// would be shown and this panel under the canvas asks it (yes / no buttons with Y and N, a
-/// field taking a number or a printed line with Enter, or for a position a click on the
-/// element or the end box on the canvas, or the arrow keys and Enter in the field). A right
+/// field taking a number or a printed line with Enter, for a position a click on the element
+/// or the end box on the canvas, or the arrow keys and Enter in the field; for a tree's root a
+/// click on the node or its key chosen the same way; for invalidated iterators a click on
+/// their arrows or their buttons, or their names typed, then Enter). A right
 /// answer gets a tick and the step plays on; a wrong one the hint and a second try, then the
 /// answer; Skip (Esc) always moves on. Every question and every feedback is announced to
 /// assistive technology. The mode is off until turned on and kept in the settings; while it
@@ -55,7 +57,7 @@ public:
     QLabel* Feedback() const { return m_feedback; }
     QLineEdit* AnswerField() const { return m_field; }
     QPushButton* SkipButton() const { return m_skip; }
-    /// The buttons of a choice question ("yes", "no"), in order.
+    /// The buttons of a choice question ("yes", "no"), or the iterators' toggles, in order.
     const std::vector<QPushButton*>& ChoiceButtons() const { return m_choiceButtons; }
 
     /// Answers the question being asked as if typed; nothing while none is asked.
@@ -85,8 +87,11 @@ private:
     /// Keeps the run's progress for the case, never less than a run before it reached.
     void KeepProgress();
     void ShowCount();
-    /// Moves the field's position answer by `delta` (an element index, or end past the last).
+    /// Moves the field's position answer by `delta` (an element index, or end past the last;
+    /// a node's key, in key order).
     void StepPosition(int delta);
+    /// Adds an iterator to the field's list of invalid ones, or takes it out.
+    void ToggleIterator(const QString& name);
     void ClickedAt(const QPoint& widgetPoint);
 
     CPlayback& m_playback;

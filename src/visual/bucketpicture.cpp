@@ -234,6 +234,10 @@ void CBucketPicture::PlayInsert(int key, const CHashTable& before, CHashTable& t
 
 void CBucketPicture::PlayInsert(const CString& call, int key, int mapped, const CHashTable& before,
                                 CHashTable& table) {
+    const CIteratorWatch watch(m_name, call, IteratorNames(kValid),
+                               "an insert invalidates every iterator when it rehashes, and none "
+                               "otherwise; it rehashes when the size would pass max_load_factor "
+                               "times the bucket count");
     const bool outermost = OpenCall(call);
     Narrate(call, ESentence::Call);
     TellHash(key);
@@ -247,6 +251,7 @@ void CBucketPicture::PlayInsert(const CString& call, int key, int mapped, const 
         Narrate(call + ": " + Guarantee(compared, rehashed.has_value()), ESentence::Call,
                 EEventKind::CallEnd);
     CloseCall();
+    watch.Tell(IteratorNames(kDangling));
 }
 
 int CBucketPicture::PlaySubscript(int key, const CHashTable& before, CHashTable& table) {
@@ -360,6 +365,9 @@ std::size_t CBucketPicture::PlayErase(int key, CHashTable& table) {
 
 void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
     const CString call = CString::Formatted("%s.rehash(%zu)", m_name.c_str(), n);
+    const CIteratorWatch watch(m_name, call, IteratorNames(kValid),
+                               "a rehash relinks the nodes into new buckets; think of what an "
+                               "iterator into the old buckets is left with");
     const bool outermost = OpenCall(call);
     Narrate(call, ESentence::Call);
     const std::size_t old = table.BucketCount();
@@ -375,6 +383,7 @@ void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
             Narrate(call + ": the bucket count stays, nothing is done", ESentence::Call,
                     EEventKind::CallEnd);
         CloseCall();
+        watch.Tell(IteratorNames(kDangling));
         return;
     }
     Narrate(CString::Formatted("the next of the library's primes from %zu: %zu buckets (were %zu)",
@@ -390,6 +399,7 @@ void CBucketPicture::PlayRehash(std::size_t n, CHashTable& table) {
         Narrate(call + CString::Formatted(" on %zu elements: linear in the size", table.size()),
                 ESentence::Call, EEventKind::CallEnd);
     CloseCall();
+    watch.Tell(IteratorNames(kDangling));
 }
 
 void CBucketPicture::SetIterator(const CString& name, const CHashTable& table, int node) {
@@ -447,6 +457,14 @@ void CBucketPicture::PlaceIterators() {
         to.m_y += CellSize();
         MoveLine(mark.m_arrow, from, to);
     }
+}
+
+std::vector<CString> CBucketPicture::IteratorNames(bool dangling) const {
+    std::vector<CString> names;
+    for (const CIteratorMark& mark : m_iterators)
+        if (mark.m_dangling.IsDrawn() == dangling && (dangling || mark.m_arrow >= 0))
+            names.push_back(mark.m_name);
+    return names;
 }
 
 void CBucketPicture::Invalidate() {

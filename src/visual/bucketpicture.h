@@ -58,6 +58,10 @@ public:
     void HideIterator(const CString& name);
 
 private:
+    static constexpr bool kValid = false;
+    static constexpr bool kDangling = true;
+    /// The names of the drawn iterators that dangle (kDangling) or are valid.
+    std::vector<CString> IteratorNames(bool dangling) const;
     struct CIteratorMark {
         CString m_name;
         int m_node = -1;

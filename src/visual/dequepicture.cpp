@@ -28,6 +28,15 @@ constexpr int kTrail = 1;
 constexpr BOOL kUnframed = 0;
 constexpr BOOL kCanvasFont = 1;
 
+/// What each end's calls may invalidate, for the questions on them.
+constexpr const char* kPushRule =
+    "a push at either end may give the map new block pointers: an iterator keeps a pointer into "
+    "the map, a reference only its element's address, and no element moves";
+constexpr const char* kPopBackRule =
+    "pop_back destroys one element: only what refers to it, and end( ), is invalidated";
+constexpr const char* kPopFrontRule =
+    "pop_front destroys one element: only what refers to it is invalidated";
+
 CString Number(int n) {
     return CString::Formatted("%d", n);
 }
@@ -430,6 +439,21 @@ void CDequePicture::InvalidateAfterPop(int mapSlot, int offset, bool back) {
     }
 }
 
+CString CDequePicture::CallText(const CString& call, const CString& args) const {
+    if (call.str().find('(') != std::string::npos)
+        return call;
+    return m_name + "." + call + "(" + args + ")";
+}
+
+std::vector<CString> CDequePicture::MarkerNames(bool dangling) const {
+    std::vector<CString> names;
+    for (const CMarker& marker : m_markers)
+        if ((marker.m_kind == EMarker::Iterator || marker.m_kind == EMarker::Reference) &&
+            marker.m_dangling.IsDrawn() == dangling && (dangling || marker.m_arrow >= 0))
+            names.push_back(marker.m_name);
+    return names;
+}
+
 void CDequePicture::ShowSizes() {
     const int blocks = int(m_blocks.size());
     const CString text = m_name + ": size " + Number(m_storage.Size()) + ", " +
@@ -457,6 +481,8 @@ void CDequePicture::EndCall(const CString& call, const CString& what) {
 }
 
 void CDequePicture::PushBack(int value, const CString& call) {
+    const CIteratorWatch watch(m_name, CallText(call, Number(value)), MarkerNames(kValid),
+                               kPushRule);
     m_destinationColumn = ColumnOf(m_storage.FinishSlot());
     m_destinationRow = m_storage.FinishOffset();
     Play(m_storage.PushBack(value));
@@ -471,9 +497,12 @@ void CDequePicture::PushBack(int value, const CString& call) {
     EndCall(call, what + CString::Formatted("; no element moved in %d %s so far: constant time, "
                                             "one constructor call",
                                             m_pushes, m_pushes == 1 ? "push" : "pushes"));
+    watch.Tell(MarkerNames(kDangling));
 }
 
 void CDequePicture::PushFront(int value, const CString& call) {
+    const CIteratorWatch watch(m_name, CallText(call, Number(value)), MarkerNames(kValid),
+                               kPushRule);
     // At the start of its block, the element goes to the last place of a new block, which
     // takes the column before.
     const bool atBlockStart = m_storage.StartOffset() == 0;
@@ -492,9 +521,12 @@ void CDequePicture::PushFront(int value, const CString& call) {
     EndCall(call, what + CString::Formatted("; no element moved in %d %s so far: constant time, "
                                             "one constructor call",
                                             m_pushes, m_pushes == 1 ? "push" : "pushes"));
+    watch.Tell(MarkerNames(kDangling));
 }
 
 void CDequePicture::PopBack(const CString& call) {
+    const CIteratorWatch watch(m_name, CallText(call, CString()), MarkerNames(kValid),
+                               kPopBackRule);
     const int slot = m_storage.MapSlotOf(m_storage.Size() - 1);
     const int offset = m_storage.OffsetOf(m_storage.Size() - 1);
     Play(m_storage.PopBack());
@@ -503,9 +535,12 @@ void CDequePicture::PopBack(const CString& call) {
                       (m_blockReleased ? ", after its empty finish block was given back" : "") +
                       "; nothing else moved: constant time, and only iterators and references "
                       "to it (and end( )) are invalidated");
+    watch.Tell(MarkerNames(kDangling));
 }
 
 void CDequePicture::PopFront(const CString& call) {
+    const CIteratorWatch watch(m_name, CallText(call, CString()), MarkerNames(kValid),
+                               kPopFrontRule);
     const int slot = m_storage.StartSlot();
     const int offset = m_storage.StartOffset();
     Play(m_storage.PopFront());
@@ -514,6 +549,7 @@ void CDequePicture::PopFront(const CString& call) {
                       (m_blockReleased ? ", and the block it emptied given back" : "") +
                       "; nothing else moved: constant time, and only iterators and references "
                       "to it are invalidated");
+    watch.Tell(MarkerNames(kDangling));
 }
 
 int CDequePicture::Index(int i) {

@@ -68,6 +68,12 @@ public:
 
 private:
     enum class EMarker { Start, Finish, Member, Iterator, Reference, Index };
+    static constexpr bool kValid = false;
+    static constexpr bool kDangling = true;
+    /// The names of the drawn iterators and references that dangle (kDangling) or are valid.
+    std::vector<CString> MarkerNames(bool dangling) const;
+    /// "d.push_back(3)" for a call given by its name alone; a call written out as it is.
+    CString CallText(const CString& call, const CString& args) const;
     struct CMarker {
         CMarker(EMarker kind, const CString& name) : m_kind(kind), m_name(name) {}
         EMarker m_kind = EMarker::Iterator;

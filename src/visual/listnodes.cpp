@@ -427,6 +427,14 @@ void CListNodes::InvalidateIterators(int node) {
     }
 }
 
+std::vector<CString> CListNodes::IteratorLabels(bool dangling) const {
+    std::vector<CString> labels;
+    for (const CIterator& it : m_iterators)
+        if (it.m_box != -1 && it.m_dangling.IsDrawn() == dangling)
+            labels.push_back(it.m_label);
+    return labels;
+}
+
 void CListNodes::HideIterator(int iterator) {
     CIterator& it = m_iterators[std::size_t(iterator)];
     it.m_dangling.Hide();

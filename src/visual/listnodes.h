@@ -69,6 +69,11 @@ public:
     /// so; an iterator put elsewhere later (SetIterator) gets its arrow back.
     void InvalidateIterators(int node);
     int IteratorNode(int iterator) const { return m_iterators[std::size_t(iterator)].m_node; }
+    /// The labels of the drawn iterators whose arrows dangle (kDangling) or are whole (kWhole),
+    /// in the order they were added.
+    static constexpr bool kWhole = false;
+    static constexpr bool kDangling = true;
+    std::vector<CString> IteratorLabels(bool dangling) const;
 
     int Next(int node) const { return Node(node).m_next; }
     int Prev(int node) const { return Node(node).m_prev; }

@@ -177,6 +177,18 @@ private:
     int m_count = 0;
 };
 
+/// The erase itself, inside its member call.
+int ListEraseNode(CListNodes& p, int pos) {
+    const int next = p.Next(pos);
+    Unhook(p, pos);
+    // Only iterators to the erased node are invalidated: its own links go with it. They
+    // dangle while the node still stands, unhooked, so that the learner sees which ones.
+    p.InvalidateIterators(pos);
+    p.DestroyNode(pos);
+    p.Relayout();
+    return next;
+}
+
 } // namespace
 
 int MakeListOf(CListNodes& p, const CString& name, int row, CListNodes::EKind kind,
@@ -229,14 +241,18 @@ int ListPushFront(CListNodes& p, int list, const CDataValue<int>& value) {
 }
 
 int ListErase(CListNodes& p, int list, int pos) {
-    const CMemberCall call(p, list, "erase", "constant");
-    const int next = p.Next(pos);
-    Unhook(p, pos);
-    // Only iterators to the erased node are invalidated: its own links go with it. They
-    // dangle while the node still stands, unhooked, so that the learner sees which ones.
-    p.InvalidateIterators(pos);
-    p.DestroyNode(pos);
-    p.Relayout();
+    // Watched from before the call opens, so that the question stands before its first
+    // sentence.
+    const CIteratorWatch watch(p.ListName(list), p.ListName(list) + ".erase at " + p.NameOf(pos),
+                               p.IteratorLabels(CListNodes::kWhole),
+                               "list::erase destroys one node and relinks its neighbours; no "
+                               "other node moves");
+    int next = 0;
+    {
+        const CMemberCall call(p, list, "erase", "constant");
+        next = ListEraseNode(p, pos);
+    }
+    watch.Tell(p.IteratorLabels(CListNodes::kDangling));
     return next;
 }
 

@@ -17,6 +17,11 @@ constexpr int kTrail = 1;
 constexpr BOOL kUnframed = 0;
 constexpr BOOL kCanvasFont = 1;
 
+/// What a vector's member calls may invalidate, for the questions on them.
+constexpr const char* kRule =
+    "a call that reallocates invalidates every iterator; one that does not invalidates those "
+    "from the position it changes on: an insert's or an erase's position, a push_back's end( )";
+
 CString Number(int n) {
     return CString::Formatted("%d", n);
 }
@@ -186,6 +191,8 @@ void CStoragePicture::Invalidate(const CStorageChange& change) {
 }
 
 void CStoragePicture::PushBack(int value) {
+    const CIteratorWatch watch(m_name, m_name + ".push_back(" + Number(value) + ")",
+                               IteratorNames(kValid), kRule);
     const int oldCapacity = m_storage.Capacity();
     const CStorageChange change = m_storage.PushBack(value);
     Play(change, m_storage.Size() - 1);
@@ -206,9 +213,14 @@ void CStoragePicture::PushBack(int value) {
                 CString::Formatted(" so far, at most 2N = %d: amortised constant time",
                                    2 * m_pushBacks),
             ESentence::Call);
+    watch.Tell(IteratorNames(kDangling));
 }
 
 void CStoragePicture::Insert(int pos, int value) {
+    const CIteratorWatch watch(m_name,
+                               CString::Formatted("%s.insert(%s.begin() + %d, %d)", m_name.c_str(),
+                                                  m_name.c_str(), pos, value),
+                               IteratorNames(kValid), kRule);
     const int after = m_storage.Size() - pos;
     const CStorageChange change = m_storage.Insert(pos, value);
     Play(change, pos);
@@ -223,18 +235,26 @@ void CStoragePicture::Insert(int pos, int value) {
                                    "linear in the elements after the position",
                                    m_name.c_str(), pos, after, after == 1 ? "element" : "elements"),
                 ESentence::Call);
+    watch.Tell(IteratorNames(kDangling));
 }
 
 void CStoragePicture::Erase(int pos) {
+    const CIteratorWatch watch(
+        m_name,
+        CString::Formatted("%s.erase(%s.begin() + %d)", m_name.c_str(), m_name.c_str(), pos),
+        IteratorNames(kValid), kRule);
     const int after = m_storage.Size() - pos - 1;
     Play(m_storage.Erase(pos), pos);
     Narrate(CString::Formatted("erase at %s[%d]: %d %s after it moved one place forward and the "
                                "last destroyed: linear in the elements after the position",
                                m_name.c_str(), pos, after, after == 1 ? "element" : "elements"),
             ESentence::Call);
+    watch.Tell(IteratorNames(kDangling));
 }
 
 void CStoragePicture::Reserve(int n) {
+    const CIteratorWatch watch(m_name, m_name + ".reserve(" + Number(n) + ")",
+                               IteratorNames(kValid), kRule);
     const CStorageChange change = m_storage.Reserve(n);
     Play(change, 0);
     if (change.m_reallocated)
@@ -248,9 +268,11 @@ void CStoragePicture::Reserve(int n) {
                                    "no iterator is invalidated",
                                    n, m_storage.Capacity()),
                 ESentence::Call);
+    watch.Tell(IteratorNames(kDangling));
 }
 
 void CStoragePicture::ShrinkToFit() {
+    const CIteratorWatch watch(m_name, m_name + ".shrink_to_fit()", IteratorNames(kValid), kRule);
     const CStorageChange change = m_storage.ShrinkToFit();
     Play(change, 0);
     if (change.m_reallocated)
@@ -263,6 +285,15 @@ void CStoragePicture::ShrinkToFit() {
     else
         Narrate("shrink_to_fit: the capacity equals the size already: nothing happens",
                 ESentence::Call);
+    watch.Tell(IteratorNames(kDangling));
+}
+
+std::vector<CString> CStoragePicture::IteratorNames(bool dangling) const {
+    std::vector<CString> names;
+    for (const CIteratorMark& mark : m_iterators)
+        if (mark.m_dangling.IsDrawn() == dangling)
+            names.push_back(mark.m_name);
+    return names;
 }
 
 void CStoragePicture::Destroy() {

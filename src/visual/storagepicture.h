@@ -61,6 +61,10 @@ private:
     void Play(const CStorageChange& change, int destination);
     void PlayEvent(const CStorageEvent& event, int destination);
     void Invalidate(const CStorageChange& change);
+    static constexpr bool kValid = false;
+    static constexpr bool kDangling = true;
+    /// The names of the drawn iterators that dangle (kDangling) or are valid (kValid).
+    std::vector<CString> IteratorNames(bool dangling) const;
     void ShowSizes();
     CString Slot(int block, int slot) const;
     CPlacement SlotAt(int block, int slot) const;

@@ -295,12 +295,38 @@ void CTreePicture::Play(const CRbCall& call) {
         Tell(e);
 }
 
+CEventFacts CTreePicture::RootFacts(const CString& call, const CRbCall& made) const {
+    CEventFacts facts;
+    // The inserts worth a question are those that rotate: whether the root moves is then
+    // the learner's to work out, where an insert that only recolours always keeps it.
+    const auto has = [&](ERbEventKind kind) {
+        return std::any_of(made.m_events.begin(), made.m_events.end(),
+                           [&](const CRbEvent& e) { return e.m_kind == kind; });
+    };
+    if (!has(ERbEventKind::Create) ||
+        !(has(ERbEventKind::RotateLeft) || has(ERbEventKind::RotateRight)))
+        return facts;
+    const std::vector<CRbNode>& after = made.m_events.back().m_after;
+    const int root = after[std::size_t(kRbHeader)].m_parent;
+    const std::vector<int> order = RbInOrder(after);
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        facts.m_keys.push_back(after[std::size_t(order[rank])].m_key);
+        if (order[rank] == root)
+            facts.m_root = int(rank);
+    }
+    facts.m_container = m_name;
+    facts.m_operation = call;
+    return facts;
+}
+
 void CTreePicture::PlayCall(const CString& call, const CRbCall& made, std::size_t n,
                             const CString& returns) {
     const bool outermost = OpenCall(call);
+    const int opening = SentencesTold();
     Narrate(call + " on " + m_name + CString::Formatted(" of %zu ", n) +
                 (n == 1 ? "element" : "elements"),
             ESentence::Call);
+    TellFacts(opening, RootFacts(call, made));
     Play(made);
     if (!returns.IsEmpty())
         NarrateResult(call + " returns " + returns, CCallResult::Value(returns));

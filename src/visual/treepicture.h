@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/stepevent.h"
 #include "model/placement.h"
 #include "model/rbtree.h"
 #include "model/rbtreelayout.h"
@@ -57,6 +58,9 @@ private:
     CPlacement LinkStart(int parent, const std::vector<CTreeSpot>& spots) const;
     CPlacement LinkEnd(int child, const std::vector<CTreeSpot>& spots) const;
     CString Label(const CRbNode& node) const;
+    /// For a call that inserts a node and rotates: the keys in order and the root once it is
+    /// over; nothing for any other call.
+    CEventFacts RootFacts(const CString& call, const CRbCall& made) const;
     void Tell(const CRbEvent& e);
 
     CString m_name;

@@ -2,6 +2,8 @@
 // asks them: what is asked where, with which answer, and how typed answers fare.
 #include "casebuild.h"
 #include "content/examplespec.h"
+#include "demos/containerchapter.h"
+#include "demos/containerexample.h"
 #include "demos/dumpcommand.h"
 #include "demos/examplebuilder.h"
 #include "scene/quizsession.h"
@@ -118,6 +120,16 @@ TEST(QuizQuestions, EveryBuiltInCaseAsksBeforeTheAnswerIsToldAndAcceptsItsOwnAns
         for (const CQuizQuestion& question : QuizQuestions(useCase)) {
             ++asked;
             SCOPED_TRACE(::testing::PrintToString(question));
+            EXPECT_EQ(question.Check(question.m_answer.str()), EQuizVerdict::Right);
+            EXPECT_FALSE(question.m_hint.IsEmpty());
+            if (question.m_kind == EQuizKind::Node || question.m_kind == EQuizKind::Iterators) {
+                // Told from the facts of the call it stands before, which no sentence tells
+                // whole: it stands before the call's first sentence.
+                const CStepEvent& event = useCase.m_steps[std::size_t(question.m_step)]
+                                              .m_events[std::size_t(question.m_operation)];
+                EXPECT_NE(event.m_facts.get(), nullptr);
+                continue;
+            }
             const std::vector<CString> later =
                 SentencesFrom(useCase, question.m_step, question.m_operation);
             // The first sentence that shows the answer is still to come where it is asked.
@@ -127,12 +139,144 @@ TEST(QuizQuestions, EveryBuiltInCaseAsksBeforeTheAnswerIsToldAndAcceptsItsOwnAns
             EXPECT_NE(std::find_if(later.begin(), later.end(),
                                    [&](const CString& s) { return s.Find(first.str()) == 0; }),
                       later.end());
-            EXPECT_EQ(question.Check(question.m_answer.str()), EQuizVerdict::Right);
-            EXPECT_FALSE(question.m_hint.IsEmpty());
             EXPECT_EQ(question.m_hint.Find(question.m_narration.str()), -1);
         }
     }
     EXPECT_GT(asked, 0);
+}
+
+/// A case of the containers chapter, or a container example, built.
+CUseCase BuiltContainerCase(const char* source) {
+    const CParsed<CExampleSpec> example = ParseExample(source);
+    if (example.Ok() && example.m_value.IsContainer()) {
+        CUseCase useCase = MakeExampleCase(source, example.m_value);
+        useCase.Build();
+        return useCase;
+    }
+    for (const CContainerSection& section : ContainerSections())
+        for (const CUseCase& listed : section.m_cases())
+            if (listed.m_name == source) {
+                CUseCase useCase(listed);
+                useCase.Build();
+                return useCase;
+            }
+    ADD_FAILURE() << "no container case or example " << source;
+    return CUseCase(source, source, {}, nullptr);
+}
+
+/// The questions on the containers' shapes and iterators, one a line with the answer.
+std::string ContainerQuestionsText(const CUseCase& useCase) {
+    std::string text;
+    for (const CQuizQuestion& question : QuizQuestions(useCase))
+        if (question.m_kind == EQuizKind::Node || question.m_kind == EQuizKind::Iterators)
+            text += question.m_prompt.str() + " " + question.ChoicesText().str() + " = " +
+                    question.m_answer.str() + '\n';
+    return text;
+}
+
+struct CContainerQuizCase {
+    const char* name;
+    /// A case of the containers chapter, or a container example.
+    const char* source;
+    const char* questions;
+};
+
+class ContainerQuestionsTable : public ::testing::TestWithParam<CContainerQuizCase> {};
+
+// The answers are what the real containers do: the red-black rebalancing of libstdc++'s
+// trees (the same shapes std::set reports through its nodes), and the invalidation rules of
+// the standard for each member call.
+TEST_P(ContainerQuestionsTable, AsksForTheRootAndTheInvalidatedIteratorsFromRecordedFacts) {
+    EXPECT_EQ(ContainerQuestionsText(BuiltContainerCase(GetParam().source)), GetParam().questions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContainerQuestionsTable,
+    ::testing::Values(
+        CContainerQuizCase{"SetInsertRotatesANewRootUp", "set::insert",
+                           "Which node is the root after s.insert(30)? [key of a node of s: 10 "
+                           "20 30] = 20\n"
+                           "Which node is the root after s.insert(3)? [key of a node of s: 1 3 5 "
+                           "10 15 20 25 30] = 20\n"},
+        CContainerQuizCase{"InsertsThatOnlyRecolourAskNoRoot",
+                           "set: insert 5 3 8 1 4; erase 3; find 4", ""},
+        CContainerQuizCase{"MultisetKeepsEqualKeys", "multiset: insert 5 5 5",
+                           "Which node is the root after s.insert(5)? [key of a node of s: 5 5 "
+                           "5] = 5\n"},
+        CContainerQuizCase{"MapByOperatorBrackets", "map: insert 3 30, 1 10; [] 2",
+                           "Which node is the root after m[2]? [key of a node of m: 1 2 3] = 2\n"},
+        CContainerQuizCase{"MultimapExample", "multimap: insert 1 10, 2 20, 3 30",
+                           "Which node is the root after m.insert(3, 30)? [key of a node of m: 1 "
+                           "2 3] = 2\n"},
+        CContainerQuizCase{"VectorReallocationInvalidatesEveryIterator", "vector growth",
+                           "Which iterators become invalid after v.push_back(2)? [names among "
+                           "first, or none] = first\n"},
+        CContainerQuizCase{"VectorInsertAndEraseInvalidateFromThePositionOn",
+                           "vector insert and erase",
+                           "Which iterators become invalid after v.insert(v.begin() + 2, 25)? "
+                           "[names among p q, or none] = q\n"
+                           "Which iterators become invalid after v.erase(v.begin() + 1)? [names "
+                           "among p, or none] = p\n"},
+        CContainerQuizCase{"ListEraseInvalidatesOnlyTheErasedNode", "std::list::insert, erase",
+                           "Which iterators become invalid after l.erase at node 4? [names among "
+                           "it, or none] = it\n"},
+        CContainerQuizCase{"DequePushInvalidatesIteratorsButNotReferences",
+                           "deque push_back and push_front",
+                           "Which iterators become invalid after d.push_back(3)? [names among it "
+                           "r, or none] = it\n"
+                           "Which iterators become invalid after d.push_back(4)? [names among r, "
+                           "or none] = none\n"
+                           "Which iterators become invalid after d.push_front(0)? [names among "
+                           "r, or none] = none\n"},
+        CContainerQuizCase{"UnorderedRehashInvalidatesEveryIterator",
+                           "unordered_set: insert 10 17; find 17; insert 24; rehash 13",
+                           "Which iterators become invalid after s.insert(24)? [names among it, "
+                           "or none] = none\n"
+                           "Which iterators become invalid after s.rehash(13)? [names among it, "
+                           "or none] = it\n"},
+        CContainerQuizCase{"AVectorExampleDrawsNoIterators", "vector: push_back 1 2 3", ""}),
+    [](const ::testing::TestParamInfo<CContainerQuizCase>& info) { return info.param.name; });
+
+TEST(QuizTerminal, ATreeExampleIsAnsweredByKeyAndAnInvalidationByNames) {
+    const CUseCase tree = BuiltContainerCase("set: insert 10 20 30");
+    std::istringstream treeIn("n\ny\n10\n20\n");
+    std::ostringstream treeOut;
+    RunTerminalQuiz(tree, treeIn, treeOut);
+    EXPECT_EQ(treeOut.str(),
+              "set: insert 10 20 30: 6 questions\n"
+              "1/6 step 3: Is 20 less than node 10? [yes/no]\n"
+              "\u2713 right: is 20 less than node 10? no\n"
+              "2/6 step 3: Is node 10 less than 20? [yes/no]\n"
+              "\u2713 right: is node 10 less than 20? yes\n"
+              "3/6 step 4: Which node is the root after s.insert(30)? [key of a node of s: 10 20 "
+              "30]\n"
+              "\u2717 not quite. Hint: the new node comes in red as a leaf; a red child of a red "
+              "parent is mended by recolouring or by rotations, and only a rotation at the top "
+              "changes the root. Try once more.\n"
+              "\u2713 right: after s.insert(30) the root of s holds 20\n"
+              "4/6 step 4: Is 30 less than node 10? [yes/no]\n"
+              "3 of 3 right\n");
+
+    const CUseCase vector = BuiltContainerCase("vector insert and erase");
+    std::istringstream vectorIn("it9\np q\nq\nskip\nnone\n");
+    std::ostringstream vectorOut;
+    RunTerminalQuiz(vector, vectorIn, vectorOut);
+    const std::string hint =
+        "\u2717 not quite. Hint: a call that reallocates invalidates every iterator; one that "
+        "does not invalidates those from the position it changes on: an insert's or an erase's "
+        "position, a push_back's end( ). Try once more.\n";
+    EXPECT_EQ(vectorOut.str(),
+              "vector insert and erase: 4 questions\n"
+              "1/4 step 5: Which iterators become invalid after v.insert(v.begin() + 2, 25)? "
+              "[names among p q, or none]\n"
+              "answer [names among p q, or none], or skip\n" +
+                  hint +
+                  "\u2713 right: v.insert(v.begin() + 2, 25) invalidates q\n"
+                  "2/4 step 6: What will the program print on this line? [the printed text]\n"
+                  "skipped: the answer is 20: print \"20\"\n"
+                  "3/4 step 7: Which iterators become invalid after v.erase(v.begin() + 1)? "
+                  "[names among p, or none]\n" +
+                  hint + "1 of 2 right\n");
 }
 
 struct CCheckCase {
@@ -158,6 +302,10 @@ TEST_P(QuizCheckTable, JudgesATypedAnswer) {
         question.m_low = 2;
         question.m_high = 3;
     }
+    if (param.kind == EQuizKind::Node)
+        question.m_choices = {"s", "1", "3", "5"};
+    if (param.kind == EQuizKind::Iterators)
+        question.m_choices = {"it1", "it2", "it3"};
     EXPECT_EQ(question.Check(param.typed), param.verdict);
 }
 
@@ -165,22 +313,30 @@ using V = EQuizVerdict;
 using K = EQuizKind;
 INSTANTIATE_TEST_SUITE_P(
     Answers, QuizCheckTable,
-    ::testing::Values(CCheckCase{"IndexRight", K::Position, "2", " 2 ", V::Right},
-                      CCheckCase{"ElementNamedRight", K::Position, "2", "v[2]", V::Right},
-                      CCheckCase{"EndWhereAnElementStops", K::Position, "2", "end", V::Wrong},
-                      CCheckCase{"EndRight", K::Position, "end", "END", V::Right},
-                      CCheckCase{"WordIsNoPosition", K::Position, "2", "two", V::Unreadable},
-                      CCheckCase{"FirstLetterChooses", K::Choice, "no", "N", V::Right},
-                      CCheckCase{"OtherChoiceWrong", K::Choice, "no", "yes", V::Wrong},
-                      CCheckCase{"NoSuchChoice", K::Choice, "no", "maybe", V::Unreadable},
-                      CCheckCase{"LineWithOtherSpacing", K::Text, "found at 3", "Found  at 3",
-                                 V::Right},
-                      CCheckCase{"LineDiffers", K::Text, "found at 3", "found at 2", V::Wrong},
-                      CCheckCase{"NumberWithinTheBound", K::Number, "2", "3", V::Right},
-                      CCheckCase{"NumberBelowTheCount", K::Number, "2", "1", V::Wrong},
-                      CCheckCase{"NumberAboveTheBound", K::Number, "2", "4", V::Wrong},
-                      CCheckCase{"NotANumber", K::Number, "2", "3.5", V::Unreadable},
-                      CCheckCase{"NothingTyped", K::Number, "2", "  ", V::Unreadable}),
+    ::testing::Values(
+        CCheckCase{"IndexRight", K::Position, "2", " 2 ", V::Right},
+        CCheckCase{"ElementNamedRight", K::Position, "2", "v[2]", V::Right},
+        CCheckCase{"EndWhereAnElementStops", K::Position, "2", "end", V::Wrong},
+        CCheckCase{"EndRight", K::Position, "end", "END", V::Right},
+        CCheckCase{"WordIsNoPosition", K::Position, "2", "two", V::Unreadable},
+        CCheckCase{"FirstLetterChooses", K::Choice, "no", "N", V::Right},
+        CCheckCase{"OtherChoiceWrong", K::Choice, "no", "yes", V::Wrong},
+        CCheckCase{"NoSuchChoice", K::Choice, "no", "maybe", V::Unreadable},
+        CCheckCase{"LineWithOtherSpacing", K::Text, "found at 3", "Found  at 3", V::Right},
+        CCheckCase{"LineDiffers", K::Text, "found at 3", "found at 2", V::Wrong},
+        CCheckCase{"NumberWithinTheBound", K::Number, "2", "3", V::Right},
+        CCheckCase{"NumberBelowTheCount", K::Number, "2", "1", V::Wrong},
+        CCheckCase{"NumberAboveTheBound", K::Number, "2", "4", V::Wrong},
+        CCheckCase{"NotANumber", K::Number, "2", "3.5", V::Unreadable},
+        CCheckCase{"NothingTyped", K::Number, "2", "  ", V::Unreadable},
+        CCheckCase{"RootByItsKey", K::Node, "3", " 3", V::Right},
+        CCheckCase{"AnotherNodesKey", K::Node, "3", "5", V::Wrong},
+        CCheckCase{"KeyOfNoNode", K::Node, "3", "4", V::Unreadable},
+        CCheckCase{"IteratorsInAnyOrder", K::Iterators, "it1 it3", "it3, IT1", V::Right},
+        CCheckCase{"OneIteratorMissing", K::Iterators, "it1 it3", "it1", V::Wrong},
+        CCheckCase{"NoneWhereSomeAreInvalid", K::Iterators, "it1 it3", "none", V::Wrong},
+        CCheckCase{"NoneRight", K::Iterators, "none", "None", V::Right},
+        CCheckCase{"IteratorNotDrawn", K::Iterators, "it1", "it1 it9", V::Unreadable}),
     [](const ::testing::TestParamInfo<CCheckCase>& info) { return info.param.name; });
 
 /// A two-question run: a number (2 or 3 right) and a yes/no (no right).

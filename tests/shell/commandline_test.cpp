@@ -479,3 +479,41 @@ TEST(CommandLine, QuizReadsAnswersFromStandardInputAndScoresThem) {
     EXPECT_EQ(unknown.err,
               "lumo: no use case is named \"no such case\"; `lumo --list` shows the names\n");
 }
+
+// A tree example answered by a node's key and a case with iterators answered by their names,
+// each through standard input as a learner types them.
+TEST(CommandLine, QuizTakesARootByItsKeyAndInvalidIteratorsByTheirNames) {
+    struct CTyped {
+        const char* caseName;
+        const char* input;
+        const char* asked;
+        const char* score;
+    };
+    const CTyped runs[] = {
+        {"set: insert 10 20 30", "n\ny\n20\n",
+         "Which node is the root after s.insert(30)? [key of a node of s: 10 20 30]\n"
+         "\u2713 right: after s.insert(30) the root of s holds 20\n",
+         "3 of 3 right\n"},
+        {"vector insert and erase", "q\nskip\np\n",
+         "Which iterators become invalid after v.erase(v.begin() + 1)? [names among p, or "
+         "none]\n\u2713 right: v.erase(v.begin() + 1) invalidates p\n",
+         "2 of 3 right\n"},
+    };
+    for (const CTyped& run : runs) {
+        SCOPED_TRACE(run.caseName);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        QProcess lumo;
+        lumo.setProcessEnvironment(environment);
+        lumo.start(LUMO_BINARY, {"--quiz", run.caseName});
+        ASSERT_TRUE(lumo.waitForStarted());
+        lumo.write(run.input);
+        lumo.closeWriteChannel();
+        ASSERT_TRUE(lumo.waitForFinished(60000));
+        EXPECT_EQ(lumo.exitCode(), 0) << lumo.readAllStandardError().toStdString();
+        const QString out = QString::fromUtf8(lumo.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QString::fromUtf8(run.asked))) << out.toStdString();
+        EXPECT_TRUE(out.endsWith(QString::fromUtf8(run.score))) << out.toStdString();
+    }
+}

@@ -255,6 +255,8 @@ TEST_F(KeysTest, TabReachesThePlaybackControlsAfterTheCanvas) {
             expected.push_back(Bar().ToolBar()->widgetForAction(action));
     expected.push_back(Bar().Timeline());
     expected.push_back(Bar().SpeedChooser());
+    for (QToolButton* toggle : Bar().Toggles())
+        expected.push_back(toggle);
     expected.push_back(Frame().CodeView());
     EXPECT_EQ(reached, expected);
 

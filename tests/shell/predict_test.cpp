@@ -1,7 +1,9 @@
 // Predict mode in the window: off, it changes nothing; on, playing stops before each answer
 // and the panel takes the answer by keys, by the field and by a click on the canvas.
 #include "demos/casebuilders.h"
+#include "demos/containerexample.h"
 #include "shell/narrationpane.h"
+#include "shell/playbackbar.h"
 #include "shell/predictpanel.h"
 #include "shell/predictprogress.h"
 #include "shellfixture.h"
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -27,10 +30,19 @@ protected:
     CPredictPanel& Panel() { return *Frame().PredictPanel(); }
 
     void ChooseExample(const char* text) {
-        const CParsed<CExampleSpec> spec = ParseExampleSpec(text);
+        const CParsed<CExampleSpec> spec = ParseExample(text);
         ASSERT_TRUE(spec.Ok()) << spec.m_error;
         Frame().ChooseExample(spec.m_value);
         Settle();
+    }
+    /// Plays on to the next question of `kind`, skipping the others; null when none comes.
+    const CQuizQuestion* PlayToQuestionOf(EQuizKind kind) {
+        const CQuizQuestion* asked = PlayToQuestion();
+        while (asked && asked->m_kind != kind) {
+            Panel().SkipQuestion();
+            asked = PlayToQuestion();
+        }
+        return asked;
     }
     /// Plays on, tick by tick, until a question is asked or the case has played to its end.
     const CQuizQuestion* PlayToQuestion() {
@@ -177,6 +189,80 @@ TEST_F(PredictTest, ArrowKeysChooseAPositionAndEnterAnswersIt) {
     QTest::keyClick(Panel().AnswerField(), Qt::Key_Return);
     Settle();
     EXPECT_TRUE(Panel().Feedback()->text().startsWith(QString::fromUtf8("\u2713")));
+}
+
+TEST_F(PredictTest, ThePlaybackBarsToggleIsViewPredict) {
+    ASSERT_EQ(Frame().PlaybackBar()->Toggles().size(), 1);
+    QToolButton* toggle = Frame().PlaybackBar()->Toggles().front();
+    EXPECT_EQ(toggle->defaultAction(), Panel().PredictAction());
+    EXPECT_EQ(toggle->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_TRUE(toggle->toolTip().startsWith("Predict"));
+    ChooseExample("lower_bound(4): 1 2 4 4 5");
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Panel().PredictAction()->isChecked());
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_TRUE(QSettings().value(CPredictPanel::kPredictKey).toBool());
+    // The menu's command moves the bar's button, and the button the command.
+    Panel().PredictAction()->trigger();
+    EXPECT_FALSE(toggle->isChecked());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(Panel().PredictAction()->isChecked());
+    EXPECT_FALSE(Panel().isVisible());
+}
+
+// Which node is the root after s.insert(30): 20 rises by a rotation. The keys are chosen in
+// key order with the arrows, the new node's among them although it is not drawn yet.
+TEST_F(PredictTest, ATreesRootIsChosenByItsKeyWithTheArrowKeys) {
+    Panel().PredictAction()->setChecked(true);
+    ChooseExample("set: insert 10 20 30");
+    Frame().PlaybackBar()->PlayAction()->trigger();
+    const CQuizQuestion* root = PlayToQuestionOf(EQuizKind::Node);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->m_prompt, "Which node is the root after s.insert(30)?");
+    ExpectAnswerHidden(*root);
+    EXPECT_EQ(Panel().AnswerField()->text(), "10");
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(Panel().AnswerField(), Qt::Key_Right);
+    EXPECT_EQ(Panel().AnswerField()->text(), "30");
+    QTest::keyClick(Panel().AnswerField(), Qt::Key_Left);
+    QTest::keyClick(Panel().AnswerField(), Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(Panel().Feedback()->text().startsWith(QString::fromUtf8("\u2713")))
+        << Panel().Feedback()->text().toStdString();
+    EXPECT_EQ(PlayToQuestionOf(EQuizKind::Node), nullptr);
+}
+
+// Which iterators the vector's insert invalidates: the iterators' buttons toggle their names
+// into the answer, in the order they are drawn.
+TEST_F(PredictTest, InvalidatedIteratorsAreChosenByTheirButtons) {
+    Panel().PredictAction()->setChecked(true);
+    // The containers' chapter opens folded: its case is shown before it is clicked.
+    QTreeWidgetItem* item = Item("vector insert and erase");
+    for (QTreeWidgetItem* folder = item->parent(); folder; folder = folder->parent())
+        folder->setExpanded(true);
+    Frame().TreeView()->scrollToItem(item);
+    Settle();
+    Choose("vector insert and erase");
+    Frame().PlaybackBar()->PlayAction()->trigger();
+    const CQuizQuestion* asked = PlayToQuestionOf(EQuizKind::Iterators);
+    ASSERT_NE(asked, nullptr);
+    ExpectAnswerHidden(*asked);
+    ASSERT_EQ(Panel().ChoiceButtons().size(), 2u);
+    EXPECT_EQ(Panel().AnswerField()->text(), "none");
+    QTest::mouseClick(Panel().ChoiceButtons()[1], Qt::LeftButton);
+    QTest::mouseClick(Panel().ChoiceButtons()[0], Qt::LeftButton);
+    EXPECT_EQ(Panel().AnswerField()->text(), "p q");
+    QTest::mouseClick(Panel().ChoiceButtons()[0], Qt::LeftButton);
+    EXPECT_FALSE(Panel().ChoiceButtons()[0]->isChecked());
+    EXPECT_EQ(Panel().AnswerField()->text(), "q");
+    QTest::keyClick(Panel().AnswerField(), Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(Panel().Feedback()->text().startsWith(QString::fromUtf8("\u2713")))
+        << Panel().Feedback()->text().toStdString();
 }
 
 // The built-in "find" draws its whole walk in one overlay before it tells a sentence of the
