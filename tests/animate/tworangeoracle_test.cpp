@@ -280,7 +280,8 @@ TEST(InplaceMergeOracle, TheAnimationPerformsTheLibrarysOperationsInOrder) {
         }
         for (const CLogged& e : v)
             library.m_values.push_back(e.m_value);
-        const lumo_test::COracleRun animation = lumo_test::RunAnimation<E::InplaceMerge>(input);
+        const lumo_test::COracleRun animation =
+            lumo_test::RunAnimation<E::InplaceMerge>(input, ELibrary::Classic);
         EXPECT_EQ(Lines(animation.m_log), Lines(library.m_log)) << Describe(halves);
         EXPECT_EQ(animation.m_values, library.m_values) << Describe(halves);
     }
