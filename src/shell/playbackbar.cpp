@@ -142,6 +142,8 @@ QToolButton* CPlaybackBar::AddToggle(QAction* action) {
     if (action->icon().isNull())
         action->setIcon(QIcon::fromTheme("dialog-question",
                                          style()->standardIcon(QStyle::SP_MessageBoxQuestion)));
+    // The menu keeps showing the toggle as a check mark, like its other checkable items.
+    action->setIconVisibleInMenu(false);
     // Beside the speed, which wraps onto a row of its own in a narrow window: on the toolbar
     // it would push the counter onto a third row.
     auto* button = new QToolButton(m_speedRow->parentWidget());

@@ -229,10 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
                            "Which iterators become invalid after d.push_front(0)? [names among "
                            "r, or none] = none\n"},
         CContainerQuizCase{"UnorderedRehashInvalidatesEveryIterator",
-                           "unordered_set: insert 10 17; find 17; insert 24; rehash 13",
+                           "unordered_set: insert 10 17; find 17; insert 24; rehash 29",
                            "Which iterators become invalid after s.insert(24)? [names among it, "
                            "or none] = none\n"
-                           "Which iterators become invalid after s.rehash(13)? [names among it, "
+                           "Which iterators become invalid after s.rehash(29)? [names among it, "
                            "or none] = it\n"},
         CContainerQuizCase{"AVectorExampleDrawsNoIterators", "vector: push_back 1 2 3", ""}),
     [](const ::testing::TestParamInfo<CContainerQuizCase>& info) { return info.param.name; });
