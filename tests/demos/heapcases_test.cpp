@@ -26,7 +26,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -106,17 +105,24 @@ std::vector<std::string> Texts(const std::vector<int>& values) {
     return texts;
 }
 
-/// The comparisons the step's closing sentences of push and pop tell, added up.
+/// The comparisons the step's closing sentences of push and pop tell, added up; each within
+/// its bound, the whole number that closes "(guarantee: at most ... = B)".
 int ToldComparisons(const CCaseStep& step) {
-    static const std::regex told(R"(: (\d+) comparisons? \(guarantee: at most .*= (\d+)\))");
+    static const std::string kGuarantee = " (guarantee: at most ";
     int total = 0;
     for (const CStepEvent& event : step.m_events) {
-        std::smatch match;
         const std::string text = event.m_text.str();
-        if (event.m_kind != EEventKind::CallEnd || !std::regex_search(text, match, told))
+        const std::size_t guarantee = text.find(kGuarantee);
+        if (event.m_kind != EEventKind::CallEnd || guarantee == std::string::npos)
             continue;
-        total += std::stoi(match[1]);
-        EXPECT_LE(std::stoi(match[1]), std::stoi(match[2])) << text;
+        const std::size_t count = text.rfind(": ", guarantee);
+        const std::size_t bound = text.rfind("= ");
+        if (count == std::string::npos || bound == std::string::npos || bound < guarantee ||
+            text.find(" comparison", count) > guarantee)
+            continue;
+        const int told = std::stoi(text.substr(count + 2));
+        total += told;
+        EXPECT_LE(told, std::stoi(text.substr(bound + 2))) << text;
     }
     return total;
 }
