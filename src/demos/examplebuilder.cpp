@@ -416,7 +416,7 @@ template <EAlgorithm A> void CExampleBuild::RunCall() {
         NextStep(); // }
         HideObject(boxes[1]);
         // Returning destroys p, whose arrow goes in this step.
-    } else if constexpr (row.m_result == EResult::Range) {
+    } else if constexpr (row.m_result == EResult::Range || row.m_result == EResult::PositionPair) {
         CIterPair<int> r = Invoke<A>(boxes);
         RepaintObject(r.first.m_arrow);
         RepaintObject(r.second.m_arrow);
@@ -426,22 +426,12 @@ template <EAlgorithm A> void CExampleBuild::RunCall() {
         SetObjectText(boxes[1], "r", kSameFrame);
         RepaintObject(r.first.m_arrow);
         RepaintObject(r.second.m_arrow);
-        m_out << "from " << PositionOf(r.first, *m_v) << " to " << PositionOf(r.second, *m_v);
-        NextStep(); // }
-        HideObject(boxes[1]);
-        // Returning destroys r, whose arrows go in this step.
-    } else if constexpr (row.m_result == EResult::PositionPair) {
-        CIterPair<int> r = Invoke<A>(boxes);
-        RepaintObject(r.first.m_arrow);
-        RepaintObject(r.second.m_arrow);
-        std::vector<int> hidden = boxes;
-        hidden.erase(hidden.begin() + 1);
-        EndCall(hidden);
-        SetObjectText(boxes[1], "r", kSameFrame);
-        RepaintObject(r.first.m_arrow);
-        RepaintObject(r.second.m_arrow);
-        m_out << "mismatch at " << PositionOf(r.first, *m_v) << " and "
-              << PositionOf(r.second, *m_v2);
+        // A range lies in v; a mismatch pairs a position in v with one in v2.
+        if constexpr (row.m_result == EResult::Range)
+            m_out << "from " << PositionOf(r.first, *m_v) << " to " << PositionOf(r.second, *m_v);
+        else
+            m_out << "mismatch at " << PositionOf(r.first, *m_v) << " and "
+                  << PositionOf(r.second, *m_v2);
         NextStep(); // }
         HideObject(boxes[1]);
         // Returning destroys r, whose arrows go in this step.
